@@ -1,0 +1,92 @@
+#include "settings/settings_store.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "platform/file_replace.h"
+#include "settings/guide_kinds_text.h"
+#include "settings/settings_codec.h"
+
+std::optional<std::string> AppDataPath(const std::optional<std::string>& appDataFolder,
+                                       std::string_view relative) {
+    if (!appDataFolder || appDataFolder->empty()) {
+        return std::nullopt;
+    }
+    return *appDataFolder + std::string(relative);
+}
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+}  // namespace
+
+bool LoadSettings(const std::string& path, GridSettings& settings, GuideKindList& guideKinds) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return false;
+    }
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) {
+        return false;
+    }
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        return false;
+    }
+    FileSource source(file.get(), size);
+    GridSettings loaded;
+    if (!DecodeSettings(source, loaded)) {
+        return false;
+    }
+    GuideKindList kinds;
+    ParseGuideKinds(loaded.guideKindsText, kinds);
+    settings = std::move(loaded);
+    guideKinds = std::move(kinds);
+    return true;
+}
+
+bool SaveSettings(const std::string& path, const GridSettings& settings,
+                  const GuideKindList& guideKinds, Rect windowRect) {
+    GridSettings copy = settings;
+    copy.windowLeft = windowRect.left;
+    copy.windowTop = windowRect.top;
+    copy.windowWidth = windowRect.Width();
+    copy.windowHeight = windowRect.Height();
+    copy.guideKindsText = FormatGuideKinds(guideKinds);
+    return ReplaceFileContents(path, EncodeSettings(copy));
+}
+
+void ApplyDefaults(GridSettings& s, Rect desktop) {
+    s.customAspect = 1.618;
+    s.onTop = false;
+    s.borderOutside = true;
+    s.ratioMultiply = true;
+    s.gridChoice = 4;
+    s.gridStyle = 0;
+    s.wheelStep = 5;
+    s.transparency = 0;
+    s.aspectIndex = 0;
+    s.ratioIndex = 1;
+    s.aspectLocked = false;
+    s.zeroPoint = 0;
+    s.colorScheme = 4;
+    s.windowWidth = 600;
+    s.windowHeight = static_cast<int32_t>(600.0 / s.customAspect);
+    s.windowLeft = (desktop.right - desktop.left - 600) / 2;
+    s.windowTop = (desktop.bottom - s.windowHeight - desktop.top) / 2;
+}
+
+bool CreateSettingsFolder(const std::optional<std::string>& appDataFolder) {
+    const auto folder = AppDataPath(appDataFolder, kSettingsFolder);
+    if (!folder) {
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(*folder, error);
+    return !error;
+}

@@ -1,0 +1,34 @@
+// Where the settings live and how the record is loaded, saved and defaulted.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/geometry.h"
+#include "settings/grid_settings.h"
+
+inline constexpr std::string_view kSettingsFolder = "/Plenwick";
+inline constexpr std::string_view kMainSettingsFile = "/Plenwick/gridData.pwk";
+inline constexpr std::string_view kBackupSettingsFile = "/Plenwick/gridData2.pwk";
+
+// Joins the application-data folder with a relative text exactly as passed.
+// No folder, no path: loads and saves then fail.
+std::optional<std::string> AppDataPath(const std::optional<std::string>& appDataFolder,
+                                       std::string_view relative);
+
+// Reads the file whole; on success the record and the list hold its values,
+// on failure both are untouched.
+bool LoadSettings(const std::string& path, GridSettings& settings, GuideKindList& guideKinds);
+
+// Stores a copy of the record with the window rectangle and the list's text
+// in place of the copy's own window fields and text.
+bool SaveSettings(const std::string& path, const GridSettings& settings,
+                  const GuideKindList& guideKinds, Rect windowRect);
+
+// The first-start values on a desktop rectangle. Leaves the derived fields,
+// the text and the list alone.
+void ApplyDefaults(GridSettings& settings, Rect desktop);
+
+// Creates the settings folder; a folder that exists already is fine.
+bool CreateSettingsFolder(const std::optional<std::string>& appDataFolder);
