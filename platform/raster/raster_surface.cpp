@@ -1,0 +1,181 @@
+#include "platform/raster/raster_surface.h"
+
+#include <algorithm>
+
+#include "platform/raster/ellipse_raster.h"
+#include "platform/raster/line_raster.h"
+
+namespace {
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+           std::min(a.bottom, b.bottom)};
+    if (r.IsEmpty()) {
+        return Rect{};
+    }
+    return r;
+}
+
+}  // namespace
+
+RasterSurface::RasterSurface(int32_t width, int32_t height) {
+    Resize(width, height);
+}
+
+void RasterSurface::Resize(int32_t width, int32_t height) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0xFF000000u);
+    clip_ = Bounds();
+    pen_ = Pen{};
+    brush_ = Brush{Rgb(255, 255, 255)};
+    font_ = Font{};
+    textColor_ = 0;
+    textAlign_ = kTaLeft | kTaTop;
+    bkMode_ = kOpaque;
+    position_ = Point{};
+    pathOpen_ = false;
+    path_.clear();
+}
+
+uint32_t RasterSurface::ToPixel(Colorref color) {
+    return 0xFF000000u | (static_cast<uint32_t>(RedOf(color)) << 16) |
+           (static_cast<uint32_t>(GreenOf(color)) << 8) | BlueOf(color);
+}
+
+Colorref RasterSurface::GetPixel(int32_t x, int32_t y) const {
+    if (!Bounds().Contains(Point{x, y})) {
+        return 0xFFFFFFFFu;  // GDI's CLR_INVALID
+    }
+    const uint32_t p = pixels_[static_cast<size_t>(y) * width_ + x];
+    return Rgb(static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
+               static_cast<uint8_t>(p));
+}
+
+void RasterSurface::SelectClipRgn(const Region& region) {
+    clip_ = Intersect(region.rect, Bounds());
+}
+
+void RasterSurface::FillClipped(Rect rect, uint32_t pixel) {
+    rect = Intersect(rect, clip_);
+    for (int32_t y = rect.top; y < rect.bottom; ++y) {
+        uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
+        std::fill(row + rect.left, row + rect.right, pixel);
+    }
+}
+
+void RasterSurface::FillRect(const Rect& rect, const Brush& brush) {
+    FillClipped(rect, ToPixel(brush.color));
+}
+
+void RasterSurface::FrameRect(const Rect& r, const Brush& brush) {
+    if (r.IsEmpty()) {
+        return;
+    }
+    const uint32_t pixel = ToPixel(brush.color);
+    FillClipped(Rect{r.left, r.top, r.right, r.top + 1}, pixel);
+    FillClipped(Rect{r.left, r.bottom - 1, r.right, r.bottom}, pixel);
+    FillClipped(Rect{r.left, r.top, r.left + 1, r.bottom}, pixel);
+    FillClipped(Rect{r.right - 1, r.top, r.right, r.bottom}, pixel);
+}
+
+void RasterSurface::SetPixel(int32_t x, int32_t y, Colorref color) {
+    if (clip_.Contains(Point{x, y})) {
+        pixels_[static_cast<size_t>(y) * width_ + x] = ToPixel(color);
+    }
+}
+
+void RasterSurface::StrokeSegment(Point from, Point to) {
+    const uint32_t pixel = ToPixel(pen_.color);
+    const bool dotted = pen_.style == kPsDot;
+    uint32_t* pixels = pixels_.data();
+    const size_t stride = static_cast<size_t>(width_);
+    raster::WalkLine(from, to, clip_, [&](int32_t x, int32_t y, int64_t i) {
+        // Dotted: 3 on, 3 off along the major axis from the start pixel; the
+        // gaps stay untouched.
+        if (!dotted || i % 6 < 3) {
+            pixels[static_cast<size_t>(y) * stride + x] = pixel;
+        }
+    });
+}
+
+RasterSurface::Figure& RasterSurface::OpenFigure() {
+    if (path_.empty() || path_.back().closed || path_.back().ellipse) {
+        path_.push_back(Figure{});
+        path_.back().points.push_back(position_);
+    }
+    return path_.back();
+}
+
+void RasterSurface::MoveTo(int32_t x, int32_t y) {
+    position_ = Point{x, y};
+    if (pathOpen_) {
+        path_.push_back(Figure{});
+        path_.back().points.push_back(position_);
+    }
+}
+
+void RasterSurface::LineTo(int32_t x, int32_t y) {
+    const Point to{x, y};
+    if (pathOpen_) {
+        OpenFigure().points.push_back(to);
+    } else {
+        StrokeSegment(position_, to);
+    }
+    position_ = to;
+}
+
+void RasterSurface::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    if (right < left) {
+        std::swap(left, right);
+    }
+    if (bottom < top) {
+        std::swap(top, bottom);
+    }
+    if (right <= left || bottom <= top) {
+        return;
+    }
+    Figure figure;
+    figure.closed = true;
+    figure.points = {{left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}};
+    if (pathOpen_) {
+        path_.push_back(std::move(figure));
+        return;
+    }
+    FillClipped(Rect{left + 1, top + 1, right - 1, bottom - 1}, ToPixel(brush_.color));
+    StrokeFigure(figure, true);
+}
+
+void RasterSurface::Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    if (right < left) {
+        std::swap(left, right);
+    }
+    if (bottom < top) {
+        std::swap(top, bottom);
+    }
+    if (right - left <= 2 || bottom - top <= 2) {
+        Rectangle(left, top, right, bottom);
+        return;
+    }
+    Figure figure;
+    figure.ellipse = true;
+    figure.box = Rect{left, top, right, bottom};
+    if (pathOpen_) {
+        path_.push_back(std::move(figure));
+        return;
+    }
+    const uint32_t fill = ToPixel(brush_.color);
+    raster::ForEachEllipseFillSpan(figure.box, clip_, [&](int32_t y, int32_t x0, int32_t x1) {
+        uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
+        std::fill(row + x0, row + x1 + 1, fill);
+    });
+    StrokeEllipse(figure.box);
+}
+
+void RasterSurface::StrokeEllipse(const Rect& box) {
+    const uint32_t pixel = ToPixel(pen_.color);
+    raster::ForEachEllipseOutlineSpan(box, clip_, [&](int32_t y, int32_t x0, int32_t x1) {
+        uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
+        std::fill(row + x0, row + x1 + 1, pixel);
+    });
+}

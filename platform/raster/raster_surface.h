@@ -1,0 +1,79 @@
+// RasterSurface: a DrawSurface over a 32-bit W x H pixel buffer that keeps
+// GDI's pixel rules. Pixels are stored as 0xFFRRGGBB.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "render/draw_surface.h"
+
+class RasterSurface : public DrawSurface {
+  public:
+    RasterSurface(int32_t width, int32_t height);
+
+    // Resizes the buffer (contents undefined) and resets the drawing state.
+    void Resize(int32_t width, int32_t height);
+    int32_t Width() const { return width_; }
+    int32_t Height() const { return height_; }
+    const uint32_t* Pixels() const { return pixels_.data(); }
+    Colorref GetPixel(int32_t x, int32_t y) const;
+    // The whole buffer as a rectangle.
+    Rect Bounds() const { return Rect{0, 0, width_, height_}; }
+
+    void SelectObject(const Pen& pen) override { pen_ = pen; }
+    void SelectObject(const Brush& brush) override { brush_ = brush; }
+    void SelectObject(const Font& font) override { font_ = font; }
+    void SetTextColor(Colorref color) override { textColor_ = color; }
+    void SetTextAlign(uint32_t align) override { textAlign_ = align; }
+    void SetBkMode(int32_t mode) override { bkMode_ = mode; }
+    void SelectClipRgn(const Region& region) override;
+
+    void FillRect(const Rect& rect, const Brush& brush) override;
+    void FrameRect(const Rect& rect, const Brush& brush) override;
+    void MoveTo(int32_t x, int32_t y) override;
+    void LineTo(int32_t x, int32_t y) override;
+    void SetPixel(int32_t x, int32_t y, Colorref color) override;
+    void Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
+    void Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
+
+    void BeginPath() override;
+    void EndPath() override;
+    void StrokePath() override;
+    void StrokeAndFillPath() override;
+
+    void TextOut(int32_t x, int32_t y, std::string_view text) override;
+
+  private:
+    struct Figure {
+        std::vector<Point> points;
+        bool closed = false;
+        bool ellipse = false;
+        Rect box;
+    };
+
+    static uint32_t ToPixel(Colorref color);
+    void FillClipped(Rect rect, uint32_t pixel);
+    void StrokeSegment(Point from, Point to);
+    void StrokeEllipse(const Rect& box);
+    void StrokeFigure(const Figure& figure, bool close);
+    void FillFigures(const std::vector<Figure>& figures);
+    Figure& OpenFigure();
+
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+    std::vector<uint32_t> pixels_;
+    Rect clip_;
+
+    Pen pen_;
+    Brush brush_{Rgb(255, 255, 255)};
+    Font font_;
+    Colorref textColor_ = 0;
+    Colorref bkColor_ = Rgb(255, 255, 255);
+    uint32_t textAlign_ = kTaLeft | kTaTop;
+    int32_t bkMode_ = kOpaque;
+    Point position_;
+
+    bool pathOpen_ = false;
+    std::vector<Figure> path_;
+};
