@@ -1,20 +1,107 @@
-// A scripted window host for tests and tools: a virtual screen and a chosen
-// application-data folder.
+// A scripted window host for tests and tools: a virtual screen, a window
+// rectangle, a movable cursor, a manual clock that fires due timers, popup
+// menu choices given in advance, recorded page opens, and a raster surface
+// that every RedrawWindow repaints.
 #pragma once
 
+#include <deque>
+#include <map>
+#include <set>
+#include <vector>
+
 #include "platform/host.h"
+#include "platform/menu/menu.h"
+#include "platform/raster/raster_surface.h"
 
 class HeadlessHost : public WindowHost {
   public:
     HeadlessHost() = default;
 
+    // Script and inspection.
     void SetDesktopRect(Rect desktop) { desktop_ = desktop; }
     void SetAppDataFolder(std::optional<std::string> folder) { appData_ = std::move(folder); }
+    void SetCursorScreenPos(Point p) { cursor_ = p; }
+    void SetKeyDown(int32_t virtualKey, bool down);
+    // Advances the clock, delivering every timer that falls due, in order.
+    void AdvanceClock(uint32_t milliseconds);
+    uint64_t Now() const { return now_; }
+    // Choices the next popup menus return, one per showing (0: dismissed).
+    void QueueMenuChoice(uint32_t id) { menuChoices_.push_back(id); }
 
+    const RasterSurface& Surface() const { return surface_; }
+    int32_t PaintCount() const { return paintCount_; }
+    bool Shown() const { return shown_; }
+    bool Topmost() const { return topmost_; }
+    bool Layered() const { return layered_; }
+    Colorref LayerKey() const { return layerKey_; }
+    uint8_t LayerAlpha() const { return layerAlpha_; }
+    bool HasCapture() const { return capture_; }
+    CursorHandle Cursor() const { return cursorShape_; }
+    IconHandle BigIcon() const { return bigIcon_; }
+    const std::vector<std::pair<uint32_t, std::string>>& SystemMenu() const { return systemMenu_; }
+    const std::vector<std::string>& OpenedPages() const { return pages_; }
+    const std::vector<Point>& MenuShownAt() const { return menuShownAt_; }
+    int32_t AboutBoxCount() const { return aboutBoxes_; }
+    std::optional<int32_t> ModalResult() const { return modalResult_; }
+    bool TimerRunning(uint32_t id) const { return timers_.count(id) != 0; }
+
+    // WindowHost.
+    void Attach(HostedWindow* window) override { window_ = window; }
+    // Initialises the window and returns at once; tests then drive it. The
+    // result is the modal result if initialisation already ended the run.
+    int32_t RunModal(HostedWindow& window) override;
+    Rect GetWindowRect() override { return window_rect_; }
     Rect DesktopRect() override { return desktop_; }
+    void MoveWindow(const Rect& rect) override { window_rect_ = rect; }
+    void SetWindowPos(bool topmost, const Rect& rect) override;
+    void SetLayeredAttributes(Colorref key, uint8_t alpha) override;
+    void RedrawWindow() override;
+    void SetTimer(uint32_t id, uint32_t milliseconds) override;
+    void KillTimer(uint32_t id) override { timers_.erase(id); }
+    void SetCapture() override { capture_ = true; }
+    void ReleaseCapture() override { capture_ = false; }
+    Point GetCursorPos() override { return cursor_; }
+    bool IsKeyDown(int32_t virtualKey) override { return keysDown_.count(virtualKey) != 0; }
+    CursorHandle LoadCursor(int32_t resourceId) override { return resourceId; }
+    void SetCursor(CursorHandle cursor) override { cursorShape_ = cursor; }
+    IconHandle LoadIcon(int32_t resourceId) override { return resourceId; }
+    void SetBigIcon(IconHandle icon) override { bigIcon_ = icon; }
+    bool AppendSystemMenuItem(uint32_t id, const std::string& text) override;
+    uint32_t TrackPopupMenu(const CMenu& menu, Point screen) override;
+    void OpenWebPage(const std::string& url) override { pages_.push_back(url); }
+    void ShowAboutBox() override { ++aboutBoxes_; }
+    void EndModal(int32_t result) override { modalResult_ = result; }
     std::optional<std::string> AppDataFolder() override { return appData_; }
 
   private:
+    struct Timer {
+        uint32_t period;
+        uint64_t due;
+    };
+
+    HostedWindow* window_ = nullptr;
     Rect desktop_{0, 0, 1920, 1080};
+    Rect window_rect_;
     std::optional<std::string> appData_;
+    Point cursor_;
+    std::set<int32_t> keysDown_;
+    uint64_t now_ = 0;
+    std::map<uint32_t, Timer> timers_;
+    std::deque<uint32_t> menuChoices_;
+
+    RasterSurface surface_{0, 0};
+    int32_t paintCount_ = 0;
+    bool shown_ = false;
+    bool topmost_ = false;
+    bool layered_ = false;
+    Colorref layerKey_ = 0;
+    uint8_t layerAlpha_ = 255;
+    bool capture_ = false;
+    CursorHandle cursorShape_ = 0;
+    IconHandle bigIcon_ = 0;
+    std::vector<std::pair<uint32_t, std::string>> systemMenu_;
+    std::vector<std::string> pages_;
+    std::vector<Point> menuShownAt_;
+    int32_t aboutBoxes_ = 0;
+    std::optional<int32_t> modalResult_;
 };

@@ -1,0 +1,95 @@
+#include "app/plenwick_dlg.h"
+
+#include "resources/resource_ids.h"
+#include "resources/string_table.h"
+#include "settings/settings_store.h"
+#include "settings/value_tables.h"
+
+namespace {
+
+constexpr uint32_t kHoverTimer = 2;
+constexpr uint32_t kHoverPeriodMs = 100;
+
+}  // namespace
+
+CPlenwickDlg::CPlenwickDlg(WindowHost& host) : host_(host) {
+    host_.Attach(this);
+    icon = host_.LoadIcon(kIdrMainFrame);
+}
+
+bool CPlenwickDlg::OnInitDialog() {
+    host_.SetBigIcon(icon);
+    const std::string about = LoadResourceString(kIdsAboutBox);
+    if (!about.empty()) {
+        host_.AppendSystemMenuItem(kIdmAboutBox, about);
+    }
+    if (!LoadSettings(kMainSettingsFile) && !LoadSettings(kBackupSettingsFile)) {
+        ApplyDefaults();
+    }
+    BuildContextMenu();
+    rulerFont = Font{-10, 0, "Tahoma"};
+    rulerFontVertical = Font{-10, 900, "Tahoma"};
+    moveCursor = host_.LoadCursor(kIdcMoveCursor);
+    sizeCursorNwse = host_.LoadCursor(kIdcSizeNwseCursor);
+    sizeCursorNesw = host_.LoadCursor(kIdcSizeNeswCursor);
+    ApplyWindowSetup();
+    host_.SetTimer(kHoverTimer, kHoverPeriodMs);
+    SaveSettings(kBackupSettingsFile);
+    return true;
+}
+
+void CPlenwickDlg::OnSysCommand(uint32_t id, int64_t /*lParam*/) {
+    if ((id & 0xFFF0u) == kIdmAboutBox) {
+        host_.ShowAboutBox();
+    }
+}
+
+void CPlenwickDlg::OnPaint() {
+    // Everything is drawn in the background-erase step.
+}
+
+void CPlenwickDlg::OnOK() {
+    SaveSettings(kMainSettingsFile);
+    host_.EndModal(kIdOk);
+}
+
+void CPlenwickDlg::OnCancel() {
+    SaveSettings(kMainSettingsFile);
+    host_.EndModal(kIdCancel);
+}
+
+bool CPlenwickDlg::LoadSettings(std::string_view relativeName) {
+    clickPending = false;
+    dragging = false;
+    resizing = false;
+    const auto path = AppDataPath(host_.AppDataFolder(), relativeName);
+    return path && ::LoadSettings(*path, settings, guideKinds);
+}
+
+bool CPlenwickDlg::SaveSettings(std::string_view relativeName) {
+    windowRect = host_.GetWindowRect();
+    const auto path = AppDataPath(host_.AppDataFolder(), relativeName);
+    return path && ::SaveSettings(*path, settings, guideKinds, windowRect);
+}
+
+void CPlenwickDlg::ApplyDefaults() {
+    CreateSettingsFolder(host_.AppDataFolder());
+    clickPending = false;
+    dragging = false;
+    resizing = false;
+    ::ApplyDefaults(settings, host_.DesktopRect());
+}
+
+void CPlenwickDlg::ApplyColorScheme(int32_t scheme) {
+    transparentKey = kTransparentKey;
+    if (scheme >= 0 && scheme < kColorSchemeCount) {
+        darkColor = kColorSchemes[scheme].darkColor;
+        lightColor = kColorSchemes[scheme].lightColor;
+        lineColor = kColorSchemes[scheme].lineColor;
+    }
+}
+
+Point CPlenwickDlg::ScreenToClient(Point screen) {
+    const Rect window = host_.GetWindowRect();
+    return Point{screen.x - window.left, screen.y - window.top};
+}

@@ -1,0 +1,44 @@
+// Window setup: derived values, layering, placement within the primary
+// screen, the topmost band, showing and the first paint.
+#include "app/plenwick_dlg.h"
+#include "commands/command_ids.h"
+#include "settings/value_tables.h"
+
+void CPlenwickDlg::ApplyWindowSetup() {
+    resizeAnchor = BottomLeft;
+    settings.ratioValue = RatioForIndex(settings.ratioIndex, settings);
+    settings.aspectRatio = RatioForIndex(settings.aspectIndex, settings);
+    ApplyColorScheme(settings.colorScheme);
+    host_.SetLayeredAttributes(transparentKey, WindowAlpha(settings.transparency));
+
+    // 64-bit sums: stored values come from a file and may be anything.
+    const int64_t right = static_cast<int64_t>(settings.windowLeft) + settings.windowWidth;
+    const int64_t bottom = static_cast<int64_t>(settings.windowTop) + settings.windowHeight;
+    const Rect desktop = host_.DesktopRect();
+    const auto inside = [&](int64_t x, int64_t y) {
+        return x >= desktop.left && x < desktop.right && y >= desktop.top && y < desktop.bottom;
+    };
+    windowRect = Rect{settings.windowLeft, settings.windowTop, static_cast<int32_t>(right),
+                      static_cast<int32_t>(bottom)};
+    if (!inside(settings.windowLeft, settings.windowTop) || !inside(right, bottom) ||
+        settings.windowWidth <= 0 || settings.windowHeight <= 0) {
+        const Rect again = host_.DesktopRect();
+        // A size that is not positive cannot be shown or grabbed: reset it
+        // as one that does not fit.
+        if (settings.windowWidth >= again.Width() || settings.windowHeight >= again.Height() ||
+            settings.windowWidth <= 0 || settings.windowHeight <= 0) {
+            settings.windowWidth = 600;
+            settings.windowHeight = 480;
+        }
+        settings.windowLeft = (again.right - settings.windowWidth - again.left) / 2;
+        settings.windowTop = (again.bottom - settings.windowHeight - again.top) / 2;
+    }
+    popupMenu.CheckMenuItem(kCmdOnTop, settings.onTop ? kMfChecked : kMfUnchecked);
+    host_.SetWindowPos(settings.onTop, Rect{settings.windowLeft, settings.windowTop,
+                                            settings.windowLeft + settings.windowWidth,
+                                            settings.windowTop + settings.windowHeight});
+    // The painters read the layout of the last UpdateLayout; take it from
+    // the placed window so that the first picture is right too.
+    UpdateLayout();
+    host_.RedrawWindow();
+}

@@ -1,0 +1,42 @@
+// The rectangles that follow from the window rectangle: the frame inside a
+// 15-pixel ruler band, its outline, the zero-point mark and eight handles.
+#pragma once
+
+#include <cstdint>
+
+#include "common/geometry.h"
+
+inline constexpr int32_t kBand = 15;        // ruler band width
+inline constexpr int32_t kHandleSize = 11;  // handles are 11 x 11
+inline constexpr int32_t kMinFrame = 100;   // smallest frame side by mouse and keys
+
+enum FrameHandle : int32_t {
+    HandleTopLeft = 0,
+    HandleTopRight = 1,
+    HandleBottomLeft = 2,
+    HandleBottomRight = 3,
+    HandleUnset = 4,  // before the first hover tick
+    HandleNone = 5,
+    HandleTop = 6,
+    HandleRight = 7,
+    HandleBottom = 8,
+    HandleLeft = 9,
+};
+
+struct FrameLayout {
+    Rect frameRect;
+    Rect outlineRect;
+    Rect zeroMarkRect;
+    Rect handleTopLeft;
+    Rect handleTopRight;
+    Rect handleBottomLeft;
+    Rect handleBottomRight;
+    Rect handleTop;
+    Rect handleBottom;
+    Rect handleLeft;
+    Rect handleRight;
+};
+
+// The layout of a W x H window (client coordinates).
+FrameLayout ComputeFrameLayout(int32_t width, int32_t height, int32_t zeroPoint,
+                               bool borderOutside);

@@ -1,0 +1,80 @@
+#include "platform/headless/headless_host.h"
+
+void HeadlessHost::SetKeyDown(int32_t virtualKey, bool down) {
+    if (down) {
+        keysDown_.insert(virtualKey);
+    } else {
+        keysDown_.erase(virtualKey);
+    }
+}
+
+void HeadlessHost::SetWindowPos(bool topmost, const Rect& rect) {
+    topmost_ = topmost;
+    window_rect_ = rect;
+    shown_ = true;
+}
+
+void HeadlessHost::SetLayeredAttributes(Colorref key, uint8_t alpha) {
+    layered_ = true;
+    layerKey_ = key;
+    layerAlpha_ = alpha;
+}
+
+void HeadlessHost::RedrawWindow() {
+    if (window_ == nullptr || !shown_) {
+        return;
+    }
+    surface_.Resize(window_rect_.Width(), window_rect_.Height());
+    window_->OnEraseBkgnd(surface_);
+    ++paintCount_;
+}
+
+void HeadlessHost::SetTimer(uint32_t id, uint32_t milliseconds) {
+    const uint32_t period = milliseconds == 0 ? 1 : milliseconds;
+    timers_[id] = Timer{period, now_ + period};
+}
+
+void HeadlessHost::AdvanceClock(uint32_t milliseconds) {
+    const uint64_t end = now_ + milliseconds;
+    for (;;) {
+        // The earliest due timer; ties go to the lower identifier.
+        auto next = timers_.end();
+        for (auto it = timers_.begin(); it != timers_.end(); ++it) {
+            if (it->second.due <= end &&
+                (next == timers_.end() || it->second.due < next->second.due)) {
+                next = it;
+            }
+        }
+        if (next == timers_.end()) {
+            break;
+        }
+        now_ = next->second.due;
+        const uint32_t id = next->first;
+        next->second.due += next->second.period;
+        if (window_ != nullptr) {
+            window_->OnTimer(id);
+        }
+    }
+    now_ = end;
+}
+
+bool HeadlessHost::AppendSystemMenuItem(uint32_t id, const std::string& text) {
+    systemMenu_.emplace_back(id, text);
+    return true;
+}
+
+uint32_t HeadlessHost::TrackPopupMenu(const CMenu& /*menu*/, Point screen) {
+    menuShownAt_.push_back(screen);
+    if (menuChoices_.empty()) {
+        return 0;
+    }
+    const uint32_t id = menuChoices_.front();
+    menuChoices_.pop_front();
+    return id;
+}
+
+int32_t HeadlessHost::RunModal(HostedWindow& window) {
+    window_ = &window;
+    window.OnInitDialog();
+    return modalResult_.value_or(0);
+}

@@ -1,0 +1,143 @@
+// plenwick-render SETTINGS OUT.png [--size WxH]
+//
+// Loads a settings file as the overlay's start-up does, paints the window
+// once on a virtual screen and writes its picture as an RGBA PNG in which
+// the see-through pixels are fully transparent. Never writes the user's
+// settings files.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "app/plenwick_dlg.h"
+#include "platform/headless/headless_host.h"
+#include "platform/raster/png_writer.h"
+#include "settings/settings_store.h"
+#include "settings/value_tables.h"
+
+namespace {
+
+constexpr int32_t kMaxSide = 16384;
+
+int Usage() {
+    std::fprintf(stderr, "usage: plenwick-render SETTINGS OUT.png [--size WxH]\n");
+    return 2;
+}
+
+bool ParseSize(const std::string& text, int32_t& w, int32_t& h) {
+    char extra = 0;
+    int parsedW = 0;
+    int parsedH = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%c", &parsedW, &parsedH, &extra) != 2) {
+        return false;
+    }
+    w = parsedW;
+    h = parsedH;
+    return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide;
+}
+
+class TempFolder {
+  public:
+    TempFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "plenwick-render-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) {
+            path_ = pattern;
+        }
+    }
+    ~TempFolder() {
+        if (!path_.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(path_, ignored);
+        }
+    }
+    const std::string& Path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string settingsPath;
+    std::string outPath;
+    std::optional<std::pair<int32_t, int32_t>> size;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--size") {
+            int32_t w = 0;
+            int32_t h = 0;
+            if (i + 1 >= argc || !ParseSize(argv[i + 1], w, h)) {
+                std::fprintf(stderr, "plenwick-render: --size needs WxH, each 1 to %d\n", kMaxSide);
+                return 2;
+            }
+            size = {w, h};
+            ++i;
+        } else if (settingsPath.empty()) {
+            settingsPath = arg;
+        } else if (outPath.empty()) {
+            outPath = arg;
+        } else {
+            return Usage();
+        }
+    }
+    if (settingsPath.empty() || outPath.empty()) {
+        return Usage();
+    }
+
+    std::FILE* probe = std::fopen(settingsPath.c_str(), "rb");
+    if (probe == nullptr) {
+        std::fprintf(stderr, "plenwick-render: cannot read %s: %s\n", settingsPath.c_str(),
+                     std::strerror(errno));
+        return 2;
+    }
+    std::fclose(probe);
+    GridSettings settings;
+    GuideKindList kinds;
+    if (!LoadSettings(settingsPath, settings, kinds)) {
+        std::fprintf(stderr,
+                     "plenwick-render: cannot read %s: not a settings file (cut short or "
+                     "malformed)\n",
+                     settingsPath.c_str());
+        return 2;
+    }
+    const int32_t width = size ? size->first : settings.windowWidth;
+    const int32_t height = size ? size->second : settings.windowHeight;
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+        std::fprintf(stderr,
+                     "plenwick-render: %s stores a %d x %d window, which cannot be drawn; give "
+                     "--size WxH (each 1 to %d)\n",
+                     settingsPath.c_str(), width, height, kMaxSide);
+        return 2;
+    }
+
+    // Start-up reads its files from the application-data folder; give it a
+    // private one holding a copy, so the user's own files stay untouched.
+    TempFolder appData;
+    if (appData.Path().empty() || !CreateSettingsFolder(appData.Path()) ||
+        !SaveSettings(*AppDataPath(appData.Path(), kMainSettingsFile), settings, kinds,
+                      Rect{0, 0, width, height})) {
+        std::fprintf(stderr, "plenwick-render: cannot create a temporary folder: %s\n",
+                     std::strerror(errno));
+        return 1;
+    }
+
+    HeadlessHost host;
+    host.SetAppDataFolder(appData.Path());
+    host.SetDesktopRect(Rect{0, 0, width + 1, height + 1});
+    CPlenwickDlg dlg(host);
+    host.RunModal(dlg);
+
+    std::string error;
+    if (!WritePng(host.Surface(), outPath, kTransparentKey, error)) {
+        std::fprintf(stderr, "plenwick-render: cannot write %s: %s\n", outPath.c_str(),
+                     error.c_str());
+        return 1;
+    }
+    return 0;
+}
