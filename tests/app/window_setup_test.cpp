@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "commands/command_ids.h"
+#include "settings/value_tables.h"
+#include "support/overlay_fixture.h"
+
+TEST(WindowSetup, PlacementOnTheScreen) {
+    const struct {
+        const char* name;
+        Rect stored;
+        Rect placed;
+    } cases[] = {
+        {"inside kept to the pixel", {100, 200, 900, 800}, {100, 200, 900, 800}},
+        {"right edge on the screen edge re-centred", {1320, 100, 1920, 500}, {660, 340, 1260, 740}},
+        {"bottom edge on the screen edge re-centred", {10, 680, 410, 1080}, {760, 340, 1160, 740}},
+        {"full width reset to 600 x 480", {0, 0, 1920, 500}, {660, 300, 1260, 780}},
+        {"full height reset to 600 x 480", {10, 0, 410, 1080}, {660, 300, 1260, 780}},
+        {"left of the screen", {-100, 50, 700, 650}, {560, 240, 1360, 840}},
+        {"on a second screen", {2000, 100, 2600, 500}, {660, 340, 1260, 740}},
+        {"zero size reset", {100, 100, 100, 400}, {660, 300, 1260, 780}},
+        {"negative size reset", {500, 500, 300, 300}, {660, 300, 1260, 780}},
+        {"huge size reset", {0, 0, 2000000000, 100}, {660, 300, 1260, 780}},
+    };
+    for (const auto& c : cases) {
+        Overlay o;
+        GridSettings s = DefaultRecord();
+        s.windowLeft = c.stored.left;
+        s.windowTop = c.stored.top;
+        s.windowWidth = c.stored.right - c.stored.left;
+        s.windowHeight = c.stored.bottom - c.stored.top;
+        std::filesystem::create_directories(o.SettingsFolder());
+        o.Store(o.MainPath(), s, {}, c.stored);
+        CPlenwickDlg& dlg = o.Start();
+        EXPECT_EQ(o.host.GetWindowRect(), c.placed) << c.name;
+        EXPECT_EQ(dlg.settings.windowLeft, c.placed.left) << c.name;
+        EXPECT_EQ(dlg.settings.windowWidth, c.placed.Width()) << c.name;
+    }
+}
+
+TEST(WindowSetup, LayeringTopmostAndDerivedValues) {
+    for (const bool onTop : {false, true}) {
+        Overlay o;
+        GridSettings s = DefaultRecord();
+        s.onTop = onTop;
+        s.transparency = 7;
+        s.ratioIndex = 6;
+        s.aspectIndex = 18;
+        s.colorScheme = 10;
+        o.Store(o.MainPath(), s, {}, Rect{100, 100, 500, 400});
+        CPlenwickDlg& dlg = o.Start();
+        EXPECT_TRUE(o.host.Layered());
+        EXPECT_EQ(o.host.LayerKey(), Rgb(1, 254, 1));
+        EXPECT_EQ(o.host.LayerAlpha(), 77);
+        EXPECT_EQ(o.host.Topmost(), onTop);
+        EXPECT_EQ(dlg.popupMenu.FindItem(kCmdOnTop)->checked, onTop);
+        EXPECT_EQ(dlg.resizeAnchor, BottomLeft);
+        EXPECT_EQ(dlg.settings.ratioValue, 1.5);
+        EXPECT_EQ(dlg.settings.aspectRatio, 1.5) << "index 18 takes the ratio value just computed";
+        EXPECT_EQ(dlg.lineColor, Rgb(0, 0, 240));
+    }
+}
+
+TEST(WindowSetup, ColorSchemeLookup) {
+    Overlay o;
+    CPlenwickDlg& dlg = o.Start();
+    dlg.ApplyColorScheme(10);
+    EXPECT_EQ(dlg.darkColor, Rgb(0, 0, 80));
+    EXPECT_EQ(dlg.lightColor, Rgb(240, 240, 255));
+    EXPECT_EQ(dlg.lineColor, Rgb(0, 0, 240));
+    dlg.transparentKey = 0;
+    dlg.ApplyColorScheme(11);
+    EXPECT_EQ(dlg.transparentKey, Rgb(1, 254, 1));
+    EXPECT_EQ(dlg.lineColor, Rgb(0, 0, 240)) << "an unknown scheme keeps the colours";
+    dlg.ApplyColorScheme(-1);
+    EXPECT_EQ(dlg.darkColor, Rgb(0, 0, 80));
+}

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "resources/resource_ids.h"
+#include "support/overlay_fixture.h"
+
+namespace {
+
+struct Hover {
+    Overlay o;
+    CPlenwickDlg* dlg = nullptr;
+    explicit Hover(Rect window) {
+        o.Store(o.MainPath(), DefaultRecord(), {}, window);
+        dlg = &o.Start();
+    }
+    // Puts the pointer at a client point and lets one hover tick pass.
+    int32_t TickAt(Point client) {
+        o.host.SetCursorScreenPos(o.ToScreen(client));
+        o.host.AdvanceClock(100);
+        return dlg->hoverHandle;
+    }
+};
+
+}  // namespace
+
+TEST(HoverTest, FirstTickRepaintsAlwaysLaterOnlyOnChange) {
+    Hover h(Rect{100, 100, 700, 500});
+    EXPECT_EQ(h.dlg->hoverHandle, HandleUnset);
+    const int32_t paints = h.o.host.PaintCount();
+    h.o.host.SetCursorScreenPos(Point{1500, 900});  // far from the window
+    h.o.host.AdvanceClock(99);
+    EXPECT_EQ(h.o.host.PaintCount(), paints) << "no tick before 100 ms";
+    h.o.host.AdvanceClock(1);
+    EXPECT_EQ(h.dlg->hoverHandle, HandleNone);
+    EXPECT_EQ(h.o.host.PaintCount(), paints + 1);
+    h.o.host.AdvanceClock(500);
+    EXPECT_EQ(h.o.host.PaintCount(), paints + 1) << "a pointer at rest causes no repaint";
+    EXPECT_EQ(h.TickAt(Point{299, 5}), HandleTop);
+    EXPECT_EQ(h.o.host.PaintCount(), paints + 2);
+}
+
+TEST(HoverTest, FindsTheHandleNearThePointer) {
+    const struct {
+        const char* name;
+        Rect window;
+        Point client;
+        int32_t handle;
+    } cases[] = {
+        {"20 right of the top handle's centre", {100, 100, 700, 500}, {319, 5}, HandleTop},
+        {"exactly 30 away counts", {100, 100, 700, 500}, {329, 5}, HandleTop},
+        {"31 away is nothing", {100, 100, 700, 500}, {330, 5}, HandleNone},
+        {"just outside the window near a corner", {100, 100, 700, 500}, {-10, -10}, HandleTopLeft},
+        {"bottom right corner", {100, 100, 700, 500}, {600, 400}, HandleBottomRight},
+        {"edge handle wins over a corner", {100, 100, 230, 230}, {35, 5}, HandleTop},
+        {"130 x 130, nearer the corner", {100, 100, 230, 230}, {30, 5}, HandleTopLeft},
+        {"inside the frame", {100, 100, 700, 500}, {200, 200}, HandleNone},
+    };
+    for (const auto& c : cases) {
+        Hover h(c.window);
+        EXPECT_EQ(h.TickAt(c.client), c.handle) << c.name;
+    }
+    EXPECT_TRUE(CPlenwickDlg::IsNear(30, 0, 0, 0));
+    EXPECT_TRUE(CPlenwickDlg::IsNear(-18, 24, 0, 0));
+    EXPECT_FALSE(CPlenwickDlg::IsNear(22, 21, 0, 0));
+}
+
+TEST(HoverTest, CursorShapesOverTheHandles) {
+    Hover h(Rect{100, 100, 700, 500});
+    const struct {
+        Point client;
+        int32_t cursor;
+    } cases[] = {
+        {{299, 5}, kIdcMoveCursor},     {{595, 200}, kIdcMoveCursor},
+        {{5, 5}, kIdcSizeNwseCursor},   {{595, 395}, kIdcSizeNwseCursor},
+        {{595, 5}, kIdcSizeNeswCursor}, {{5, 395}, kIdcSizeNeswCursor},
+    };
+    for (const auto& c : cases) {
+        h.o.host.SetCursor(0);
+        h.dlg->SetCursorForPoint(c.client);
+        EXPECT_EQ(h.o.host.Cursor(), c.cursor) << c.client.x << "," << c.client.y;
+    }
+    h.o.host.SetCursor(0);
+    h.dlg->SetCursorForPoint(Point{319, 5});  // near the handle, not on it
+    EXPECT_EQ(h.o.host.Cursor(), 0);
+}
