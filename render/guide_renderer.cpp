@@ -1,5 +1,88 @@
-// The guide renderer's entry point: one guide kind per call.
+// The guide renderer: the pen, text and clip set-up every guide shares, the
+// ratio factors, the centre cross, and the dispatch to the guide families.
 #include "app/plenwick_dlg.h"
+#include "render/guide_context.h"
+#include "render/number_text.h"
 
-void CPlenwickDlg::PaintGuide(DrawSurface& /*dc*/, int32_t /*kind*/, int32_t /*cx*/,
-                              int32_t /*cy*/) {}
+void PaintCentreCross(const GuideContext& c, int32_t horizontalLabelX) {
+    c.dc.MoveTo(c.w / 2, 15);
+    c.dc.LineTo(c.w / 2, c.h - 15);
+    c.dc.SelectObject(c.rulerFont);
+    c.dc.TextOut(c.w / 2, 14, NumberText(c.fw / 2));
+    c.dc.MoveTo(15, c.h / 2);
+    c.dc.LineTo(c.w - 15, c.h / 2);
+    c.dc.SelectObject(c.rulerFontVertical);
+    c.dc.TextOut(horizontalLabelX, c.h / 2, NumberText(c.fh / 2));
+}
+
+void CPlenwickDlg::PaintGuide(DrawSurface& dc, int32_t kind, int32_t cx, int32_t cy) {
+    const Pen guidePen = dc.CreatePen(kPsSolid, 1, lineColor);
+    dc.SelectObject(guidePen);
+    dc.SetTextColor(lineColor);
+    dc.SetTextAlign(kTaBottom | kTaCenter);
+    dc.SetBkMode(kTransparent);
+    const Region guideClip = dc.CreateRectRgnIndirect(outlineRect);
+    const Region clientClip = dc.CreateRectRgnIndirect(windowRect);
+
+    const double x = settings.ratioValue;
+    const double f = x < 1 ? x : 1 / x;
+    const double g = settings.ratioMultiply ? f : 1 - 1 / (x + 1);
+    const GuideContext c{dc,
+                         windowRect.Width(),
+                         windowRect.Height(),
+                         frameRect.Width(),
+                         frameRect.Height(),
+                         cx,
+                         cy,
+                         settings.zeroPoint,
+                         x,
+                         f,
+                         g,
+                         settings.ratioMultiply,
+                         rulerFont,
+                         rulerFontVertical,
+                         guideClip,
+                         clientClip,
+                         windowRect};
+
+    if (kind == Spiral90 || kind == Spiral180 || kind == Spiral360 || kind == CircleCenter ||
+        kind == EllipseCenter) {
+        PaintCentreCross(c, 15);
+    }
+    switch (kind) {
+        case ThreeByThreeSimple:
+        case ThreeByThree:
+        case CrossCenter:
+        case CrossDiagonal:
+        case TwoLines:
+            PaintStraightGuide(c, kind);
+            break;
+        case Spiral90:
+        case Spiral180:
+        case Spiral360:
+            PaintSpiralGuide(c, kind);
+            break;
+        case CircleCenter:
+        case CircleZeroPoint:
+            PaintCircleGuide(c, kind);
+            break;
+        case EllipseCenter:
+        case EllipseZeroPoint:
+            PaintEllipseGuide(c, kind);
+            break;
+        case RectangleCenter:
+            PaintRectangleGuide(c);
+            break;
+        case HorizontalLines:
+        case VerticalLines:
+        case CenterHLines:
+        case CenterVLines:
+            PaintLineSeriesGuide(c, kind);
+            break;
+        case Angles:
+            PaintAngleGuide(c);
+            break;
+        default:
+            break;
+    }
+}

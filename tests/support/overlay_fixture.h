@@ -7,6 +7,7 @@
 #include "app/plenwick_dlg.h"
 #include "platform/headless/headless_host.h"
 #include "settings/settings_store.h"
+#include "settings/value_tables.h"
 #include "support/temp_folder.h"
 
 class Overlay {

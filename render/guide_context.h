@@ -1,0 +1,76 @@
+// What every guide painter reads: the surface, the window and frame sizes,
+// the zero point, the ratio factors, the fonts and the two clip regions.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "render/draw_surface.h"
+#include "settings/value_tables.h"
+
+struct GuideContext {
+    DrawSurface& dc;
+    int32_t w;   // client width
+    int32_t h;   // client height
+    int32_t fw;  // frame width
+    int32_t fh;  // frame height
+    int32_t cx;  // client centre
+    int32_t cy;
+    int32_t zeroPoint;
+    double x;  // the ratio value
+    double f;  // folded ratio: x below 1, else 1 / x
+    double g;  // ratio factor of the ratio mode
+    bool ratioMultiply;
+    const Font& rulerFont;
+    const Font& rulerFontVertical;
+    const Region& guideClip;
+    const Region& clientClip;
+    Rect clientRect;
+
+    // Zero points outside the four corners count as bottom and right.
+    bool ZeroAtTop() const { return zeroPoint == TopLeft || zeroPoint == TopRight; }
+    bool ZeroAtLeft() const { return zeroPoint == TopLeft || zeroPoint == BottomLeft; }
+
+    void HorizontalLine(int32_t y) const {
+        dc.MoveTo(15, y);
+        dc.LineTo(w - 15, y);
+    }
+    void VerticalLine(int32_t x) const {
+        dc.MoveTo(x, 15);
+        dc.LineTo(x, h - 15);
+    }
+};
+
+// Truncation toward zero; values beyond 32 bits saturate and NaN gives 0,
+// so no stored ratio can make a conversion undefined.
+inline int32_t Trunc(double v) {
+    if (std::isnan(v)) {
+        return 0;
+    }
+    if (v >= 2147483647.0) {
+        return std::numeric_limits<int32_t>::max();
+    }
+    if (v <= -2147483648.0) {
+        return std::numeric_limits<int32_t>::min();
+    }
+    return static_cast<int32_t>(v);
+}
+
+// A w x h rectangle centred in the box (0, 0, outer width, outer height).
+inline Rect CenteredRect(const Rect& outer, int32_t w, int32_t h) {
+    const int64_t ow = outer.Width();
+    const int64_t oh = outer.Height();
+    return Rect{static_cast<int32_t>((ow - w) / 2), static_cast<int32_t>((oh - h) / 2),
+                static_cast<int32_t>((ow + w) / 2), static_cast<int32_t>((oh + h) / 2)};
+}
+
+// Guide families, one per file.
+void PaintStraightGuide(const GuideContext& c, int32_t kind);
+void PaintSpiralGuide(const GuideContext& c, int32_t kind);
+void PaintCircleGuide(const GuideContext& c, int32_t kind);
+void PaintEllipseGuide(const GuideContext& c, int32_t kind);
+void PaintRectangleGuide(const GuideContext& c);
+void PaintLineSeriesGuide(const GuideContext& c, int32_t kind);
+void PaintAngleGuide(const GuideContext& c);
+void PaintCentreCross(const GuideContext& c, int32_t horizontalLabelX);

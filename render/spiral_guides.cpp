@@ -1,0 +1,33 @@
+// The logarithmic spirals: one vertex every 3 or 6 degrees, the radius
+// scaled by the ratio factor every quarter, half or full turn.
+#include <cmath>
+
+#include "render/guide_context.h"
+
+void PaintSpiralGuide(const GuideContext& c, int32_t kind) {
+    struct Shape {
+        double exponent;
+        double first;
+        double last;
+        double step;
+    };
+    const Shape shape = kind == Spiral90    ? Shape{1.0 / 30, 360, -360, 3}
+                        : kind == Spiral180 ? Shape{1.0 / 30, 360, -720, 6}
+                                            : Shape{1.0 / 60, 720, -1080, 6};
+    constexpr double kPi = 3.14159265358979;
+    const double k = std::pow(c.g, shape.exponent);
+    double r = static_cast<double>(c.fw / 2);
+    const double xSign = c.ZeroAtLeft() ? -1.0 : 1.0;
+    const double ySign = c.ZeroAtTop() ? 1.0 : -1.0;
+
+    c.dc.SelectClipRgn(c.guideClip);
+    c.dc.MoveTo(c.ZeroAtLeft() ? 15 : c.w - 15, c.h / 2);
+    for (double theta = shape.first; theta >= shape.last; theta -= shape.step) {
+        const double a = static_cast<int32_t>(theta) * kPi / 180;
+        const int32_t y = Trunc(c.cy + ySign * r * std::sin(a));
+        const int32_t x = Trunc(c.cx + xSign * r * std::cos(a));
+        c.dc.LineTo(x, y);
+        r = r * k;
+    }
+    c.dc.SelectClipRgn(c.clientClip);
+}

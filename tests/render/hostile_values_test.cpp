@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/headless/recording_surface.h"
+#include "support/overlay_fixture.h"
+
+namespace {
+
+// Counts calls without keeping them.
+class CountingSurface : public RecordingSurface {
+  public:
+    size_t count = 0;
+    void LineTo(int32_t, int32_t) override { ++count; }
+    void MoveTo(int32_t, int32_t) override { ++count; }
+    void SetPixel(int32_t, int32_t, Colorref) override { ++count; }
+    void Ellipse(int32_t, int32_t, int32_t, int32_t) override { ++count; }
+    void Rectangle(int32_t, int32_t, int32_t, int32_t) override { ++count; }
+    void TextOut(int32_t, int32_t, std::string_view) override { ++count; }
+};
+
+}  // namespace
+
+// Every guide kind, every grid style and odd zero points under ratio values
+// no menu offers: each paint ends with a bounded number of figures, and the
+// raster draws them.
+TEST(HostileValues, EveryPaintIsBounded) {
+    const double ratios[] = {1.0,
+                             0.0,
+                             -0.5,
+                             -2.0,
+                             -1.0,
+                             1e300,
+                             -1e300,
+                             std::numeric_limits<double>::quiet_NaN(),
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::denorm_min()};
+    GuideKindList everyKind;
+    for (int32_t k = -2; k < 20; ++k) {
+        everyKind.push_back(k);
+    }
+    for (const int32_t zeroPoint : {0, 3, -1, 7, 2147483647}) {
+        for (const bool multiply : {true, false}) {
+            Overlay o;
+            GridSettings s = DefaultRecord();
+            s.zeroPoint = zeroPoint;
+            s.ratioMultiply = multiply;
+            s.gridChoice = 1000;
+            s.gridStyle = 1;
+            o.Store(o.MainPath(), s, everyKind, Rect{0, 0, 1910, 1070});
+            CPlenwickDlg& dlg = o.Start();
+            for (const double x : ratios) {
+                dlg.settings.ratioValue = x;
+                CountingSurface counter;
+                dlg.OnEraseBkgnd(counter);
+                EXPECT_LT(counter.count, 100000u) << x << " " << zeroPoint;
+                o.host.RedrawWindow();  // the raster takes the same figures
+            }
+        }
+    }
+}
+
+TEST(HostileValues, TinyAndEmptyFramesPaint) {
+    for (const Rect window : {Rect{0, 0, 1, 1}, Rect{0, 0, 20, 20}, Rect{0, 0, 31, 31}}) {
+        Overlay o;
+        GridSettings s = DefaultRecord();
+        for (int32_t choice : {1, 6, 10, 16}) {
+            s.gridChoice = choice;
+            o.Store(o.MainPath(), s, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17},
+                    window);
+            CPlenwickDlg& dlg = o.Start();
+            CountingSurface counter;
+            dlg.OnEraseBkgnd(counter);
+            EXPECT_LT(counter.count, 100000u);
+        }
+    }
+}

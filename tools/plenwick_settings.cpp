@@ -1,0 +1,82 @@
+// plenwick-settings OUT [--guides K,K,...] [--grid N] [--dots] [--zero N]
+//                       [--ratio N] [--color N] [--size WxH]
+//
+// Writes a settings file: the first-start defaults with the given changes.
+// The gallery of guide pictures is made from such files.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "settings/guide_kinds_text.h"
+#include "settings/settings_store.h"
+#include "settings/value_tables.h"
+
+namespace {
+
+bool ParseInt(const char* text, int32_t& out) {
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < -2147483647L - 1 || value > 2147483647L) {
+        return false;
+    }
+    out = static_cast<int32_t>(value);
+    return true;
+}
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: plenwick-settings OUT [--guides K,K,...] [--grid N] [--dots] [--zero N] "
+                 "[--ratio N] [--color N] [--size WxH]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        return Usage();
+    }
+    GridSettings s;
+    ApplyDefaults(s, Rect{0, 0, 1920, 1080});
+    GuideKindList kinds;
+    int32_t width = s.windowWidth;
+    int32_t height = s.windowHeight;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        bool ok = true;
+        if (arg == "--dots") {
+            s.gridStyle = 1;
+            continue;
+        }
+        if (value == nullptr) {
+            return Usage();
+        }
+        ++i;
+        if (arg == "--guides") {
+            ParseGuideKinds(std::string(value) + ",", kinds);
+        } else if (arg == "--grid") {
+            ok = ParseInt(value, s.gridChoice);
+        } else if (arg == "--zero") {
+            ok = ParseInt(value, s.zeroPoint);
+        } else if (arg == "--ratio") {
+            ok = ParseInt(value, s.ratioIndex);
+        } else if (arg == "--color") {
+            ok = ParseInt(value, s.colorScheme);
+        } else if (arg == "--size") {
+            ok = std::sscanf(value, "%dx%d", &width, &height) == 2 && width > 0 && height > 0;
+        } else {
+            return Usage();
+        }
+        if (!ok) {
+            std::fprintf(stderr, "plenwick-settings: bad value for %s: %s\n", arg.c_str(), value);
+            return 2;
+        }
+    }
+    s.ratioValue = RatioForIndex(s.ratioIndex, s);
+    if (!SaveSettings(argv[1], s, kinds, Rect{100, 100, 100 + width, 100 + height})) {
+        std::fprintf(stderr, "plenwick-settings: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
