@@ -14,6 +14,17 @@
 #include "render/draw_surface.h"
 #include "settings/grid_settings.h"
 
+// A keyboard message as the window's pre-translation hook sees it.
+inline constexpr uint32_t kWmKeyDown = 0x0100;
+inline constexpr uint32_t kWmKeyUp = 0x0101;
+struct KeyMessage {
+    uint32_t message = kWmKeyDown;
+    int32_t virtualKey = 0;
+};
+
+// Command routing: the notification code of a menu command.
+inline constexpr int32_t kCnCommand = 0;
+
 // Dialog end results.
 inline constexpr int32_t kIdOk = 1;
 inline constexpr int32_t kIdCancel = 2;
@@ -56,8 +67,20 @@ class CPlenwickDlg : public HostedWindow {
     static bool IsNear(int32_t x, int32_t y, int32_t cx, int32_t cy);
     void SetCursorForPoint(Point client);
 
-    // Menus.
+    // Menus and commands.
     void BuildContextMenu();
+    bool OnCmdMsg(uint32_t id, int32_t code, void* extra, void* handlerInfo);
+    void WinHelp(uintptr_t data, uint32_t command);
+
+    // Pointer, wheel and keys.
+    void OnLButtonDown(uint32_t flags, Point point);
+    void OnMouseMove(uint32_t flags, Point point);
+    void OnLButtonUp(uint32_t flags, Point point);
+    void OnRButtonUp(uint32_t flags, Point point);
+    bool OnMouseWheel(uint32_t flags, int16_t zDelta, Point point);
+    bool PreTranslateMessage(const KeyMessage& message);
+    void ResizeByStep(int32_t step);
+    static Point AnchoredOrigin(int32_t anchor, const Rect& newRect, const Rect& oldRect);
 
     // The pointer position in client coordinates.
     Point ScreenToClient(Point screen);
@@ -109,5 +132,14 @@ class CPlenwickDlg : public HostedWindow {
     GuideKindList guideKinds;
 
   private:
+    // Sets the custom width/height item's caption and restores its check.
+    void PrepareCustomAspectItem();
+    void ShowPopupMenu(Point screen);
+    void ToggleGuideKind(uint32_t id);
+    void ChooseAspect(uint32_t id);
+    void ChooseRatioLines(uint32_t id);
+    // Moves and sizes the window when the size can be shown at all.
+    bool ApplyWindowRect(const Rect& rect);
+
     WindowHost& host_;
 };

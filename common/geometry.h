@@ -42,3 +42,12 @@ constexpr uint8_t GreenOf(Colorref c) {
 constexpr uint8_t BlueOf(Colorref c) {
     return static_cast<uint8_t>((c >> 16) & 0xFF);
 }
+
+#include <ostream>
+
+inline std::ostream& operator<<(std::ostream& out, const Rect& r) {
+    return out << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+}
+inline std::ostream& operator<<(std::ostream& out, const Point& p) {
+    return out << "(" << p.x << ", " << p.y << ")";
+}

@@ -2,10 +2,9 @@
 // the zero point, the ratio factors, the fonts and the two clip regions.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 
+#include "common/numeric.h"
 #include "render/draw_surface.h"
 #include "settings/value_tables.h"
 
@@ -41,21 +40,6 @@ struct GuideContext {
         dc.LineTo(x, h - 15);
     }
 };
-
-// Truncation toward zero; values beyond 32 bits saturate and NaN gives 0,
-// so no stored ratio can make a conversion undefined.
-inline int32_t Trunc(double v) {
-    if (std::isnan(v)) {
-        return 0;
-    }
-    if (v >= 2147483647.0) {
-        return std::numeric_limits<int32_t>::max();
-    }
-    if (v <= -2147483648.0) {
-        return std::numeric_limits<int32_t>::min();
-    }
-    return static_cast<int32_t>(v);
-}
 
 // A w x h rectangle centred in the box (0, 0, outer width, outer height).
 inline Rect CenteredRect(const Rect& outer, int32_t w, int32_t h) {

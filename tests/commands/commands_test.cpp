@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "commands/command_ids.h"
+#include "support/user.h"
+
+TEST(Commands, GuideToggleKeepsOrder) {
+    User u(Rect{100, 100, 530, 430});
+    for (const uint32_t id : {552u, 540u, 543u}) {
+        u.Choose(id);
+    }
+    EXPECT_EQ(u.dlg->guideKinds, (GuideKindList{12, 0, 3}));
+    u.Choose(540);
+    EXPECT_EQ(u.dlg->guideKinds, (GuideKindList{12, 3}));
+    EXPECT_FALSE(u.dlg->linesMenu.FindItem(540)->checked);
+    u.Choose(540);
+    EXPECT_EQ(u.dlg->guideKinds, (GuideKindList{12, 3, 0}));
+    EXPECT_TRUE(u.dlg->linesMenu.FindItem(540)->checked);
+    const int32_t paints = u.o.host.PaintCount();
+    u.Choose(555);  // no item carries it; the rule still holds
+    EXPECT_EQ(u.dlg->guideKinds, (GuideKindList{12, 3, 0, 15}));
+    EXPECT_EQ(u.o.host.PaintCount(), paints + 1);
+}
+
+TEST(Commands, DoubledKindRemovedAtOnceAndHideAll) {
+    User u(Rect{100, 100, 530, 430}, DefaultRecord(), {5, 2, 5});
+    EXPECT_TRUE(u.dlg->linesMenu.FindItem(545)->checked);
+    u.Choose(545);
+    EXPECT_EQ(u.dlg->guideKinds, GuideKindList{2});
+    EXPECT_FALSE(u.dlg->linesMenu.FindItem(545)->checked);
+
+    u.Choose(kCmdHideAllGuides);
+    EXPECT_TRUE(u.dlg->guideKinds.empty());
+    const int32_t paints = u.o.host.PaintCount();
+    u.Choose(kCmdHideAllGuides);  // on an empty list
+    EXPECT_EQ(u.o.host.PaintCount(), paints + 1);
+    for (uint32_t id = 540; id <= 557; ++id) {
+        if (const MenuItem* item = u.dlg->linesMenu.FindItem(id)) {
+            EXPECT_FALSE(item->checked) << id;
+        }
+    }
+}
+
+TEST(Commands, WidthHeightRefits) {
+    const struct {
+        const char* name;
+        Rect window;
+        uint32_t command;
+        int32_t fw, fh;
+    } cases[] = {
+        {"3:2 on 400 x 300", {100, 100, 530, 430}, 566, 450, 300},
+        {"1:2 on 400 x 300", {100, 100, 530, 430}, 571, 300, 600},
+        {"2:1 on 150 x 120", {100, 100, 280, 250}, 564, 200, 100},
+        {"nothing on 100 x 300", {100, 100, 230, 430}, 566, 100, 300},
+    };
+    for (const auto& c : cases) {
+        User u(c.window);
+        const int32_t paints = u.o.host.PaintCount();
+        u.Choose(c.command);
+        EXPECT_EQ(u.Frame().Width(), c.fw) << c.name;
+        EXPECT_EQ(u.Frame().Height(), c.fh) << c.name;
+        EXPECT_TRUE(u.dlg->settings.aspectLocked) << c.name;
+        EXPECT_EQ(u.dlg->settings.aspectIndex, static_cast<int32_t>(c.command - 560)) << c.name;
+        EXPECT_TRUE(u.dlg->widthHeightMenu.FindItem(c.command)->checked) << c.name;
+        EXPECT_EQ(u.o.host.PaintCount(), paints + (c.fw == 100 ? 0 : 1)) << c.name;
+        EXPECT_EQ(u.Window().bottom, c.window.bottom) << c.name << ": bottom-left kept";
+    }
+}
+
+TEST(Commands, RatioLinesFollowingAndFreeSize) {
+    User u(Rect{100, 100, 530, 430});
+    u.Choose(kCmdAspectRatioLines);  // follows the golden ratio lines
+    EXPECT_EQ(u.Frame().Width(), 485);
+    EXPECT_EQ(u.Frame().Height(), 300);
+    u.Choose(644);  // ratio lines 2
+    EXPECT_EQ(u.dlg->settings.ratioValue, 2.0);
+    EXPECT_EQ(u.Frame().Width(), 600) << "the frame follows the ratio lines";
+    u.Choose(560);  // Free Size
+    EXPECT_FALSE(u.dlg->settings.aspectLocked);
+    EXPECT_EQ(u.dlg->settings.aspectRatio, 2.0);
+    u.Choose(645);  // ratio lines 3 no longer moves the frame
+    EXPECT_EQ(u.Frame().Width(), 600);
+    EXPECT_EQ(u.dlg->settings.ratioValue, 3.0);
+
+    const int32_t paints = u.o.host.PaintCount();
+    const Rect before = u.Window();
+    u.Choose(560);  // the current item again
+    u.Choose(645);
+    EXPECT_EQ(u.o.host.PaintCount(), paints);
+    EXPECT_EQ(u.Window(), before);
+}
+
+TEST(Commands, TinyFrameStoresTheChoiceOnly) {
+    User u(Rect{100, 100, 220, 400});  // frame 90 x 270
+    const int32_t paints = u.o.host.PaintCount();
+    u.Choose(566);
+    EXPECT_EQ(u.dlg->settings.aspectRatio, 1.5);
+    EXPECT_TRUE(u.dlg->widthHeightMenu.FindItem(566)->checked);
+    EXPECT_EQ(u.Window(), (Rect{100, 100, 220, 400}));
+    EXPECT_EQ(u.o.host.PaintCount(), paints);
+}
+
+TEST(Commands, RadioGroups) {
+    User u(Rect{100, 100, 530, 430});
+    u.Choose(kCmdGridDot);
+    EXPECT_EQ(u.dlg->settings.gridStyle, 1);
+    EXPECT_TRUE(u.dlg->gridVarMenu.FindItem(701)->checked);
+    EXPECT_FALSE(u.dlg->gridVarMenu.FindItem(700)->checked);
+    u.Choose(kCmdGridLine);
+    EXPECT_TRUE(u.dlg->gridVarMenu.FindItem(700)->checked);
+    EXPECT_FALSE(u.dlg->gridVarMenu.FindItem(701)->checked);
+    EXPECT_TRUE(u.dlg->gridMenu.FindItem(604)->checked) << "the grid size keeps its mark";
+
+    u.Choose(612);
+    EXPECT_EQ(u.dlg->settings.gridChoice, 12);
+    EXPECT_FALSE(u.dlg->gridMenu.FindItem(604)->checked);
+    u.Choose(538);
+    EXPECT_EQ(u.dlg->settings.colorScheme, 8);
+    EXPECT_EQ(u.dlg->lineColor, Rgb(240, 180, 0));
+    u.Choose(623);
+    EXPECT_EQ(u.dlg->settings.zeroPoint, 3);
+    u.Choose(kCmdBorderInside);
+    EXPECT_FALSE(u.dlg->settings.borderOutside);
+    u.Choose(kCmdRatioDivide);
+    EXPECT_FALSE(u.dlg->settings.ratioMultiply);
+    EXPECT_TRUE(u.dlg->linesVarMenu.FindItem(694)->checked);
+
+    const int32_t paints = u.o.host.PaintCount();
+    u.Choose(587);
+    EXPECT_EQ(u.o.host.LayerAlpha(), 77);
+    EXPECT_EQ(u.dlg->settings.transparency, 7);
+    EXPECT_EQ(u.o.host.PaintCount(), paints) << "transparency does not repaint";
+    u.Choose(612);  // the same grid again re-applies and repaints
+    EXPECT_EQ(u.o.host.PaintCount(), paints + 1);
+}
+
+TEST(Commands, OnTopTwiceAndWebPages) {
+    User u(Rect{100, 100, 530, 430});
+    const int32_t paints = u.o.host.PaintCount();
+    u.Choose(kCmdOnTop);
+    EXPECT_TRUE(u.o.host.Topmost());
+    EXPECT_TRUE(u.dlg->popupMenu.FindItem(kCmdOnTop)->checked);
+    u.Choose(kCmdOnTop);
+    EXPECT_FALSE(u.o.host.Topmost());
+    EXPECT_FALSE(u.dlg->popupMenu.FindItem(kCmdOnTop)->checked);
+    EXPECT_EQ(u.Window(), (Rect{100, 100, 530, 430}));
+    EXPECT_EQ(u.o.host.PaintCount(), paints);
+
+    for (const uint32_t id : {590u, 591u, 592u, 593u}) {
+        u.Choose(id);
+    }
+    EXPECT_EQ(
+        u.o.host.OpenedPages(),
+        (std::vector<std::string>{
+            "http://www.plenwick.example/plenwick/help/", "http://www.plenwick.example/plenwick/",
+            "http://www.plenwick.example/plenwick/", "http://www.plenwick.example/contact.php"}));
+    u.Choose(kCmdAbout);
+    EXPECT_EQ(u.o.host.AboutBoxCount(), 1);
+    EXPECT_FALSE(u.dlg->OnCmdMsg(999, kCnCommand, nullptr, nullptr));
+    u.dlg->OnCmdMsg(kCmdClose, 1, nullptr, nullptr);  // an update query acts on nothing
+    EXPECT_FALSE(u.o.host.ModalResult().has_value());
+}
+
+TEST(Commands, OnlyCloseSaves) {
+    User u(Rect{100, 100, 530, 430});
+    const auto stored = ReadBytes(u.o.MainPath());
+    for (const uint32_t id : {510u, 534u, 541u, 566u, 587u, 612u, 621u, 645u, 691u, 694u, 701u}) {
+        u.Choose(id);
+    }
+    EXPECT_EQ(ReadBytes(u.o.MainPath()), stored);
+    u.Choose(kCmdClose);
+    EXPECT_EQ(u.o.host.ModalResult(), kIdOk);
+    GridSettings s;
+    GuideKindList kinds;
+    ASSERT_TRUE(LoadSettings(u.o.MainPath(), s, kinds));
+    EXPECT_EQ(kinds, GuideKindList{1});
+    EXPECT_EQ(s.gridChoice, 12);
+    EXPECT_EQ(s.windowWidth, u.Window().Width());
+}

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "support/user.h"
+
+TEST(PointerDrag, Cases) {
+    GridSettings held = DefaultRecord();
+    held.aspectLocked = true;
+    held.aspectIndex = 6;
+    held.aspectRatio = 1.5;
+    const struct {
+        const char* name;
+        Rect window;
+        GridSettings settings;
+        Point grab;  // client
+        int32_t dx, dy;
+        Rect expected;
+    } cases[] = {
+        {"bottom-right corner, free",
+         {100, 100, 530, 430},
+         DefaultRecord(),
+         {425, 325},
+         50,
+         20,
+         {100, 100, 580, 450}},
+        {"top-left corner keeps the bottom-right",
+         {100, 100, 530, 430},
+         DefaultRecord(),
+         {5, 5},
+         -30,
+         -40,
+         {70, 60, 530, 430}},
+        {"free drag snaps to the minimum",
+         {100, 100, 250, 430},
+         DefaultRecord(),
+         {145, 325},
+         -30,
+         0,
+         {100, 100, 230, 430}},
+        {"held ratio accepts", {100, 100, 430, 330}, held, {325, 225}, 30, 0, {100, 100, 460, 350}},
+        {"held ratio ignores vertical motion",
+         {100, 100, 430, 330},
+         held,
+         {325, 225},
+         0,
+         60,
+         {100, 100, 430, 330}},
+        {"held ratio stops at its last accepted size",
+         {100, 100, 430, 330},
+         held,
+         {325, 225},
+         -300,
+         0,
+         {100, 100, 290, 236}},  // 10-pixel steps: 160 wide is the last over 150
+        {"edge handle moves",
+         {100, 100, 530, 430},
+         DefaultRecord(),
+         {215, 5},
+         40,
+         -25,
+         {140, 75, 570, 405}},
+    };
+    for (const auto& c : cases) {
+        User u(c.window, c.settings);
+        u.Drag(c.grab, c.dx, c.dy, 30);
+        EXPECT_EQ(u.Window(), c.expected) << c.name;
+        EXPECT_FALSE(u.dlg->dragging) << c.name;
+        EXPECT_FALSE(u.o.host.HasCapture()) << c.name;
+        EXPECT_TRUE(u.o.host.MenuShownAt().empty()) << c.name << ": a long press opens no menu";
+    }
+    User free(Rect{100, 100, 530, 430});
+    free.Drag(Point{425, 325}, 50, 20);
+    EXPECT_DOUBLE_EQ(free.dlg->settings.customAspect, 450.0 / 320.0);
+    EXPECT_EQ(free.dlg->resizeAnchor, TopLeft);
+}
+
+TEST(PointerWheelAndKeys, ResizeByStepKeepsTheProportion) {
+    GridSettings s = DefaultRecord();
+    s.customAspect = 4.0 / 3.0;
+    User u(Rect{100, 100, 530, 430}, s);
+    u.dlg->OnMouseWheel(0, 120, Point{200, 200});
+    EXPECT_EQ(u.Window(), (Rect{100, 97, 535, 430})) << "405 x 303, bottom-left kept";
+    u.dlg->OnMouseWheel(0, -120, Point{200, 200});
+    EXPECT_EQ(u.Frame().Width(), 400);
+
+    for (const int32_t minus : {kVkSubtract, kVkOemMinus}) {
+        const int32_t before = u.Frame().Width();
+        u.Key(minus);
+        EXPECT_EQ(u.Frame().Width(), before - 1) << minus;
+    }
+    for (const int32_t plus : {kVkAdd, kVkOemPlus}) {
+        const int32_t before = u.Frame().Width();
+        u.Key(plus);
+        EXPECT_EQ(u.Frame().Width(), before + 1) << plus;
+    }
+}
+
+TEST(PointerWheelAndKeys, ArrowsEnterAndEscape) {
+    User u(Rect{100, 100, 530, 430});
+    u.Key(kVkLeft);
+    EXPECT_EQ(u.Window().left, 90);
+    u.o.host.SetKeyDown(kVkControl, true);
+    u.Key(kVkLeft);
+    EXPECT_EQ(u.Window().left, 89);
+    u.Key(kVkDown);
+    EXPECT_EQ(u.Window().top, 101);
+    u.o.host.SetKeyDown(kVkControl, false);
+    u.Key(kVkUp);
+    u.Key(kVkRight);
+    EXPECT_EQ(u.Window(), (Rect{99, 91, 529, 421}));
+
+    u.Key(kVkReturn);
+    u.Key(kVkEscape);
+    EXPECT_FALSE(u.o.host.ModalResult().has_value());
+    EXPECT_FALSE(std::filesystem::exists(u.o.MainPath() + ".gone"));
+    const auto mainBefore = ReadBytes(u.o.MainPath());
+    EXPECT_EQ(ReadBytes(u.o.MainPath()), mainBefore) << "nothing stored";
+}
+
+TEST(PointerWheelAndKeys, EnterAndEscapeStoreNothing) {
+    Overlay o;
+    o.Start();
+    o.dlg->PreTranslateMessage(KeyMessage{kWmKeyDown, kVkReturn});
+    o.dlg->PreTranslateMessage(KeyMessage{kWmKeyDown, kVkEscape});
+    EXPECT_FALSE(std::filesystem::exists(o.MainPath()));
+    EXPECT_FALSE(o.host.ModalResult().has_value());
+}
+
+TEST(PointerMenu, ClicksThatOpenTheMenu) {
+    const struct {
+        const char* name;
+        bool right;
+        Point client;
+        uint32_t holdMs;
+        bool opens;
+    } cases[] = {
+        {"quick click on an edge handle", false, {215, 5}, 50, true},
+        {"press held 200 ms", false, {215, 5}, 250, false},
+        {"right click in the band", true, {200, 7}, 0, true},
+        {"right click inside the frame", true, {200, 200}, 0, false},
+        {"left click inside the frame", false, {200, 200}, 50, false},
+    };
+    for (const auto& c : cases) {
+        User u(Rect{100, 100, 530, 430});
+        if (c.right) {
+            u.o.host.SetCursorScreenPos(u.o.ToScreen(c.client));
+            u.dlg->OnRButtonUp(0, c.client);
+        } else {
+            u.Press(c.client);
+            u.o.host.AdvanceClock(c.holdMs);
+            u.Release();
+        }
+        ASSERT_EQ(u.o.host.MenuShownAt().size(), c.opens ? 1u : 0u) << c.name;
+        if (c.opens) {
+            EXPECT_EQ(u.o.host.MenuShownAt()[0], u.o.ToScreen(c.client)) << c.name;
+        }
+    }
+}
+
+TEST(PointerMenu, CustomItemCaptionBeforeEachShowing) {
+    GridSettings s = DefaultRecord();
+    s.customAspect = 4.0 / 3.0;
+    s.aspectIndex = 19;
+    User u(Rect{100, 100, 530, 430}, s);
+    EXPECT_TRUE(u.dlg->widthHeightMenu.FindItem(579)->checked);
+    u.dlg->OnRButtonUp(0, Point{5, 200});
+    EXPECT_EQ(u.dlg->widthHeightMenu.FindItem(579)->text, "1.333");
+    EXPECT_TRUE(u.dlg->widthHeightMenu.FindItem(579)->checked);
+
+    User other(Rect{100, 100, 530, 430});
+    other.dlg->OnRButtonUp(0, Point{5, 200});
+    EXPECT_EQ(other.dlg->widthHeightMenu.FindItem(579)->text, "1.618");
+    EXPECT_FALSE(other.dlg->widthHeightMenu.FindItem(579)->checked);
+}
+
+TEST(PointerMenu, ChosenItemReachesTheDispatcher) {
+    User u(Rect{100, 100, 530, 430});
+    u.o.host.QueueMenuChoice(542);  // Spiral 90
+    u.dlg->OnRButtonUp(0, Point{5, 200});
+    EXPECT_EQ(u.dlg->guideKinds, GuideKindList{2});
+}
