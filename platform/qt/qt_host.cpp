@@ -1,0 +1,311 @@
+#include "platform/qt/qt_host.h"
+
+#include <QtGui/qguiapplication_platform.h>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QUrl>
+#include <QWheelEvent>
+
+#include "app/plenwick_dlg.h"
+#include "platform/app_data_folder.h"
+#include "platform/qt/qt_about_box.h"
+#include "platform/qt/qt_menu.h"
+#include "platform/qt/qt_resources.h"
+#include "platform/x11/shape_mask.h"
+
+namespace {
+
+void* X11Display() {
+    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        return x11->display();
+    }
+    return nullptr;
+}
+
+uint32_t KeyPixel(Colorref key) {
+    return 0xFF000000u | (static_cast<uint32_t>(RedOf(key)) << 16) |
+           (static_cast<uint32_t>(GreenOf(key)) << 8) | BlueOf(key);
+}
+
+int32_t VirtualKeyOf(const QKeyEvent& event) {
+    const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
+    switch (event.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return kVkReturn;
+        case Qt::Key_Escape:
+            return kVkEscape;
+        case Qt::Key_Left:
+            return kVkLeft;
+        case Qt::Key_Right:
+            return kVkRight;
+        case Qt::Key_Up:
+            return kVkUp;
+        case Qt::Key_Down:
+            return kVkDown;
+        case Qt::Key_Plus:
+            return keypad ? kVkAdd : kVkOemPlus;
+        case Qt::Key_Equal:
+            return kVkOemPlus;  // the unshifted plus key
+        case Qt::Key_Minus:
+            return keypad ? kVkSubtract : kVkOemMinus;
+        case Qt::Key_Control:
+            return kVkControl;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+OverlayWidget::OverlayWidget(QtHost& host)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), host_(host) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setWindowTitle("Plenwick");
+}
+
+void OverlayWidget::paintEvent(QPaintEvent* /*event*/) {
+    const RasterSurface& s = host_.Surface();
+    if (s.Width() == 0 || s.Height() == 0) {
+        return;
+    }
+    const QImage image(reinterpret_cast<const uchar*>(s.Pixels()), s.Width(), s.Height(),
+                       static_cast<qsizetype>(s.Width()) * 4, QImage::Format_RGB32);
+    QPainter painter(this);
+    painter.drawImage(0, 0, image);
+}
+
+void OverlayWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && host_.Dialog() != nullptr) {
+        const QPoint p = event->position().toPoint();
+        host_.Dialog()->OnLButtonDown(1, Point{p.x(), p.y()});
+    }
+}
+
+void OverlayWidget::mouseDoubleClickEvent(QMouseEvent* /*event*/) {
+    // A double click's second press is not a press.
+}
+
+void OverlayWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (host_.Dialog() != nullptr) {
+        host_.ShowDefaultCursor();
+        const QPoint p = event->position().toPoint();
+        host_.Dialog()->OnMouseMove(0, Point{p.x(), p.y()});
+    }
+}
+
+void OverlayWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (host_.Dialog() == nullptr) {
+        return;
+    }
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        host_.Dialog()->OnLButtonUp(0, Point{p.x(), p.y()});
+    } else if (event->button() == Qt::RightButton) {
+        host_.Dialog()->OnRButtonUp(0, Point{p.x(), p.y()});
+    }
+}
+
+void OverlayWidget::wheelEvent(QWheelEvent* event) {
+    const int delta = event->angleDelta().y();
+    if (delta != 0 && host_.Dialog() != nullptr) {
+        const QPoint p = event->position().toPoint();
+        host_.Dialog()->OnMouseWheel(0, static_cast<int16_t>(delta > 0 ? 120 : -120),
+                                     Point{p.x(), p.y()});
+    }
+}
+
+void OverlayWidget::keyPressEvent(QKeyEvent* event) {
+    if (host_.Dialog() == nullptr) {
+        return;
+    }
+    if (event->key() == Qt::Key_F4 && event->modifiers().testFlag(Qt::AltModifier)) {
+        host_.Dialog()->OnClose();  // the close request of the system menu
+        return;
+    }
+    host_.Dialog()->PreTranslateMessage(KeyMessage{kWmKeyDown, VirtualKeyOf(*event)});
+}
+
+void OverlayWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (host_.Dialog() != nullptr) {
+        host_.Dialog()->OnClose();
+    }
+}
+
+QtHost::QtHost() : widget_(std::make_unique<OverlayWidget>(*this)) {}
+
+QtHost::~QtHost() = default;
+
+void QtHost::Attach(HostedWindow* window) {
+    window_ = window;
+    dialog_ = dynamic_cast<CPlenwickDlg*>(window);
+}
+
+int32_t QtHost::RunModal(HostedWindow& window) {
+    Attach(&window);
+    window.OnInitDialog();
+    qApp->exec();
+    return modalResult_;
+}
+
+Rect QtHost::GetWindowRect() {
+    const QRect g = widget_->geometry();
+    return Rect{g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
+}
+
+Rect QtHost::DesktopRect() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return Rect{0, 0, 1920, 1080};
+    }
+    const QRect g = screen->geometry();
+    return Rect{g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
+}
+
+void QtHost::MoveWindow(const Rect& rect) {
+    widget_->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+void QtHost::SetWindowPos(bool topmost, const Rect& rect) {
+    widget_->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+    if (!shown_) {
+        // The first showing: the hint is taken at mapping, no re-show needed.
+        widget_->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+        widget_->show();
+        widget_->activateWindow();
+        shown_ = true;
+    } else if (topmost != topmost_) {
+        SetStayAbove(X11Display(), widget_->winId(), topmost);
+    }
+    topmost_ = topmost;
+}
+
+void QtHost::SetLayeredAttributes(Colorref key, uint8_t alpha) {
+    key_ = key;
+    widget_->setWindowOpacity(alpha / 255.0);
+}
+
+void QtHost::RedrawWindow() {
+    if (window_ == nullptr || !shown_) {
+        return;
+    }
+    const Rect r = GetWindowRect();
+    if (surface_.Width() != r.Width() || surface_.Height() != r.Height()) {
+        surface_.Resize(r.Width(), r.Height());
+    }
+    window_->OnEraseBkgnd(surface_);
+    Present();
+}
+
+void QtHost::Present() {
+    ApplyShapeMask(
+        X11Display(), widget_->winId(),
+        BuildShapeMask(surface_.Pixels(), surface_.Width(), surface_.Height(), KeyPixel(key_)),
+        surface_.Width(), surface_.Height());
+    widget_->repaint();
+}
+
+void QtHost::SetTimer(uint32_t id, uint32_t milliseconds) {
+    auto& timer = timers_[id];
+    if (!timer) {
+        timer = std::make_unique<QTimer>();
+        QObject::connect(timer.get(), &QTimer::timeout, [this, id] {
+            if (window_ != nullptr) {
+                window_->OnTimer(id);
+            }
+        });
+    }
+    timer->start(static_cast<int>(milliseconds));
+}
+
+void QtHost::KillTimer(uint32_t id) {
+    const auto it = timers_.find(id);
+    if (it != timers_.end()) {
+        it->second->stop();
+    }
+}
+
+void QtHost::SetCapture() {
+    widget_->grabMouse();
+}
+
+void QtHost::ReleaseCapture() {
+    widget_->releaseMouse();
+}
+
+Point QtHost::GetCursorPos() {
+    const QPoint p = QCursor::pos();
+    return Point{p.x(), p.y()};
+}
+
+bool QtHost::IsKeyDown(int32_t virtualKey) {
+    const Qt::KeyboardModifiers mods = QGuiApplication::queryKeyboardModifiers();
+    return virtualKey == kVkControl && mods.testFlag(Qt::ControlModifier);
+}
+
+CursorHandle QtHost::LoadCursor(int32_t resourceId) {
+    cursors_[resourceId] = MakeCursor(resourceId);
+    return resourceId;
+}
+
+void QtHost::SetCursor(CursorHandle cursor) {
+    const auto it = cursors_.find(cursor);
+    if (it != cursors_.end() && shownCursor_ != cursor) {
+        widget_->setCursor(it->second);
+        shownCursor_ = cursor;
+    }
+}
+
+void QtHost::ShowDefaultCursor() {
+    if (shownCursor_ != 0) {
+        widget_->unsetCursor();
+        shownCursor_ = 0;
+    }
+}
+
+IconHandle QtHost::LoadIcon(int32_t resourceId) {
+    return resourceId;
+}
+
+void QtHost::SetBigIcon(IconHandle icon) {
+    widget_->setWindowIcon(MakeIcon(icon));
+}
+
+bool QtHost::AppendSystemMenuItem(uint32_t /*id*/, const std::string& /*text*/) {
+    return false;  // an X11 window has no system menu; About is on the Help menu
+}
+
+uint32_t QtHost::TrackPopupMenu(const CMenu& menu, Point screen) {
+    return ShowMenu(menu, QPoint(screen.x, screen.y));
+}
+
+void QtHost::OpenWebPage(const std::string& url) {
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
+
+void QtHost::ShowAboutBox() {
+    RunAboutBox(widget_.get());
+}
+
+void QtHost::EndModal(int32_t result) {
+    modalResult_ = result;
+    for (auto& [id, timer] : timers_) {
+        timer->stop();
+    }
+    widget_->hide();
+    qApp->exit(result);
+}
+
+std::optional<std::string> QtHost::AppDataFolder() {
+    return UserAppDataFolder();
+}

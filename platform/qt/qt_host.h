@@ -1,0 +1,86 @@
+// The Linux front end: a frameless Qt window that carries out every
+// WindowHost call for the overlay and turns Qt's events into the overlay's
+// message handlers.
+#pragma once
+
+#include <QCursor>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <map>
+#include <memory>
+
+#include "platform/host.h"
+#include "platform/raster/raster_surface.h"
+
+class CPlenwickDlg;
+class QtHost;
+
+class OverlayWidget : public QWidget {
+  public:
+    explicit OverlayWidget(QtHost& host);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QtHost& host_;
+};
+
+class QtHost : public WindowHost {
+  public:
+    QtHost();
+    ~QtHost() override;
+
+    CPlenwickDlg* Dialog() const { return dialog_; }
+    const RasterSurface& Surface() const { return surface_; }
+    // Restores the window class's arrow, as a window does on every move.
+    void ShowDefaultCursor();
+
+    void Attach(HostedWindow* window) override;
+    int32_t RunModal(HostedWindow& window) override;
+    Rect GetWindowRect() override;
+    Rect DesktopRect() override;
+    void MoveWindow(const Rect& rect) override;
+    void SetWindowPos(bool topmost, const Rect& rect) override;
+    void SetLayeredAttributes(Colorref key, uint8_t alpha) override;
+    void RedrawWindow() override;
+    void SetTimer(uint32_t id, uint32_t milliseconds) override;
+    void KillTimer(uint32_t id) override;
+    void SetCapture() override;
+    void ReleaseCapture() override;
+    Point GetCursorPos() override;
+    bool IsKeyDown(int32_t virtualKey) override;
+    CursorHandle LoadCursor(int32_t resourceId) override;
+    void SetCursor(CursorHandle cursor) override;
+    IconHandle LoadIcon(int32_t resourceId) override;
+    void SetBigIcon(IconHandle icon) override;
+    bool AppendSystemMenuItem(uint32_t id, const std::string& text) override;
+    uint32_t TrackPopupMenu(const CMenu& menu, Point screen) override;
+    void OpenWebPage(const std::string& url) override;
+    void ShowAboutBox() override;
+    void EndModal(int32_t result) override;
+    std::optional<std::string> AppDataFolder() override;
+
+  private:
+    void Present();
+
+    std::unique_ptr<OverlayWidget> widget_;
+    HostedWindow* window_ = nullptr;
+    CPlenwickDlg* dialog_ = nullptr;
+    RasterSurface surface_{0, 0};
+    Colorref key_ = 0;
+    std::map<uint32_t, std::unique_ptr<QTimer>> timers_;
+    std::map<CursorHandle, QCursor> cursors_;
+    CursorHandle shownCursor_ = 0;
+    bool topmost_ = false;
+    bool shown_ = false;
+    int32_t modalResult_ = 0;
+};

@@ -1,0 +1,46 @@
+#include "platform/qt/qt_menu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+
+#include "platform/menu/menu.h"
+
+namespace {
+
+void Fill(QMenu& target, const CMenu& source) {
+    QActionGroup* radios = nullptr;
+    for (const MenuItem& item : source.Items()) {
+        const QString text = QString::fromStdString(item.text);
+        switch (item.kind) {
+            case MenuItemKind::Separator:
+                target.addSeparator();
+                break;
+            case MenuItemKind::Popup:
+                Fill(*target.addMenu(text), *item.submenu);
+                break;
+            case MenuItemKind::Command: {
+                QAction* action = target.addAction(text);
+                action->setData(item.id);
+                action->setCheckable(item.checked);
+                action->setChecked(item.checked);
+                if (item.radio) {
+                    if (radios == nullptr) {
+                        radios = new QActionGroup(&target);
+                    }
+                    radios->addAction(action);
+                }
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+uint32_t ShowMenu(const CMenu& menu, QPoint screen) {
+    QMenu popup;
+    Fill(popup, menu);
+    const QAction* chosen = popup.exec(screen);
+    return chosen != nullptr ? chosen->data().toUInt() : 0;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QPoint>
+#include <cstdint>
+
+class CMenu;
+
+// Builds a Qt menu from the menu model, shows it with its top-left at the
+// screen point and returns the chosen command, 0 when none was chosen.
+uint32_t ShowMenu(const CMenu& menu, QPoint screen);

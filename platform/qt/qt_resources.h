@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QCursor>
+#include <QIcon>
+#include <cstdint>
+
+// The overlay's cursors from their 32 x 32 images, and its icons.
+QCursor MakeCursor(int32_t resourceId);
+QIcon MakeIcon(int32_t resourceId);
+QPixmap MakeIconPixmap(int32_t resourceId, int size);

@@ -1,0 +1,69 @@
+#include "platform/x11/shape_mask.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/shape.h>
+
+#include <cstring>
+
+std::vector<uint8_t> BuildShapeMask(const uint32_t* pixels, int32_t width, int32_t height,
+                                    uint32_t keyPixel) {
+    const size_t stride = (static_cast<size_t>(width) + 7) / 8;
+    std::vector<uint8_t> mask(stride * static_cast<size_t>(height), 0);
+    for (int32_t y = 0; y < height; ++y) {
+        const uint32_t* row = pixels + static_cast<size_t>(y) * width;
+        uint8_t* out = mask.data() + static_cast<size_t>(y) * stride;
+        int32_t x = 0;
+        // Eight pixels per byte; the key is compared ignoring the alpha byte.
+        for (; x + 8 <= width; x += 8) {
+            uint8_t bits = 0;
+            for (int b = 0; b < 8; ++b) {
+                bits |= static_cast<uint8_t>(((row[x + b] ^ keyPixel) & 0x00FFFFFFu) != 0) << b;
+            }
+            out[x >> 3] = bits;
+        }
+        for (; x < width; ++x) {
+            if (((row[x] ^ keyPixel) & 0x00FFFFFFu) != 0) {
+                out[x >> 3] |= static_cast<uint8_t>(1u << (x & 7));
+            }
+        }
+    }
+    return mask;
+}
+
+void ApplyShapeMask(void* display, unsigned long window, const std::vector<uint8_t>& mask,
+                    int32_t width, int32_t height) {
+    auto* dpy = static_cast<Display*>(display);
+    if (dpy == nullptr || width <= 0 || height <= 0) {
+        return;
+    }
+    const Pixmap bitmap =
+        XCreateBitmapFromData(dpy, window, reinterpret_cast<const char*>(mask.data()),
+                              static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XShapeCombineMask(dpy, window, ShapeBounding, 0, 0, bitmap, ShapeSet);
+    XShapeCombineMask(dpy, window, ShapeInput, 0, 0, bitmap, ShapeSet);
+    XFreePixmap(dpy, bitmap);
+    XFlush(dpy);
+}
+
+void SetStayAbove(void* display, unsigned long window, bool above) {
+    auto* dpy = static_cast<Display*>(display);
+    if (dpy == nullptr) {
+        return;
+    }
+    XEvent event;
+    std::memset(&event, 0, sizeof event);
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(dpy, "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = above ? 1 : 0;  // _NET_WM_STATE_ADD or _REMOVE
+    event.xclient.data.l[1] = static_cast<long>(XInternAtom(dpy, "_NET_WM_STATE_ABOVE", False));
+    event.xclient.data.l[3] = 1;  // from a normal application
+    XSendEvent(dpy, DefaultRootWindow(dpy), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    if (above) {
+        XRaiseWindow(dpy, window);
+    }
+    XFlush(dpy);
+}

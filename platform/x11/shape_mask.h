@@ -1,0 +1,22 @@
+// The colour key made real on X11: a 1-bit mask of every pixel that is not
+// the key, applied as the window's bounding and input shapes, so key pixels
+// are neither shown nor hit by the pointer.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// XBM layout: rows of (width + 7) / 8 bytes, least significant bit first;
+// a set bit is a pixel that stays.
+std::vector<uint8_t> BuildShapeMask(const uint32_t* pixels, int32_t width, int32_t height,
+                                    uint32_t keyPixel);
+
+// Applies the mask to the window's bounding and input shapes. `display` is
+// an Xlib Display*, `window` an X window id.
+void ApplyShapeMask(void* display, unsigned long window, const std::vector<uint8_t>& mask,
+                    int32_t width, int32_t height);
+
+// Asks the window manager to keep the window above others, or not, without
+// moving it (_NET_WM_STATE_ABOVE); without a window manager the window is
+// raised when it goes on top.
+void SetStayAbove(void* display, unsigned long window, bool above);

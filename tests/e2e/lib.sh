@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Helpers for the end-to-end tests: a private X server, waiting with
+# deadlines, screenshots and pixel reads.
+set -euo pipefail
+
+E2E_WORK=$(mktemp -d /tmp/plenwick-e2e-XXXXXX)
+E2E_PIDS=()
+
+e2e_cleanup() {
+  for pid in "${E2E_PIDS[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  wait 2>/dev/null || true
+  rm -rf "$E2E_WORK"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Polls a command until it succeeds or the deadline (seconds) passes.
+wait_until() {
+  local deadline=$1
+  shift
+  local end=$((SECONDS + deadline))
+  until "$@" >/dev/null 2>&1; do
+    if ((SECONDS >= end)); then
+      return 1
+    fi
+    sleep 0.05
+  done
+}
+
+# Starts Xvfb on a free display (1920 x 1080) and exports DISPLAY.
+start_xvfb() {
+  local fd_file="$E2E_WORK/display"
+  exec {xfd}>"$fd_file"
+  Xvfb -displayfd "$xfd" -screen 0 1920x1080x24 -nolisten tcp +extension SHAPE >"$E2E_WORK/xvfb.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_until 10 test -s "$fd_file" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$fd_file" | tr -d '[:space:]')"
+  wait_until 10 xdpyinfo || fail "X server $DISPLAY does not answer"
+}
+
+start_openbox() {
+  openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_until 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    fail "openbox did not start"
+}
+
+# A white window beneath the overlay that logs its button presses.
+start_window_beneath() {
+  xev -geometry 900x700+0+0 -event button >"$E2E_WORK/xev.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_until 10 bash -c "xwininfo -root -tree | grep -q 'Event Tester'" || fail "xev did not map"
+}
+
+# The id of the mapped overlay window.
+overlay_window() {
+  xdotool search --onlyvisible --name '^Plenwick$' 2>/dev/null | head -n1
+}
+
+screenshot() {
+  import -window root "$1"
+}
+
+# The pixel at (x, y) of a screenshot as rrggbb.
+pixel_at() {
+  convert "$1" -format "%[hex:p{$2,$3}]" info: | tr 'A-F' 'a-f' | cut -c1-6
+}
+
+# The number of pixels of a colour (rrggbb) in a screenshot.
+count_colour() {
+  convert "$1" -fill black +opaque "#$2" -fill white -opaque "#$2" -format '%[fx:mean*w*h]' info: |
+    cut -d. -f1
+}
+
+pause() {
+  sleep 0.2
+}
