@@ -1,5 +1,6 @@
 // plenwick-settings OUT [--guides K,K,...] [--grid N] [--dots] [--zero N]
-//                       [--ratio N] [--color N] [--size WxH]
+//                       [--ratio N] [--color N] [--size WxH] [--at X,Y] [--on-top]
+// plenwick-settings --print FILE
 //
 // Writes a settings file: the first-start defaults with the given changes.
 // The gallery of guide pictures is made from such files.
@@ -26,8 +27,22 @@ bool ParseInt(const char* text, int32_t& out) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: plenwick-settings OUT [--guides K,K,...] [--grid N] [--dots] [--zero N] "
-                 "[--ratio N] [--color N] [--size WxH]\n");
+                 "[--ratio N] [--color N] [--size WxH] [--at X,Y] [--on-top]\n       "
+                 "plenwick-settings --print FILE\n");
     return 2;
+}
+
+// Prints the window rectangle and the guide list of a settings file.
+int Print(const char* path) {
+    GridSettings s;
+    GuideKindList kinds;
+    if (!LoadSettings(path, s, kinds)) {
+        std::fprintf(stderr, "plenwick-settings: cannot read %s\n", path);
+        return 2;
+    }
+    std::printf("window %d %d %d %d\nguides %s\ngrid %d\n", s.windowLeft, s.windowTop,
+                s.windowWidth, s.windowHeight, FormatGuideKinds(kinds).c_str(), s.gridChoice);
+    return 0;
 }
 
 }  // namespace
@@ -36,17 +51,26 @@ int main(int argc, char** argv) {
     if (argc < 2) {
         return Usage();
     }
+    if (std::string(argv[1]) == "--print") {
+        return argc == 3 ? Print(argv[2]) : Usage();
+    }
     GridSettings s;
     ApplyDefaults(s, Rect{0, 0, 1920, 1080});
     GuideKindList kinds;
     int32_t width = s.windowWidth;
     int32_t height = s.windowHeight;
+    int32_t left = 100;
+    int32_t top = 100;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         bool ok = true;
         if (arg == "--dots") {
             s.gridStyle = 1;
+            continue;
+        }
+        if (arg == "--on-top") {
+            s.onTop = true;
             continue;
         }
         if (value == nullptr) {
@@ -63,6 +87,8 @@ int main(int argc, char** argv) {
             ok = ParseInt(value, s.ratioIndex);
         } else if (arg == "--color") {
             ok = ParseInt(value, s.colorScheme);
+        } else if (arg == "--at") {
+            ok = std::sscanf(value, "%d,%d", &left, &top) == 2;
         } else if (arg == "--size") {
             ok = std::sscanf(value, "%dx%d", &width, &height) == 2 && width > 0 && height > 0;
         } else {
@@ -74,7 +100,7 @@ int main(int argc, char** argv) {
         }
     }
     s.ratioValue = RatioForIndex(s.ratioIndex, s);
-    if (!SaveSettings(argv[1], s, kinds, Rect{100, 100, 100 + width, 100 + height})) {
+    if (!SaveSettings(argv[1], s, kinds, Rect{left, top, left + width, top + height})) {
         std::fprintf(stderr, "plenwick-settings: cannot write %s\n", argv[1]);
         return 1;
     }

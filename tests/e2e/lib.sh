@@ -47,8 +47,10 @@ start_xvfb() {
 start_openbox() {
   openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
   E2E_PIDS+=($!)
-  wait_until 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+  if ! wait_until 20 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then
+    cat "$E2E_WORK/openbox.log" >&2
     fail "openbox did not start"
+  fi
 }
 
 # A white window beneath the overlay that logs its button presses.

@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# End-to-end test of build/plenwick under Xvfb, as a user would use it.
+# Usage: tests/e2e/overlay_e2e.sh BUILD_DIR [none|openbox]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+build=$(cd "${1:?build folder}" && pwd)
+wm=${2:-none}
+
+start_xvfb
+if [ "$wm" = openbox ]; then
+  start_openbox
+fi
+start_window_beneath
+
+export HOME="$E2E_WORK/home"
+export XDG_CONFIG_HOME="$HOME/.config"
+export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+folder="$XDG_CONFIG_HOME/Plenwick"
+mkdir -p "$folder"
+main="$folder/gridData.pwk"
+backup="$folder/gridData2.pwk"
+shot="$E2E_WORK/shot.png"
+red=f00000
+
+# A 330 x 330 window at (100, 100) with "3 x 3 Simple", grid hidden, on
+# top, so that a click through to the window beneath does not bury it.
+"$build/plenwick-settings" "$main" --guides 0 --grid 0 --size 330x330 --at 100,100 --on-top
+
+overlay_pid=
+# Starts the overlay and waits until the outline pixel at screen ($1, $2)
+# shows.
+start_overlay() {
+  outline_x=$1
+  outline_y=$2
+  rm -f "$backup"
+  "$build/plenwick" >"$E2E_WORK/plenwick.log" 2>&1 &
+  overlay_pid=$!
+  E2E_PIDS+=("$overlay_pid")
+  wait_until 15 test -s "$backup" || fail "the backup file was not written"
+  wait_until 10 bash -c "xdotool search --onlyvisible --name '^Plenwick$'" || fail "no window"
+  # The first picture is on screen once a frame pixel shows.
+  wait_until 10 frame_shows || fail "the overlay is not on screen"
+}
+frame_shows() {
+  screenshot "$shot" && [ "$(pixel_at "$shot" "$outline_x" "$outline_y")" = "$red" ]
+}
+# Screen pixel checks with a deadline, for what a repaint shows.
+pixel_becomes() {
+  local x=$1 y=$2 colour=$3
+  screenshot "$shot" && [ "$(pixel_at "$shot" "$x" "$y")" = "$colour" ]
+}
+wait_gone() {
+  wait_until 15 bash -c "! kill -0 $overlay_pid" || fail "the overlay did not end"
+}
+window_geometry() {
+  local id
+  id=$(overlay_window)
+  xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+    /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+}
+
+echo "== start-up, lines and see-through inside ($wm)"
+start_overlay 114 200
+screenshot "$shot"
+for point in "215 150" "315 150" "150 215" "150 315" "215 400" "400 315"; do
+  set -- $point
+  [ "$(pixel_at "$shot" "$1" "$2")" = "$red" ] || fail "no line at screen $1,$2"
+done
+[ "$(pixel_at "$shot" 180 180)" = ffffff ] || fail "the frame's inside does not show the window beneath"
+[ "$(count_colour "$shot" 01fe01)" = 0 ] || fail "key-coloured pixels on screen"
+[ "$(pixel_at "$shot" 105 250)" = ffffff ] || fail "the ruler band is not see-through"
+[ ! -e "$main.changed" ]
+
+echo "== a click inside the frame reaches the window beneath"
+xdotool mousemove 180 180
+pause
+xdotool click 1
+wait_until 5 grep -q ButtonPress "$E2E_WORK/xev.log" || fail "the click did not reach the window beneath"
+
+echo "== hover mark, right click menu, Lines > Spiral 90 by keyboard"
+[ "$(pixel_at "$shot" 181 181)" = ffffff ] || fail "spiral pixel taken before the command"
+# Near the top handle (client 164, 5): its mark appears.
+xdotool mousemove 264 120
+wait_until 5 pixel_becomes 264 105 fff0f0 || fail "no hover mark at the top handle"
+xdotool mousemove 264 105
+pause
+xdotool click 3
+wait_until 5 bash -c "[ \$(xdotool search --onlyvisible --class plenwick | wc -l) -ge 2 ]" ||
+  fail "the popup menu did not open"
+pause
+xdotool key Down
+pause
+xdotool key Down
+pause
+xdotool key Right
+pause
+for _ in $(seq 11); do
+  xdotool key Down
+  sleep 0.05
+done
+pause
+xdotool key Return
+# Spiral 90 passes through its vertex 15 at client (81, 81).
+wait_until 5 pixel_becomes 181 181 "$red" || fail "the spiral was not drawn"
+
+echo "== Enter and Escape leave the overlay open"
+xdotool mousemove 264 105
+pause
+xdotool key Return Escape
+pause
+kill -0 "$overlay_pid" || fail "Enter or Escape closed the overlay"
+
+echo "== a drag on the marked corner resizes"
+xdotool mousemove 424 400
+wait_until 5 pixel_becomes 423 424 fff0f0 || fail "no hover mark at the bottom-right corner"
+xdotool mousemove 424 424
+pause
+xdotool mousedown 1
+for step in 1 2 3 4; do
+  sleep 0.1
+  xdotool mousemove $((424 + 10 * step)) $((424 + 8 * step))
+done
+pause
+xdotool mouseup 1
+wait_until 5 bash -c "[ \"\$(source $here/lib.sh >/dev/null 2>&1; true; xwininfo -id $(overlay_window) | awk '/Width:/{w=\$2} /Height:/{h=\$2} END{print w, h}')\" = '370 362' ]" ||
+  fail "the corner drag did not resize: $(window_geometry)"
+
+echo "== a drag on an edge handle moves"
+# The top handle of a 370-wide window: client (184, 5).
+xdotool mousemove 284 105
+pause
+xdotool mousedown 1
+sleep 0.3
+for step in 1 2 3 4 5; do
+  xdotool mousemove $((284 + 10 * step)) $((105 + 4 * step))
+  sleep 0.05
+done
+pause
+xdotool mouseup 1
+wait_until 5 bash -c "xwininfo -id $(overlay_window) | grep -q 'Absolute upper-left X:  150'" ||
+  fail "the edge drag did not move: $(window_geometry)"
+read -r left top width height < <(window_geometry)
+[ "$left $top $width $height" = "150 120 370 362" ] || fail "moved to $left $top $width $height"
+
+echo "== Close stores the new guide list and rectangle"
+# The left handle of a 362-high window: client (5, 180); a right click on
+# its mark opens the menu.
+xdotool mousemove $((left + 20)) $((top + 180))
+wait_until 5 pixel_becomes $((left + 5)) $((top + 180)) fff0f0 || fail "no hover mark at the left handle"
+xdotool mousemove $((left + 5)) $((top + 180))
+pause
+xdotool click 3
+wait_until 5 bash -c "[ \$(xdotool search --onlyvisible --class plenwick | wc -l) -ge 2 ]" ||
+  fail "the popup menu did not open for Close"
+pause
+xdotool key Up
+pause
+xdotool key Return
+wait_gone
+closed=$("$build/plenwick-settings" --print "$main")
+echo "$closed"
+grep -q "window 150 120 370 362" <<<"$closed" || fail "Close stored another rectangle"
+grep -q "guides 0,2," <<<"$closed" || fail "Close stored another guide list"
+cp "$main" "$E2E_WORK/after-close.pwk"
+
+echo "== Alt+F4 stores the same"
+start_overlay $((left + 14)) $((top + 100))
+xdotool mousemove $((left + 5)) $((top + 150))
+pause
+if [ "$wm" = openbox ]; then
+  xdotool windowactivate --sync "$(overlay_window)" 2>/dev/null || true
+fi
+xdotool key alt+F4
+wait_gone
+cmp "$main" "$E2E_WORK/after-close.pwk" || fail "Alt+F4 stored something else than Close"
+
+echo "PASS ($wm)"
