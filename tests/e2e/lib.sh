@@ -38,8 +38,10 @@ start_xvfb() {
   local fd_file="$E2E_WORK/display"
   exec {xfd}>"$fd_file"
   Xvfb -displayfd "$xfd" -screen 0 1920x1080x24 -nolisten tcp +extension SHAPE >"$E2E_WORK/xvfb.log" 2>&1 &
-  E2E_PIDS+=($!)
+  local pid=$!
+  E2E_PIDS+=("$pid")
   wait_until 10 test -s "$fd_file" || fail "Xvfb did not start"
+  kill -0 "$pid" || { cat "$E2E_WORK/xvfb.log" >&2; fail "Xvfb ended at start"; }
   export DISPLAY=":$(head -n1 "$fd_file" | tr -d '[:space:]')"
   wait_until 10 xdpyinfo || fail "X server $DISPLAY does not answer"
 }
