@@ -180,7 +180,12 @@ void QtHost::SetWindowPos(bool topmost, const Rect& rect) {
     widget_->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
     if (!shown_) {
         // The first showing: the hint is taken at mapping, no re-show needed.
+        // The window is painted and shaped before it is mapped, so the
+        // windows beneath are never exposed through a full rectangle first.
         widget_->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+        widget_->winId();
+        Paint();
+        Present();
         widget_->show();
         widget_->activateWindow();
         shown_ = true;
@@ -199,19 +204,30 @@ void QtHost::RedrawWindow() {
     if (window_ == nullptr || !shown_) {
         return;
     }
+    Paint();
+    Present();
+}
+
+void QtHost::Paint() {
     const Rect r = GetWindowRect();
     if (surface_.Width() != r.Width() || surface_.Height() != r.Height()) {
         surface_.Resize(r.Width(), r.Height());
     }
-    window_->OnEraseBkgnd(surface_);
-    Present();
+    if (window_ != nullptr) {
+        window_->OnEraseBkgnd(surface_);
+    }
 }
 
 void QtHost::Present() {
-    ApplyShapeMask(
-        X11Display(), widget_->winId(),
-        BuildShapeMask(surface_.Pixels(), surface_.Width(), surface_.Height(), KeyPixel(key_)),
-        surface_.Width(), surface_.Height());
+    // Every shape change exposes the windows beneath; a picture whose
+    // see-through pixels did not change keeps its shape.
+    auto mask =
+        BuildShapeMask(surface_.Pixels(), surface_.Width(), surface_.Height(), KeyPixel(key_));
+    if (mask != shownMask_ || surface_.Width() != shownMaskWidth_) {
+        ApplyShapeMask(X11Display(), widget_->winId(), mask, surface_.Width(), surface_.Height());
+        shownMask_ = std::move(mask);
+        shownMaskWidth_ = surface_.Width();
+    }
     widget_->repaint();
 }
 

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/host.h"
 #include "platform/raster/raster_surface.h"
@@ -70,6 +71,7 @@ class QtHost : public WindowHost {
     std::optional<std::string> AppDataFolder() override;
 
   private:
+    void Paint();
     void Present();
 
     std::unique_ptr<OverlayWidget> widget_;
@@ -77,6 +79,8 @@ class QtHost : public WindowHost {
     CPlenwickDlg* dialog_ = nullptr;
     RasterSurface surface_{0, 0};
     Colorref key_ = 0;
+    std::vector<uint8_t> shownMask_;
+    int32_t shownMaskWidth_ = 0;
     std::map<uint32_t, std::unique_ptr<QTimer>> timers_;
     std::map<CursorHandle, QCursor> cursors_;
     CursorHandle shownCursor_ = 0;
