@@ -11,12 +11,11 @@ const DialogTemplate& AboutTemplate() {
         {
             {-1, DialogItemKind::Icon, "", Rect{8, 10, 28, 30}},
             {-1, DialogItemKind::Text, "Plenwick 1.2.1", Rect{39, 10, 158, 18}},
-            {-1, DialogItemKind::Text, "Copyright (C) 2026 the Plenwick team",
-             Rect{39, 20, 158, 28}},
+            {-1, DialogItemKind::Text, "(C) 2026 the Plenwick team", Rect{39, 20, 158, 28}},
             {kIdOkButton, DialogItemKind::DefaultButton, "OK", Rect{146, 67, 196, 81}},
             {-1, DialogItemKind::Text, "Home Page:", Rect{39, 37, 79, 45}},
             {-1, DialogItemKind::Text, "Contact Form:", Rect{39, 47, 86, 55}},
-            {kIdcHomePageLink, DialogItemKind::Link, "www.plenwick.example", Rect{91, 37, 164, 45}},
+            {kIdcHomePageLink, DialogItemKind::Link, "plenwick.example", Rect{91, 37, 164, 45}},
             {kIdcContactLink, DialogItemKind::Link, "click here", Rect{91, 47, 121, 55}},
         }};
     return kTemplate;
