@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -76,4 +77,39 @@ TEST(HostileValues, TinyAndEmptyFramesPaint) {
             EXPECT_LT(counter.count, 100000u);
         }
     }
+}
+
+TEST(HostileValues, LongStoredGuideListPaintsEachKindOnce) {
+    Overlay o;
+    GuideKindList kinds;
+    for (int32_t i = 0; i < 200000; ++i) {
+        kinds.push_back(i % 40 - 11);  // every kind many times, and unknown values
+    }
+    o.Store(o.MainPath(), DefaultRecord(), kinds, Rect{100, 100, 530, 430});
+    CPlenwickDlg& dlg = o.Start();
+    EXPECT_EQ(dlg.guideKinds.size(), 200000u) << "the list is kept whole";
+
+    RecordingSurface rec;
+    dlg.OnEraseBkgnd(rec);
+    size_t guidePens = 0;
+    for (const auto& call : rec.Calls()) {
+        guidePens += call == "CreatePen(0,1,rgb(240,0,0))" ? 1 : 0;
+    }
+    EXPECT_EQ(guidePens, 19u) << "eighteen kinds and one unknown value";
+
+    // The picture is the one of each kind painted once.
+    Overlay once;
+    GuideKindList distinct;
+    for (int32_t i = 0; i < 40; ++i) {
+        const int32_t kind = i % 40 - 11;
+        if (std::find(distinct.begin(), distinct.end(), kind) == distinct.end()) {
+            distinct.push_back(kind);
+        }
+    }
+    once.Store(once.MainPath(), DefaultRecord(), distinct, Rect{100, 100, 530, 430});
+    once.Start();
+    const RasterSurface& a = o.host.Surface();
+    const RasterSurface& b = once.host.Surface();
+    ASSERT_EQ(a.Width(), b.Width());
+    EXPECT_TRUE(std::equal(a.Pixels(), a.Pixels() + a.Width() * a.Height(), b.Pixels()));
 }
