@@ -1,5 +1,5 @@
 // plenwick-settings OUT [--guides K,K,...] [--grid N] [--dots] [--zero N]
-//                       [--ratio N] [--color N] [--size WxH] [--at X,Y] [--on-top]
+//                       [--ratio N] [--color N] [--transparency N] [--size WxH] [--at X,Y] [--on-top]
 // plenwick-settings --print FILE
 //
 // Writes a settings file: the first-start defaults with the given changes.
@@ -27,7 +27,7 @@ bool ParseInt(const char* text, int32_t& out) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: plenwick-settings OUT [--guides K,K,...] [--grid N] [--dots] [--zero N] "
-                 "[--ratio N] [--color N] [--size WxH] [--at X,Y] [--on-top]\n       "
+                 "[--ratio N] [--color N] [--transparency N] [--size WxH] [--at X,Y] [--on-top]\n       "
                  "plenwick-settings --print FILE\n");
     return 2;
 }
@@ -85,6 +85,8 @@ int main(int argc, char** argv) {
             ok = ParseInt(value, s.zeroPoint);
         } else if (arg == "--ratio") {
             ok = ParseInt(value, s.ratioIndex);
+        } else if (arg == "--transparency") {
+            ok = ParseInt(value, s.transparency);
         } else if (arg == "--color") {
             ok = ParseInt(value, s.colorScheme);
         } else if (arg == "--at") {

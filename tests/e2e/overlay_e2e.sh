@@ -167,6 +167,40 @@ cp "$main" "$E2E_WORK/after-close.pwk"
 
 echo "== Alt+F4 stores the same"
 start_overlay $((left + 14)) $((top + 100))
+if [ "$wm" = openbox ]; then
+  # Stored "On Top": the window manager keeps the window above; "On Top"
+  # chosen from the menu takes that state away without moving it.
+  xprop -id "$(overlay_window)" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE ||
+    fail "On Top is not the window manager's stay-above state"
+  xdotool mousemove $((left + 20)) $((top + 180))
+  wait_until 5 pixel_becomes $((left + 5)) $((top + 180)) fff0f0 || fail "no hover mark at the left handle"
+  xdotool mousemove $((left + 5)) $((top + 180))
+  pause
+  xdotool click 3
+  wait_until 5 bash -c "[ \$(xdotool search --onlyvisible --class plenwick | wc -l) -ge 2 ]" ||
+    fail "the popup menu did not open for On Top"
+  pause
+  xdotool key Down
+  pause
+  xdotool key Return
+  wait_until 5 bash -c "! xprop -id $(overlay_window) _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE" ||
+    fail "On Top was not taken away"
+  [ "$(window_geometry)" = "$left $top $width $height" ] || fail "On Top moved the window"
+  # Back on top, so that the stored state is as after Close.
+  xdotool mousemove $((left + 20)) $((top + 180))
+  wait_until 5 pixel_becomes $((left + 5)) $((top + 180)) fff0f0 || fail "no hover mark at the left handle"
+  xdotool mousemove $((left + 5)) $((top + 180))
+  pause
+  xdotool click 3
+  wait_until 5 bash -c "[ \$(xdotool search --onlyvisible --class plenwick | wc -l) -ge 2 ]" ||
+    fail "the popup menu did not open for On Top"
+  pause
+  xdotool key Down
+  pause
+  xdotool key Return
+  wait_until 5 bash -c "xprop -id $(overlay_window) _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE" ||
+    fail "On Top was not given back"
+fi
 xdotool mousemove $((left + 5)) $((top + 150))
 pause
 if [ "$wm" = openbox ]; then
@@ -175,5 +209,14 @@ fi
 xdotool key alt+F4
 wait_gone
 cmp "$main" "$E2E_WORK/after-close.pwk" || fail "Alt+F4 stored something else than Close"
+
+echo "== the transparency level reaches the window's opacity property"
+"$build/plenwick-settings" "$main" --guides 0 --grid 0 --size 330x330 --at 100,100 --transparency 7
+start_overlay 114 200
+# 77 of 255 as the window manager's 32-bit opacity: 0x4d4d4d4d.
+xprop -id "$(overlay_window)" _NET_WM_WINDOW_OPACITY | grep -q 1296911693 ||
+  fail "opacity not set: $(xprop -id "$(overlay_window)" _NET_WM_WINDOW_OPACITY)"
+xdotool key alt+F4
+wait_gone
 
 echo "PASS ($wm)"
