@@ -1,5 +1,6 @@
 // plenwick-settings OUT [--guides K,K,...] [--grid N] [--dots] [--zero N]
-//                       [--ratio N] [--color N] [--transparency N] [--size WxH] [--at X,Y] [--on-top]
+//                       [--ratio N] [--color N] [--transparency N] [--size WxH] [--at X,Y]
+//                       [--on-top]
 // plenwick-settings --print FILE
 //
 // Writes a settings file: the first-start defaults with the given changes.
@@ -25,10 +26,11 @@ bool ParseInt(const char* text, int32_t& out) {
 }
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: plenwick-settings OUT [--guides K,K,...] [--grid N] [--dots] [--zero N] "
-                 "[--ratio N] [--color N] [--transparency N] [--size WxH] [--at X,Y] [--on-top]\n       "
-                 "plenwick-settings --print FILE\n");
+    std::fprintf(
+        stderr,
+        "usage: plenwick-settings OUT [--guides K,K,...] [--grid N] [--dots] [--zero N] "
+        "[--ratio N] [--color N] [--transparency N] [--size WxH] [--at X,Y] [--on-top]\n       "
+        "plenwick-settings --print FILE\n");
     return 2;
 }
 
