@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr uint32_t kHoverTimer = 2;
 constexpr uint32_t kHoverPeriodMs = 100;
 
 }  // namespace
@@ -92,4 +91,9 @@ void CPlenwickDlg::ApplyColorScheme(int32_t scheme) {
 Point CPlenwickDlg::ScreenToClient(Point screen) {
     const Rect window = host_.GetWindowRect();
     return Point{screen.x - window.left, screen.y - window.top};
+}
+
+Point CPlenwickDlg::ClientToScreen(Point client) {
+    const Rect window = host_.GetWindowRect();
+    return Point{client.x + window.left, client.y + window.top};
 }

@@ -82,8 +82,9 @@ class CPlenwickDlg : public HostedWindow {
     void ResizeByStep(int32_t step);
     static Point AnchoredOrigin(int32_t anchor, const Rect& newRect, const Rect& oldRect);
 
-    // The pointer position in client coordinates.
+    // Between screen and client coordinates of the borderless window.
     Point ScreenToClient(Point screen);
+    Point ClientToScreen(Point client);
 
     // Members, in declaration order.
     IconHandle icon = 0;

@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr uint32_t kClickTimer = 1;
-constexpr uint32_t kHoverTimer = 2;
-
 Point CentreOf(const Rect& r) {
     return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr uint32_t kClickTimer = 1;
 constexpr uint32_t kClickTimeMs = 200;
 
 }  // namespace
@@ -88,7 +87,7 @@ void CPlenwickDlg::OnMouseMove(uint32_t /*flags*/, Point p) {
             nw = fw + dx <= kMinFrame ? 130 : w + dx;
             nh = fh + dy <= kMinFrame ? 130 : h + dy;
         }
-        if (nw > 32767 || nh > 32767) {
+        if (nw > kMaxWindowSide || nh > kMaxWindowSide) {
             nw = w;
             nh = h;
         }
@@ -113,8 +112,7 @@ void CPlenwickDlg::OnLButtonUp(uint32_t /*flags*/, Point p) {
     host_.RedrawWindow();
     if (clickPending) {
         clickPending = false;
-        const Rect window = host_.GetWindowRect();
-        const Point screen{p.x + window.left, p.y + window.top};
+        const Point screen = ClientToScreen(p);
         UpdateLayout();
         if (!frameRect.Contains(p)) {
             ShowPopupMenu(screen);
@@ -124,8 +122,7 @@ void CPlenwickDlg::OnLButtonUp(uint32_t /*flags*/, Point p) {
 
 void CPlenwickDlg::OnRButtonUp(uint32_t /*flags*/, Point p) {
     PrepareCustomAspectItem();
-    const Rect window = host_.GetWindowRect();
-    const Point screen{p.x + window.left, p.y + window.top};
+    const Point screen = ClientToScreen(p);
     UpdateLayout();
     if (!frameRect.Contains(p)) {
         ShowPopupMenu(screen);

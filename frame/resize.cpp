@@ -4,14 +4,6 @@
 #include "common/numeric.h"
 #include "settings/value_tables.h"
 
-namespace {
-
-// Largest window side any window system here can show; a larger size, which
-// only a damaged ratio can ask for, is refused like one below the minimum.
-constexpr int64_t kMaxWindowSide = 32767;
-
-}  // namespace
-
 Point CPlenwickDlg::AnchoredOrigin(int32_t anchor, const Rect& newRect, const Rect& oldRect) {
     const int32_t w = newRect.Width();
     const int32_t h = newRect.Height();
@@ -27,10 +19,17 @@ Point CPlenwickDlg::AnchoredOrigin(int32_t anchor, const Rect& newRect, const Re
     }
 }
 
+namespace {
+
+bool ShowableSize(int64_t w, int64_t h) {
+    return w > 0 && h > 0 && w <= kMaxWindowSide && h <= kMaxWindowSide;
+}
+
+}  // namespace
+
 bool CPlenwickDlg::ApplyWindowRect(const Rect& rect) {
-    const int64_t w = static_cast<int64_t>(rect.right) - rect.left;
-    const int64_t h = static_cast<int64_t>(rect.bottom) - rect.top;
-    if (w <= 0 || h <= 0 || w > kMaxWindowSide || h > kMaxWindowSide) {
+    if (!ShowableSize(static_cast<int64_t>(rect.right) - rect.left,
+                      static_cast<int64_t>(rect.bottom) - rect.top)) {
         return false;
     }
     host_.MoveWindow(rect);
@@ -82,8 +81,8 @@ void CPlenwickDlg::ResizeByStep(int32_t step) {
     }
     const int64_t w = nfw + 30;
     const int64_t h = nfh + 30;
-    if (w <= 0 || h <= 0 || w > kMaxWindowSide || h > kMaxWindowSide) {
-        return;
+    if (!ShowableSize(w, h)) {
+        return;  // before the narrowing below
     }
     Rect next{0, 0, static_cast<int32_t>(w), static_cast<int32_t>(h)};
     const Point origin = AnchoredOrigin(resizeAnchor, next, dragStartRect);
