@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr uint32_t kKeyPixel = 0xFF01FE01u;
+const uint32_t kKeyPixel = RasterSurface::ToPixel(kTransparentKey);
 
 // The overlay at 1920 x 1080 with the dot grid and all eighteen guides.
 struct Scene {

@@ -28,11 +28,6 @@ void* X11Display() {
     return nullptr;
 }
 
-uint32_t KeyPixel(Colorref key) {
-    return 0xFF000000u | (static_cast<uint32_t>(RedOf(key)) << 16) |
-           (static_cast<uint32_t>(GreenOf(key)) << 8) | BlueOf(key);
-}
-
 int32_t VirtualKeyOf(const QKeyEvent& event) {
     const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
     switch (event.key()) {
@@ -221,8 +216,8 @@ void QtHost::Paint() {
 void QtHost::Present() {
     // Every shape change exposes the windows beneath; a picture whose
     // see-through pixels did not change keeps its shape.
-    auto mask =
-        BuildShapeMask(surface_.Pixels(), surface_.Width(), surface_.Height(), KeyPixel(key_));
+    auto mask = BuildShapeMask(surface_.Pixels(), surface_.Width(), surface_.Height(),
+                               RasterSurface::ToPixel(key_));
     if (mask != shownMask_ || surface_.Width() != shownMaskWidth_) {
         ApplyShapeMask(X11Display(), widget_->winId(), mask, surface_.Width(), surface_.Height());
         shownMask_ = std::move(mask);

@@ -18,6 +18,8 @@ class RasterSurface : public DrawSurface {
     int32_t Height() const { return height_; }
     const uint32_t* Pixels() const { return pixels_.data(); }
     Colorref GetPixel(int32_t x, int32_t y) const;
+    // A colour as the buffer stores it.
+    static uint32_t ToPixel(Colorref color);
     // The whole buffer as a rectangle.
     Rect Bounds() const { return Rect{0, 0, width_, height_}; }
 
@@ -52,7 +54,6 @@ class RasterSurface : public DrawSurface {
         Rect box;
     };
 
-    static uint32_t ToPixel(Colorref color);
     void FillClipped(Rect rect, uint32_t pixel);
     void StrokeSegment(Point from, Point to);
     void StrokeEllipse(const Rect& box);
