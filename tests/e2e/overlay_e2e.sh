@@ -54,6 +54,19 @@ pixel_becomes() {
 wait_gone() {
   wait_until 15 bash -c "! kill -0 $overlay_pid" || fail "the overlay did not end"
 }
+# Brings the pointer near the left handle of the window at ($left, $top),
+# 362 high (client 5, 180), and opens the menu with a right click on its
+# mark.
+menu_at_left_handle() {
+  xdotool mousemove $((left + 20)) $((top + 180))
+  wait_until 5 pixel_becomes $((left + 5)) $((top + 180)) fff0f0 || fail "no hover mark at the left handle"
+  xdotool mousemove $((left + 5)) $((top + 180))
+  pause
+  xdotool click 3
+  wait_until 5 bash -c "[ \$(xdotool search --onlyvisible --class plenwick | wc -l) -ge 2 ]" ||
+    fail "the popup menu did not open at the left handle"
+  pause
+}
 window_geometry() {
   local id
   id=$(overlay_window)
@@ -145,16 +158,7 @@ read -r left top width height < <(window_geometry)
 [ "$left $top $width $height" = "150 120 370 362" ] || fail "moved to $left $top $width $height"
 
 echo "== Close stores the new guide list and rectangle"
-# The left handle of a 362-high window: client (5, 180); a right click on
-# its mark opens the menu.
-xdotool mousemove $((left + 20)) $((top + 180))
-wait_until 5 pixel_becomes $((left + 5)) $((top + 180)) fff0f0 || fail "no hover mark at the left handle"
-xdotool mousemove $((left + 5)) $((top + 180))
-pause
-xdotool click 3
-wait_until 5 bash -c "[ \$(xdotool search --onlyvisible --class plenwick | wc -l) -ge 2 ]" ||
-  fail "the popup menu did not open for Close"
-pause
+menu_at_left_handle
 xdotool key Up
 pause
 xdotool key Return
@@ -172,14 +176,7 @@ if [ "$wm" = openbox ]; then
   # chosen from the menu takes that state away without moving it.
   xprop -id "$(overlay_window)" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE ||
     fail "On Top is not the window manager's stay-above state"
-  xdotool mousemove $((left + 20)) $((top + 180))
-  wait_until 5 pixel_becomes $((left + 5)) $((top + 180)) fff0f0 || fail "no hover mark at the left handle"
-  xdotool mousemove $((left + 5)) $((top + 180))
-  pause
-  xdotool click 3
-  wait_until 5 bash -c "[ \$(xdotool search --onlyvisible --class plenwick | wc -l) -ge 2 ]" ||
-    fail "the popup menu did not open for On Top"
-  pause
+  menu_at_left_handle
   xdotool key Down
   pause
   xdotool key Return
@@ -187,14 +184,7 @@ if [ "$wm" = openbox ]; then
     fail "On Top was not taken away"
   [ "$(window_geometry)" = "$left $top $width $height" ] || fail "On Top moved the window"
   # Back on top, so that the stored state is as after Close.
-  xdotool mousemove $((left + 20)) $((top + 180))
-  wait_until 5 pixel_becomes $((left + 5)) $((top + 180)) fff0f0 || fail "no hover mark at the left handle"
-  xdotool mousemove $((left + 5)) $((top + 180))
-  pause
-  xdotool click 3
-  wait_until 5 bash -c "[ \$(xdotool search --onlyvisible --class plenwick | wc -l) -ge 2 ]" ||
-    fail "the popup menu did not open for On Top"
-  pause
+  menu_at_left_handle
   xdotool key Down
   pause
   xdotool key Return
