@@ -1,7 +1,7 @@
 // CPlenwickApp: runs the overlay window modally and ends the program.
 #pragma once
 
-#include "platform/host.h"
+#include "host/window_host.h"
 
 class CPlenwickApp {
   public:

@@ -26,8 +26,8 @@ bool CPlenwickDlg::OnInitDialog() {
         ApplyDefaults();
     }
     BuildContextMenu();
-    rulerFont = Font{-10, 0, "Tahoma"};
-    rulerFontVertical = Font{-10, 900, "Tahoma"};
+    rulerFont = RulerFont();
+    rulerFontVertical = RulerFontVertical();
     moveCursor = host_.LoadCursor(kIdcMoveCursor);
     sizeCursorNwse = host_.LoadCursor(kIdcSizeNwseCursor);
     sizeCursorNesw = host_.LoadCursor(kIdcSizeNeswCursor);
@@ -81,10 +81,10 @@ void CPlenwickDlg::ApplyDefaults() {
 
 void CPlenwickDlg::ApplyColorScheme(int32_t scheme) {
     transparentKey = kTransparentKey;
-    if (scheme >= 0 && scheme < kColorSchemeCount) {
-        darkColor = kColorSchemes[scheme].darkColor;
-        lightColor = kColorSchemes[scheme].lightColor;
-        lineColor = kColorSchemes[scheme].lineColor;
+    if (const ColorScheme* colors = FindColorScheme(scheme)) {
+        darkColor = colors->darkColor;
+        lightColor = colors->lightColor;
+        lineColor = colors->lineColor;
     }
 }
 
@@ -96,4 +96,35 @@ Point CPlenwickDlg::ScreenToClient(Point screen) {
 Point CPlenwickDlg::ClientToScreen(Point client) {
     const Rect window = host_.GetWindowRect();
     return Point{client.x + window.left, client.y + window.top};
+}
+
+FrameLayout CPlenwickDlg::Layout() const {
+    return FrameLayout{frameRect,      outlineRect,      zeroMarkRect,      handleTopLeft,
+                       handleTopRight, handleBottomLeft, handleBottomRight, handleTop,
+                       handleBottom,   handleLeft,       handleRight};
+}
+
+void CPlenwickDlg::SetLayout(const FrameLayout& l) {
+    frameRect = l.frameRect;
+    zeroMarkRect = l.zeroMarkRect;
+    outlineRect = l.outlineRect;
+    handleTopLeft = l.handleTopLeft;
+    handleTopRight = l.handleTopRight;
+    handleBottomLeft = l.handleBottomLeft;
+    handleBottomRight = l.handleBottomRight;
+    handleTop = l.handleTop;
+    handleBottom = l.handleBottom;
+    handleLeft = l.handleLeft;
+    handleRight = l.handleRight;
+}
+
+MenuSet CPlenwickDlg::Menus() {
+    // In MenuId order, which is the order the menus are declared in.
+    return MenuSet{{&popupMenu, &gridMenu, &linesMenu, &widthHeightMenu, &ratioLinesMenu,
+                    &linesVarMenu, &gridVarMenu, &zeroPointMenu, &borderMenu, &colorMenu,
+                    &transparentMenu, &helpMenu}};
+}
+
+PaintStyle CPlenwickDlg::Style() const {
+    return PaintStyle{darkColor, lightColor, lineColor, rulerFont, rulerFontVertical};
 }

@@ -1,17 +1,21 @@
 // CPlenwickDlg: the overlay window. It owns the settings, the guide list,
-// the fonts and the menus, and handles every message; the window system is
-// reached only through its WindowHost.
+// the fonts and the menus and takes every message; the work behind each
+// operation lives in the folder of its concern (frame/, render/,
+// commands/, settings/) and takes its inputs explicitly. The window system
+// is reached only through its WindowHost.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "commands/menu_tables.h"
 #include "common/geometry.h"
 #include "frame/frame_layout.h"
-#include "platform/host.h"
-#include "platform/menu/menu.h"
-#include "render/draw_surface.h"
+#include "frame/paint_style.h"
+#include "host/draw_surface.h"
+#include "host/menu.h"
+#include "host/window_host.h"
 #include "settings/grid_settings.h"
 
 // A keyboard message as the window's pre-translation hook sees it.
@@ -19,7 +23,7 @@ inline constexpr uint32_t kWmKeyDown = 0x0100;
 inline constexpr uint32_t kWmKeyUp = 0x0101;
 struct KeyMessage {
     uint32_t message = kWmKeyDown;
-    int32_t virtualKey = 0;
+    Key key = Key::Other;
 };
 
 // Command routing: the notification code of a menu command.
@@ -38,12 +42,12 @@ class CPlenwickDlg : public HostedWindow {
 
     // Lifecycle.
     bool OnInitDialog() override;
-    void OnSysCommand(uint32_t id, int64_t lParam);
+    void OnSysCommand(uint32_t id, int64_t lParam) override;
     void OnPaint();
     void OnOK();
     void OnCancel();
     // A close request (Alt+F4, the system menu's Close) ends as Cancel does.
-    void OnClose() { OnCancel(); }
+    void OnClose() override { OnCancel(); }
 
     // Settings.
     bool LoadSettings(std::string_view relativeName);
@@ -73,12 +77,14 @@ class CPlenwickDlg : public HostedWindow {
     void WinHelp(uintptr_t data, uint32_t command);
 
     // Pointer, wheel and keys.
-    void OnLButtonDown(uint32_t flags, Point point);
-    void OnMouseMove(uint32_t flags, Point point);
-    void OnLButtonUp(uint32_t flags, Point point);
-    void OnRButtonUp(uint32_t flags, Point point);
-    bool OnMouseWheel(uint32_t flags, int16_t zDelta, Point point);
+    void OnLButtonDown(uint32_t flags, Point point) override;
+    void OnMouseMove(uint32_t flags, Point point) override;
+    void OnLButtonUp(uint32_t flags, Point point) override;
+    void OnRButtonUp(uint32_t flags, Point point) override;
+    bool OnMouseWheel(uint32_t flags, int16_t zDelta, Point point) override;
     bool PreTranslateMessage(const KeyMessage& message);
+    bool OnKeyDown(Key key) override { return PreTranslateMessage(KeyMessage{kWmKeyDown, key}); }
+    bool OnCommand(uint32_t id) override { return OnCmdMsg(id, kCnCommand, nullptr, nullptr); }
     void ResizeByStep(int32_t step);
     static Point AnchoredOrigin(int32_t anchor, const Rect& newRect, const Rect& oldRect);
 
@@ -133,12 +139,13 @@ class CPlenwickDlg : public HostedWindow {
     GuideKindList guideKinds;
 
   private:
-    // Sets the custom width/height item's caption and restores its check.
-    void PrepareCustomAspectItem();
+    // The layout, menus and paint style as the explicit state of the code
+    // behind the operations.
+    FrameLayout Layout() const;
+    void SetLayout(const FrameLayout& layout);
+    MenuSet Menus();
+    PaintStyle Style() const;
     void ShowPopupMenu(Point screen);
-    void ToggleGuideKind(uint32_t id);
-    void ChooseAspect(uint32_t id);
-    void ChooseRatioLines(uint32_t id);
     // Moves and sizes the window when the size can be shown at all.
     bool ApplyWindowRect(const Rect& rect);
 

@@ -1,7 +1,7 @@
 // Window setup: derived values, layering, placement within the primary
 // screen, the topmost band, showing and the first paint.
 #include "app/plenwick_dlg.h"
-#include "commands/command_ids.h"
+#include "commands/menu_builder.h"
 #include "settings/value_tables.h"
 
 void CPlenwickDlg::ApplyWindowSetup() {
@@ -33,7 +33,7 @@ void CPlenwickDlg::ApplyWindowSetup() {
         settings.windowLeft = (again.right - settings.windowWidth - again.left) / 2;
         settings.windowTop = (again.bottom - settings.windowHeight - again.top) / 2;
     }
-    popupMenu.CheckMenuItem(kCmdOnTop, settings.onTop ? kMfChecked : kMfUnchecked);
+    MarkOnTop(settings, Menus());
     host_.SetWindowPos(settings.onTop, Rect{settings.windowLeft, settings.windowTop,
                                             settings.windowLeft + settings.windowWidth,
                                             settings.windowTop + settings.windowHeight});

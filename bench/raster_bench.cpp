@@ -2,8 +2,8 @@
 // baseline, and a scene of fill, 200 long lines, 30 ellipses and 100 labels.
 #include <benchmark/benchmark.h>
 
+#include "common/number_text.h"
 #include "platform/raster/raster_surface.h"
-#include "render/number_text.h"
 
 namespace {
 

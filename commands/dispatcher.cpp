@@ -1,118 +1,139 @@
-// The command dispatcher: every popup-menu command changes one setting or
-// the guide list, moves the check marks and repaints.
+#include "commands/dispatcher.h"
+
 #include <algorithm>
 
-#include "app/plenwick_dlg.h"
-#include "commands/command_ids.h"
 #include "commands/web_links.h"
 #include "settings/value_tables.h"
 
-void CPlenwickDlg::WinHelp(uintptr_t /*data*/, uint32_t /*command*/) {
-    // There is no help file.
+namespace {
+
+// Follows the ratio lines: the Width/Height choice that re-fits the frame
+// whenever the ratio-lines value changes.
+constexpr int32_t kAspectFollowsRatioLines = 18;
+
+CommandOutcome Outcome(CommandOutcome::Kind kind) {
+    return CommandOutcome{kind, {}};
 }
 
-void CPlenwickDlg::ToggleGuideKind(uint32_t id) {
-    const int32_t kind = static_cast<int32_t>(id - kCmdGuideFirst);
-    const auto removed = std::erase(guideKinds, kind);
-    if (removed > 0) {
-        linesMenu.CheckMenuItem(id, kMfUnchecked);
+void Radio(const CommandGroup& g, const MenuSet& menus, uint32_t id) {
+    menus[g.menu].CheckMenuRadioItem(g.commandRadio.first, g.commandRadio.last, id);
+}
+
+CommandOutcome ToggleGuide(const CommandGroup& g, uint32_t id, CommandState& st) {
+    const int32_t kind = g.ValueOf(id);
+    if (std::erase(st.guideKinds, kind) > 0) {
+        st.menus[g.menu].CheckMenuItem(id, kMfUnchecked);
     } else {
-        linesMenu.CheckMenuItem(id, kMfChecked);
-        guideKinds.push_back(kind);
+        st.menus[g.menu].CheckMenuItem(id, kMfChecked);
+        st.guideKinds.push_back(kind);
     }
-    host_.RedrawWindow();
+    return Outcome(CommandOutcome::Repaint);
 }
 
-void CPlenwickDlg::ChooseAspect(uint32_t id) {
-    const int32_t index = static_cast<int32_t>(id - kCmdAspectFirst);
-    if (index == settings.aspectIndex) {
-        return;
+CommandOutcome HideAllGuides(const CommandGroup& g, CommandState& st) {
+    st.guideKinds.clear();
+    // Every guide identifier up to this item, also those no item carries.
+    const CommandGroup& guides = GroupOf(CommandAction::ToggleGuide);
+    for (uint32_t item = guides.ids.first; item <= g.ids.last; ++item) {
+        st.menus[g.menu].CheckMenuItem(item, kMfUnchecked);
     }
-    settings.aspectLocked = index != 0;
-    settings.aspectIndex = index;
-    settings.aspectRatio = RatioForIndex(index, settings);
-    widthHeightMenu.CheckMenuRadioItem(560, 580, id);
-    ResizeByStep(0);
+    return Outcome(CommandOutcome::Repaint);
 }
 
-void CPlenwickDlg::ChooseRatioLines(uint32_t id) {
-    const int32_t index = static_cast<int32_t>(id - kCmdRatioLinesFirst);
-    if (index == settings.ratioIndex) {
-        return;
+CommandOutcome ChooseAspect(const CommandGroup& g, uint32_t id, CommandState& st) {
+    GridSettings& s = st.settings;
+    const int32_t index = g.ValueOf(id);
+    if (index == s.aspectIndex) {
+        return Outcome(CommandOutcome::Nothing);
     }
-    settings.ratioIndex = index;
-    settings.ratioValue = RatioForIndex(index, settings);
-    ratioLinesMenu.CheckMenuRadioItem(640, 659, id);
-    if (settings.aspectIndex == 18) {
-        settings.aspectRatio = settings.ratioValue;
-        ResizeByStep(0);
-    } else {
-        host_.RedrawWindow();
-    }
+    s.aspectLocked = index != 0;
+    s.aspectIndex = index;
+    s.aspectRatio = RatioForIndex(index, s);
+    Radio(g, st.menus, id);
+    return Outcome(CommandOutcome::Refit);
 }
 
-bool CPlenwickDlg::OnCmdMsg(uint32_t id, int32_t code, void* /*extra*/, void* /*handlerInfo*/) {
-    if (code != kCnCommand) {
-        return false;
+CommandOutcome ChooseRatioLines(const CommandGroup& g, uint32_t id, CommandState& st) {
+    GridSettings& s = st.settings;
+    const int32_t index = g.ValueOf(id);
+    if (index == s.ratioIndex) {
+        return Outcome(CommandOutcome::Nothing);
     }
-    if (id == kCmdOnTop) {
-        settings.onTop = !settings.onTop;
-        popupMenu.CheckMenuItem(kCmdOnTop, settings.onTop ? kMfChecked : kMfUnchecked);
-        UpdateLayout();
-        host_.SetWindowPos(settings.onTop, windowRect);
-    } else if (id == kCmdClose) {
-        OnOK();
-    } else if (id >= 530 && id <= 539) {
-        colorMenu.CheckMenuRadioItem(530, 540, id);
-        ApplyColorScheme(static_cast<int32_t>(id - 530));
-        settings.colorScheme = static_cast<int32_t>(id - 530);
-        host_.RedrawWindow();
-    } else if (id >= 540 && id <= 558) {
-        ToggleGuideKind(id);
-    } else if (id == kCmdHideAllGuides) {
-        guideKinds.clear();
-        for (uint32_t item = 540; item <= 559; ++item) {
-            linesMenu.CheckMenuItem(item, kMfUnchecked);
-        }
-        host_.RedrawWindow();
-    } else if (id >= 560 && id <= 579) {
-        ChooseAspect(id);
-    } else if (id >= 580 && id <= 589) {
-        const int32_t level = static_cast<int32_t>(id - 580);
-        host_.SetLayeredAttributes(transparentKey, WindowAlpha(level));
-        transparentMenu.CheckMenuRadioItem(580, 589, id);
-        settings.transparency = level;
-    } else if (id == kCmdHelpTopics) {
-        host_.OpenWebPage(WebPage(kHelpPagePath));
-    } else if (id == kCmdCheckForUpdate || id == kCmdHomePage) {
-        host_.OpenWebPage(WebPage(kProductPagePath));
-    } else if (id == kCmdContactForm) {
-        host_.OpenWebPage(WebPage(kContactPagePath));
-    } else if (id == kCmdAbout) {
-        host_.ShowAboutBox();
-    } else if (id >= 600 && id <= 619) {
-        settings.gridChoice = static_cast<int32_t>(id - 600);
-        gridMenu.CheckMenuRadioItem(600, 620, id);
-        host_.RedrawWindow();
-    } else if (id >= 620 && id <= 629) {
-        zeroPointMenu.CheckMenuRadioItem(620, 629, id);
-        settings.zeroPoint = static_cast<int32_t>(id - 620);
-        host_.RedrawWindow();
-    } else if (id >= 640 && id <= 659) {
-        ChooseRatioLines(id);
-    } else if (id == kCmdBorderOutside || id == kCmdBorderInside) {
-        borderMenu.CheckMenuRadioItem(690, 692, id);
-        settings.borderOutside = id == kCmdBorderOutside;
-        host_.RedrawWindow();
-    } else if (id == kCmdRatioMultiply || id == kCmdRatioDivide) {
-        linesVarMenu.CheckMenuRadioItem(693, 694, id);
-        settings.ratioMultiply = id == kCmdRatioMultiply;
-        host_.RedrawWindow();
-    } else if (id >= 700 && id <= 702) {
-        settings.gridStyle = id == kCmdGridDot ? 1 : 0;
-        gridMenu.CheckMenuRadioItem(700, 702, id);
-        host_.RedrawWindow();
+    s.ratioIndex = index;
+    s.ratioValue = RatioForIndex(index, s);
+    Radio(g, st.menus, id);
+    if (s.aspectIndex == kAspectFollowsRatioLines) {
+        s.aspectRatio = s.ratioValue;
+        return Outcome(CommandOutcome::Refit);
     }
-    // The dialog's own routing knows no further commands.
-    return false;
+    return Outcome(CommandOutcome::Repaint);
+}
+
+CommandOutcome OpenPage(std::string_view path) {
+    return CommandOutcome{CommandOutcome::OpenWebPage, WebPage(path)};
+}
+
+}  // namespace
+
+CommandOutcome ApplyCommand(uint32_t id, CommandState& st) {
+    const CommandGroup* found = FindCommandGroup(id);
+    if (found == nullptr) {
+        return Outcome(CommandOutcome::Nothing);
+    }
+    const CommandGroup& g = *found;
+    GridSettings& s = st.settings;
+    const int32_t value = g.ValueOf(id);
+    switch (g.action) {
+        case CommandAction::ToggleOnTop:
+            s.onTop = !s.onTop;
+            st.menus[g.menu].CheckMenuItem(id, s.onTop ? kMfChecked : kMfUnchecked);
+            return Outcome(CommandOutcome::TopmostChanged);
+        case CommandAction::Close:
+            return Outcome(CommandOutcome::Close);
+        case CommandAction::ColorScheme:
+            Radio(g, st.menus, id);
+            s.colorScheme = value;
+            return Outcome(CommandOutcome::ColorsChanged);
+        case CommandAction::ToggleGuide:
+            return ToggleGuide(g, id, st);
+        case CommandAction::HideAllGuides:
+            return HideAllGuides(g, st);
+        case CommandAction::AspectIndex:
+            return ChooseAspect(g, id, st);
+        case CommandAction::Transparency:
+            Radio(g, st.menus, id);
+            s.transparency = value;
+            return Outcome(CommandOutcome::LayeringChanged);
+        case CommandAction::HelpPage:
+            return OpenPage(kHelpPagePath);
+        case CommandAction::ProductPage:
+            return OpenPage(kProductPagePath);
+        case CommandAction::ContactPage:
+            return OpenPage(kContactPagePath);
+        case CommandAction::About:
+            return Outcome(CommandOutcome::ShowAbout);
+        case CommandAction::GridChoice:
+            s.gridChoice = value;
+            Radio(g, st.menus, id);
+            return Outcome(CommandOutcome::Repaint);
+        case CommandAction::ZeroPoint:
+            Radio(g, st.menus, id);
+            s.zeroPoint = value;
+            return Outcome(CommandOutcome::Repaint);
+        case CommandAction::RatioIndex:
+            return ChooseRatioLines(g, id, st);
+        case CommandAction::BorderOutside:
+            Radio(g, st.menus, id);
+            s.borderOutside = value != 0;
+            return Outcome(CommandOutcome::Repaint);
+        case CommandAction::RatioMultiply:
+            Radio(g, st.menus, id);
+            s.ratioMultiply = value != 0;
+            return Outcome(CommandOutcome::Repaint);
+        case CommandAction::GridStyle:
+            s.gridStyle = static_cast<uint8_t>(value);
+            Radio(g, st.menus, id);
+            return Outcome(CommandOutcome::Repaint);
+    }
+    return Outcome(CommandOutcome::Nothing);
 }

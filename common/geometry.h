@@ -24,6 +24,31 @@ struct Rect {
     bool Contains(Point p) const {
         return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
     }
+    // The middle pixel, halves truncated toward zero.
+    Point Centre() const { return Point{(left + right) / 2, (top + bottom) / 2}; }
+
+    // New rectangles; the operands stay as they are.
+    Rect Translated(int32_t dx, int32_t dy) const {
+        return Rect{left + dx, top + dy, right + dx, bottom + dy};
+    }
+    Rect Translated(Point d) const { return Translated(d.x, d.y); }
+    // Grows every side outward by d (shrinks for negative d).
+    Rect Inflated(int32_t d) const { return Rect{left - d, top - d, right + d, bottom + d}; }
+    // The common part; empty (right <= left or bottom <= top) when none.
+    Rect Intersected(const Rect& o) const {
+        return Rect{left > o.left ? left : o.left, top > o.top ? top : o.top,
+                    right < o.right ? right : o.right, bottom < o.bottom ? bottom : o.bottom};
+    }
+    // A rectangle of this one's size with its top-left corner at p.
+    Rect MovedTo(Point p) const { return Rect{p.x, p.y, p.x + Width(), p.y + Height()}; }
+    // A w x h rectangle centred in (0, 0, Width(), Height()), in 64-bit
+    // arithmetic so that sizes from odd settings cannot overflow.
+    Rect CenteredSize(int32_t w, int32_t h) const {
+        const int64_t ow = Width();
+        const int64_t oh = Height();
+        return Rect{static_cast<int32_t>((ow - w) / 2), static_cast<int32_t>((oh - h) / 2),
+                    static_cast<int32_t>((ow + w) / 2), static_cast<int32_t>((oh + h) / 2)};
+    }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -12,14 +12,13 @@ Rect HandleAt(int32_t x, int32_t y) {
 
 FrameLayout ComputeFrameLayout(int32_t w, int32_t h, int32_t zeroPoint, bool borderOutside) {
     FrameLayout l;
-    l.frameRect = Rect{kBand, kBand, w - kBand, h - kBand};
+    l.frameRect = Rect{0, 0, w, h}.Inflated(-kBand);
     const int32_t markX = (zeroPoint == TopLeft || zeroPoint == BottomLeft) ? 17 : w - 20;
     const int32_t markY = (zeroPoint == TopLeft || zeroPoint == TopRight) ? 17 : h - 20;
     l.zeroMarkRect = Rect{markX, markY, markX + 3, markY + 3};
     l.outlineRect = l.frameRect;
     if (borderOutside) {
-        l.outlineRect = Rect{l.frameRect.left - 1, l.frameRect.top - 1, l.frameRect.right + 1,
-                             l.frameRect.bottom + 1};
+        l.outlineRect = l.frameRect.Inflated(1);
     }
     l.handleTopLeft = HandleAt(0, 0);
     l.handleTopRight = HandleAt(w - kHandleSize, 0);

@@ -1,8 +1,10 @@
 // The last layer of every paint: outline, zero-point mark, hover mark and
 // the status line in the bottom ruler band.
+#include "frame/frame_status.h"
+
 #include <cstdio>
 
-#include "app/plenwick_dlg.h"
+#include "frame/grid.h"
 #include "settings/value_tables.h"
 
 namespace {
@@ -23,40 +25,36 @@ std::string Format(const char* format, const std::string& a, const std::string& 
 
 }  // namespace
 
-std::string CPlenwickDlg::RatioText(int32_t index) const {
-    static const char* const kFixed[] = {nullptr, "1.618", "0.618", "1/1", "2/1",     "3/1",
-                                         "3/2",   "4/3",   "5/3",   "5/4", "sqrt(2)", "1/2",
-                                         "1/3",   "2/3",   "3/4",   "3/5", "4/5",     "1/sqrt(2)"};
+std::string RatioText(int32_t index, const GridSettings& settings) {
     if (index == 0 || index == 19) {
         return Fixed3(settings.customAspect);
     }
     if (index == 18) {
         return Fixed3(settings.ratioValue);
     }
-    if (index >= 1 && index <= 17) {
-        return kFixed[index];
+    if (index >= 1 && index < kRatioIndexCount && kRatioCaptions[index].status != nullptr) {
+        return kRatioCaptions[index].status;
     }
     return {};
 }
 
-void CPlenwickDlg::PaintFrameAndStatus(DrawSurface& dc) {
+void PaintFrameAndStatus(DrawSurface& dc, const GridSettings& settings, const FrameLayout& layout,
+                         int32_t w, int32_t h, int32_t hoverHandle, const PaintStyle& style) {
+    const Colorref lineColor = style.lineColor;
     dc.SetBkMode(kTransparent);
     dc.SetTextColor(lineColor);
-    UpdateLayout();
-    const int32_t w = windowRect.Width();
-    const int32_t h = windowRect.Height();
-    const int32_t fw = frameRect.Width();
-    const int32_t fh = frameRect.Height();
+    const int32_t fw = layout.frameRect.Width();
+    const int32_t fh = layout.frameRect.Height();
 
     const Brush lineBrush = dc.CreateSolidBrush(lineColor);
-    dc.FrameRect(outlineRect, lineBrush);
-    dc.FrameRect(zeroMarkRect, lineBrush);
+    dc.FrameRect(layout.outlineRect, lineBrush);
+    dc.FrameRect(layout.zeroMarkRect, lineBrush);
 
-    const Brush fill = dc.CreateSolidBrush(lightColor);
-    const Pen pen = dc.CreatePen(kPsSolid, 1, darkColor);
+    const Brush fill = dc.CreateSolidBrush(style.lightColor);
+    const Pen pen = dc.CreatePen(kPsSolid, 1, style.darkColor);
     dc.SelectObject(fill);
     dc.SelectObject(pen);
-    dc.SelectObject(rulerFont);
+    dc.SelectObject(style.rulerFont);
 
     const auto triangle = [&](Point a, Point b, Point c) {
         dc.BeginPath();
@@ -81,36 +79,37 @@ void CPlenwickDlg::PaintFrameAndStatus(DrawSurface& dc) {
             triangle({w - 3, h - 3}, {w - 3, h - 13}, {w - 13, h - 3});
             break;
         case HandleTop:
-            box(handleTop);
+            box(layout.handleTop);
             break;
         case HandleRight:
-            box(handleRight);
+            box(layout.handleRight);
             break;
         case HandleBottom:
-            box(handleBottom);
+            box(layout.handleBottom);
             break;
         case HandleLeft:
-            box(handleLeft);
+            box(layout.handleLeft);
             break;
         default:
             break;
     }
 
     dc.SetTextAlign(kTaRight | kTaTop);
-    dc.TextOut(fw + 15, fh + 17,
-               Format("%s  %s  %i x %i", RatioText(settings.ratioIndex),
-                      RatioText(settings.aspectIndex), fw, fh));
+    dc.TextOut(fw + kBand, fh + kBand + 2,
+               Format("%s  %s  %i x %i", RatioText(settings.ratioIndex, settings),
+                      RatioText(settings.aspectIndex, settings), fw, fh));
     if (settings.gridChoice != 0) {
-        const int64_t gx = settings.gridInPixels
-                               ? settings.gridStepX
-                               : static_cast<int64_t>(fw) * settings.gridStepX / 100;
-        const int64_t gy = settings.gridInPixels
-                               ? settings.gridStepY
-                               : static_cast<int64_t>(fh) * settings.gridStepY / 100;
+        // The steps as the record holds them once its grid choice is applied.
+        GridSettings g = settings;
+        UpdateGridStep(g);
+        const int64_t gx =
+            g.gridInPixels ? g.gridStepX : static_cast<int64_t>(fw) * g.gridStepX / 100;
+        const int64_t gy =
+            g.gridInPixels ? g.gridStepY : static_cast<int64_t>(fh) * g.gridStepY / 100;
         char text[64];
         std::snprintf(text, sizeof text, "Grid: %i x %i ", static_cast<int>(gx),
                       static_cast<int>(gy));
         dc.SetTextAlign(kTaLeft | kTaTop);
-        dc.TextOut(15, fh + 17, text);
+        dc.TextOut(kBand, fh + kBand + 2, text);
     }
 }

@@ -1,10 +1,10 @@
-// Resizing by a step keeping the frame's proportion, re-fitting it to the
-// held ratio, and placing a resized window at its anchor corner.
-#include "app/plenwick_dlg.h"
+#include "frame/resize.h"
+
 #include "common/numeric.h"
+#include "frame/frame_layout.h"
 #include "settings/value_tables.h"
 
-Point CPlenwickDlg::AnchoredOrigin(int32_t anchor, const Rect& newRect, const Rect& oldRect) {
+Point AnchoredOrigin(int32_t anchor, const Rect& newRect, const Rect& oldRect) {
     const int32_t w = newRect.Width();
     const int32_t h = newRect.Height();
     switch (anchor) {
@@ -19,30 +19,16 @@ Point CPlenwickDlg::AnchoredOrigin(int32_t anchor, const Rect& newRect, const Re
     }
 }
 
-namespace {
-
 bool ShowableSize(int64_t w, int64_t h) {
     return w > 0 && h > 0 && w <= kMaxWindowSide && h <= kMaxWindowSide;
 }
 
-}  // namespace
-
-bool CPlenwickDlg::ApplyWindowRect(const Rect& rect) {
-    if (!ShowableSize(static_cast<int64_t>(rect.right) - rect.left,
-                      static_cast<int64_t>(rect.bottom) - rect.top)) {
-        return false;
-    }
-    host_.MoveWindow(rect);
-    return true;
-}
-
-void CPlenwickDlg::ResizeByStep(int32_t step) {
-    UpdateLayout();
-    dragStartRect = windowRect;
-    const int64_t fw = frameRect.Width();
-    const int64_t fh = frameRect.Height();
+std::optional<Rect> StepResizeRect(int32_t step, const Rect& frame, const GridSettings& settings,
+                                   int32_t anchor, const Rect& start) {
+    const int64_t fw = frame.Width();
+    const int64_t fh = frame.Height();
     if (fw + step <= kMinFrame || fh + step <= kMinFrame) {
-        return;
+        return std::nullopt;
     }
     int64_t nfw = 0;
     int64_t nfh = 0;
@@ -79,17 +65,16 @@ void CPlenwickDlg::ResizeByStep(int32_t step) {
             nfh = Trunc(fw / r);
         }
     }
-    const int64_t w = nfw + 30;
-    const int64_t h = nfh + 30;
+    const int64_t w = nfw + 2 * kBand;
+    const int64_t h = nfh + 2 * kBand;
     if (!ShowableSize(w, h)) {
-        return;  // before the narrowing below
+        return std::nullopt;  // before the narrowing below
     }
-    Rect next{0, 0, static_cast<int32_t>(w), static_cast<int32_t>(h)};
-    const Point origin = AnchoredOrigin(resizeAnchor, next, dragStartRect);
-    next = Rect{origin.x, origin.y, origin.x + next.right, origin.y + next.bottom};
-    if (!ApplyWindowRect(next)) {
-        return;
+    const Rect sized{0, 0, static_cast<int32_t>(w), static_cast<int32_t>(h)};
+    const Rect next = sized.MovedTo(AnchoredOrigin(anchor, sized, start));
+    if (!ShowableSize(static_cast<int64_t>(next.right) - next.left,
+                      static_cast<int64_t>(next.bottom) - next.top)) {
+        return std::nullopt;
     }
-    UpdateLayout();
-    host_.RedrawWindow();
+    return next;
 }

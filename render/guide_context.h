@@ -5,7 +5,8 @@
 #include <cstdint>
 
 #include "common/numeric.h"
-#include "render/draw_surface.h"
+#include "frame/frame_layout.h"
+#include "host/draw_surface.h"
 #include "settings/value_tables.h"
 
 struct GuideContext {
@@ -32,22 +33,14 @@ struct GuideContext {
     bool ZeroAtLeft() const { return zeroPoint == TopLeft || zeroPoint == BottomLeft; }
 
     void HorizontalLine(int32_t y) const {
-        dc.MoveTo(15, y);
-        dc.LineTo(w - 15, y);
+        dc.MoveTo(kBand, y);
+        dc.LineTo(w - kBand, y);
     }
     void VerticalLine(int32_t x) const {
-        dc.MoveTo(x, 15);
-        dc.LineTo(x, h - 15);
+        dc.MoveTo(x, kBand);
+        dc.LineTo(x, h - kBand);
     }
 };
-
-// A w x h rectangle centred in the box (0, 0, outer width, outer height).
-inline Rect CenteredRect(const Rect& outer, int32_t w, int32_t h) {
-    const int64_t ow = outer.Width();
-    const int64_t oh = outer.Height();
-    return Rect{static_cast<int32_t>((ow - w) / 2), static_cast<int32_t>((oh - h) / 2),
-                static_cast<int32_t>((ow + w) / 2), static_cast<int32_t>((oh + h) / 2)};
-}
 
 // Guide families, one per file.
 void PaintStraightGuide(const GuideContext& c, int32_t kind);

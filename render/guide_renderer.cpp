@@ -1,27 +1,32 @@
 // The guide renderer: the pen, text and clip set-up every guide shares, the
 // ratio factors, the centre cross, and the dispatch to the guide families.
-#include "app/plenwick_dlg.h"
+#include "render/guide_renderer.h"
+
+#include "common/number_text.h"
 #include "render/guide_context.h"
-#include "render/number_text.h"
 
 void PaintCentreCross(const GuideContext& c, int32_t horizontalLabelX) {
-    c.dc.MoveTo(c.w / 2, 15);
-    c.dc.LineTo(c.w / 2, c.h - 15);
+    c.dc.MoveTo(c.w / 2, kBand);
+    c.dc.LineTo(c.w / 2, c.h - kBand);
     c.dc.SelectObject(c.rulerFont);
-    c.dc.TextOut(c.w / 2, 14, NumberText(c.fw / 2));
-    c.dc.MoveTo(15, c.h / 2);
-    c.dc.LineTo(c.w - 15, c.h / 2);
+    c.dc.TextOut(c.w / 2, kBand - 1, NumberText(c.fw / 2));
+    c.dc.MoveTo(kBand, c.h / 2);
+    c.dc.LineTo(c.w - kBand, c.h / 2);
     c.dc.SelectObject(c.rulerFontVertical);
     c.dc.TextOut(horizontalLabelX, c.h / 2, NumberText(c.fh / 2));
 }
 
-void CPlenwickDlg::PaintGuide(DrawSurface& dc, int32_t kind, int32_t cx, int32_t cy) {
+void PaintGuide(DrawSurface& dc, int32_t kind, int32_t cx, int32_t cy, const GuideFrame& frame,
+                const GridSettings& settings, const PaintStyle& style) {
+    const Colorref lineColor = style.lineColor;
+    const Rect& windowRect = frame.clientRect;
+    const Rect& frameRect = frame.frameRect;
     const Pen guidePen = dc.CreatePen(kPsSolid, 1, lineColor);
     dc.SelectObject(guidePen);
     dc.SetTextColor(lineColor);
     dc.SetTextAlign(kTaBottom | kTaCenter);
     dc.SetBkMode(kTransparent);
-    const Region guideClip = dc.CreateRectRgnIndirect(outlineRect);
+    const Region guideClip = dc.CreateRectRgnIndirect(frame.outlineRect);
     const Region clientClip = dc.CreateRectRgnIndirect(windowRect);
 
     const double x = settings.ratioValue;
@@ -39,15 +44,15 @@ void CPlenwickDlg::PaintGuide(DrawSurface& dc, int32_t kind, int32_t cx, int32_t
                          f,
                          g,
                          settings.ratioMultiply,
-                         rulerFont,
-                         rulerFontVertical,
+                         style.rulerFont,
+                         style.rulerFontVertical,
                          guideClip,
                          clientClip,
                          windowRect};
 
     if (kind == Spiral90 || kind == Spiral180 || kind == Spiral360 || kind == CircleCenter ||
         kind == EllipseCenter) {
-        PaintCentreCross(c, 15);
+        PaintCentreCross(c, kBand);
     }
     switch (kind) {
         case ThreeByThreeSimple:

@@ -1,7 +1,7 @@
 // Line series: lines at the distances fh * g, fh * g^2, ... from the zero
 // point's edge, and centred series crowding toward both edges.
+#include "common/number_text.h"
 #include "render/guide_context.h"
-#include "render/number_text.h"
 
 namespace {
 
@@ -12,18 +12,18 @@ constexpr int32_t kMaxLineIndex = 30;
 void PaintParallelSeries(const GuideContext& c, bool horizontal) {
     c.dc.SelectObject(horizontal ? c.rulerFontVertical : c.rulerFont);
     const int32_t side = horizontal ? c.fh : c.fw;
-    const int32_t far = horizontal ? c.h - 15 : c.w - 15;
+    const int32_t far = horizontal ? c.h - kBand : c.w - kBand;
     const bool fromStart = horizontal ? c.ZeroAtTop() : c.ZeroAtLeft();
     double d = side * c.g;
     for (int32_t i = 0; d >= 11 && i <= kMaxLineIndex; ++i) {
-        const int32_t pos = fromStart ? Trunc(d + 15) : Trunc(far - d);
+        const int32_t pos = fromStart ? Trunc(d + kBand) : Trunc(far - d);
         const int32_t label = fromStart ? Trunc(d) : Trunc(side - d);
         if (horizontal) {
             c.HorizontalLine(pos);
-            c.dc.TextOut(14, pos, NumberText(label));
+            c.dc.TextOut(kBand - 1, pos, NumberText(label));
         } else {
             c.VerticalLine(pos);
-            c.dc.TextOut(pos, 14, NumberText(label));
+            c.dc.TextOut(pos, kBand - 1, NumberText(label));
         }
         d = d * c.g;
     }
@@ -31,7 +31,7 @@ void PaintParallelSeries(const GuideContext& c, bool horizontal) {
 
 void PaintCentredSeries(const GuideContext& c, bool horizontal) {
     const int32_t side = horizontal ? c.fh : c.fw;
-    const int32_t far = horizontal ? c.h - 15 : c.w - 15;
+    const int32_t far = horizontal ? c.h - kBand : c.w - kBand;
     const bool fromStart = horizontal ? c.ZeroAtTop() : c.ZeroAtLeft();
     const auto line = [&](int32_t pos) {
         if (horizontal) {
@@ -42,19 +42,19 @@ void PaintCentredSeries(const GuideContext& c, bool horizontal) {
     };
     const auto label = [&](int32_t pos, int32_t value) {
         if (horizontal) {
-            c.dc.TextOut(14, pos, NumberText(value));
+            c.dc.TextOut(kBand - 1, pos, NumberText(value));
         } else {
-            c.dc.TextOut(pos, 14, NumberText(value));
+            c.dc.TextOut(pos, kBand - 1, NumberText(value));
         }
     };
     double d = static_cast<double>(side / 2);
-    const int32_t centre = Trunc(d + 15);
+    const int32_t centre = Trunc(d + kBand);
     line(centre);
     c.dc.SelectObject(horizontal ? c.rulerFontVertical : c.rulerFont);
     label(centre, Trunc(d));
     for (int32_t i = 0; d > 11 && i <= kMaxLineIndex; ++i) {
         d = d * c.g;
-        const int32_t p1 = Trunc(d + 15);
+        const int32_t p1 = Trunc(d + kBand);
         const int32_t p2 = Trunc(far - d);
         line(p1);
         line(p2);

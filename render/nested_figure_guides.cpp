@@ -24,13 +24,13 @@ void PaintCircleGuide(const GuideContext& c, int32_t kind) {
         double d = static_cast<double>(std::max(c.fw, c.fh));
         for (int32_t i = 0; d >= 22 && i <= kMaxFigureIndex; ++i) {
             const int32_t e = Trunc(d);
-            StrokeEllipse(c, CenteredRect(c.clientRect, e, e));
+            StrokeEllipse(c, c.clientRect.CenteredSize(e, e));
             d = d * c.g;
         }
     } else {
         double d = static_cast<double>(2 * std::max(c.fw, c.fh));
-        const double px = c.ZeroAtLeft() ? 15 : c.w - 15;
-        const double py = c.ZeroAtTop() ? 15 : c.h - 15;
+        const double px = c.ZeroAtLeft() ? kBand : c.w - kBand;
+        const double py = c.ZeroAtTop() ? kBand : c.h - kBand;
         for (int32_t i = 0; d >= 22 && i <= kMaxFigureIndex; ++i) {
             const int32_t e = Trunc(d);
             const int32_t left = Trunc(px - d * 0.5);
@@ -49,7 +49,7 @@ void PaintEllipseGuide(const GuideContext& c, int32_t kind) {
         int32_t w = c.fw;
         int32_t h = c.fh;
         for (int32_t i = 0; static_cast<int64_t>(w) + h > 22 && i <= kMaxFigureIndex; ++i) {
-            const Rect box = CenteredRect(c.clientRect, w, h);
+            const Rect box = c.clientRect.CenteredSize(w, h);
             c.dc.Ellipse(box.left, box.top, box.right, box.bottom);
             w = Trunc(box.Width() * c.g);
             h = Trunc(box.Height() * c.g);
@@ -62,8 +62,8 @@ void PaintEllipseGuide(const GuideContext& c, int32_t kind) {
             }
             const int32_t bw = Trunc(2 * p * c.fw);
             const int32_t bh = Trunc(2 * p * c.fh);
-            const int32_t left = 15 - bw / 2;
-            const int32_t top = 15 - bh / 2;
+            const int32_t left = kBand - bw / 2;
+            const int32_t top = kBand - bh / 2;
             c.dc.Ellipse(left, top, left + bw, top + bh);
             if (static_cast<int64_t>(bw) + bh <= 22) {
                 break;
@@ -82,7 +82,7 @@ void PaintRectangleGuide(const GuideContext& c) {
     for (int32_t i = 0; static_cast<int64_t>(w) + h > 44 && i <= kMaxFigureIndex; ++i) {
         const int32_t nh = Trunc(h * c.g);
         const int32_t nw = Trunc(w * c.g);
-        const Rect box = CenteredRect(c.clientRect, nw, nh);
+        const Rect box = c.clientRect.CenteredSize(nw, nh);
         c.dc.Rectangle(box.left, box.top, box.right, box.bottom);
         w = box.Width();
         h = box.Height();

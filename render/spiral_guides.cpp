@@ -21,7 +21,7 @@ void PaintSpiralGuide(const GuideContext& c, int32_t kind) {
     const double ySign = c.ZeroAtTop() ? 1.0 : -1.0;
 
     c.dc.SelectClipRgn(c.guideClip);
-    c.dc.MoveTo(c.ZeroAtLeft() ? 15 : c.w - 15, c.h / 2);
+    c.dc.MoveTo(c.ZeroAtLeft() ? kBand : c.w - kBand, c.h / 2);
     for (double theta = shape.first; theta >= shape.last; theta -= shape.step) {
         const double a = static_cast<int32_t>(theta) * kPi / 180;
         const int32_t y = Trunc(c.cy + ySign * r * std::sin(a));

@@ -1,20 +1,22 @@
 // Straight guides: the thirds, the ratio thirds, the centre cross, the
 // diagonals and the two ratio lines.
+#include "common/number_text.h"
 #include "render/guide_context.h"
-#include "render/number_text.h"
 
 namespace {
 
 void PaintThirds(const GuideContext& c) {
     for (int32_t i = 1; i <= 2; ++i) {
-        const int32_t y = (c.fh / 3) * i + 15;
+        const int32_t y = (c.fh / 3) * i + kBand;
         c.HorizontalLine(y);
         c.dc.SelectObject(c.rulerFontVertical);
-        c.dc.TextOut(14, y, NumberText(c.ZeroAtTop() ? (c.fh / 3) * i : c.fh - (c.fh / 3) * i));
-        const int32_t x = (c.fw / 3) * i + 15;
+        c.dc.TextOut(kBand - 1, y,
+                     NumberText(c.ZeroAtTop() ? (c.fh / 3) * i : c.fh - (c.fh / 3) * i));
+        const int32_t x = (c.fw / 3) * i + kBand;
         c.VerticalLine(x);
         c.dc.SelectObject(c.rulerFont);
-        c.dc.TextOut(x, 14, NumberText(c.ZeroAtLeft() ? (c.fw / 3) * i : c.fw - (c.fw / 3) * i));
+        c.dc.TextOut(x, kBand - 1,
+                     NumberText(c.ZeroAtLeft() ? (c.fw / 3) * i : c.fw - (c.fw / 3) * i));
     }
 }
 
@@ -36,44 +38,44 @@ void PaintRatioThirds(const GuideContext& c) {
     double a1 = 0;
     double a2 = 0;
     RatioBands(c, c.fh, a1, a2);
-    const int32_t y1 = Trunc(a1 + 15);
-    const int32_t y2 = Trunc(a2 + 15);
+    const int32_t y1 = Trunc(a1 + kBand);
+    const int32_t y2 = Trunc(a2 + kBand);
     c.HorizontalLine(y1);
     c.HorizontalLine(y2);
     c.dc.SelectObject(c.rulerFontVertical);
-    c.dc.TextOut(14, y1, NumberText(c.ZeroAtTop() ? Trunc(a1) : Trunc(c.fh - a1)));
-    c.dc.TextOut(14, y2, NumberText(c.ZeroAtTop() ? Trunc(a2) : Trunc(c.fh - a2)));
+    c.dc.TextOut(kBand - 1, y1, NumberText(c.ZeroAtTop() ? Trunc(a1) : Trunc(c.fh - a1)));
+    c.dc.TextOut(kBand - 1, y2, NumberText(c.ZeroAtTop() ? Trunc(a2) : Trunc(c.fh - a2)));
 
     double b1 = 0;
     double b2 = 0;
     RatioBands(c, c.fw, b1, b2);
-    const int32_t x1 = Trunc(b1 + 15);
-    const int32_t x2 = Trunc(b2 + 15);
+    const int32_t x1 = Trunc(b1 + kBand);
+    const int32_t x2 = Trunc(b2 + kBand);
     c.VerticalLine(x1);
     c.VerticalLine(x2);
     c.dc.SelectObject(c.rulerFont);
-    c.dc.TextOut(x1, 14, NumberText(c.ZeroAtLeft() ? Trunc(b1) : Trunc(c.fw - b1)));
-    c.dc.TextOut(x2, 14, NumberText(c.ZeroAtLeft() ? Trunc(b2) : Trunc(c.fw - b2)));
+    c.dc.TextOut(x1, kBand - 1, NumberText(c.ZeroAtLeft() ? Trunc(b1) : Trunc(c.fw - b1)));
+    c.dc.TextOut(x2, kBand - 1, NumberText(c.ZeroAtLeft() ? Trunc(b2) : Trunc(c.fw - b2)));
 }
 
 void PaintDiagonals(const GuideContext& c) {
-    c.dc.MoveTo(15, 15);
-    c.dc.LineTo(c.w - 15, c.h - 15);
-    c.dc.MoveTo(15, c.h - 15);
-    c.dc.LineTo(c.w - 15, 15);
+    c.dc.MoveTo(kBand, kBand);
+    c.dc.LineTo(c.w - kBand, c.h - kBand);
+    c.dc.MoveTo(kBand, c.h - kBand);
+    c.dc.LineTo(c.w - kBand, kBand);
 }
 
 void PaintTwoLines(const GuideContext& c) {
     const double gp = (c.ratioMultiply && c.x > 1) ? 1 - c.g : c.g;
     const double q = 1 - gp;
-    const int32_t y = c.ZeroAtTop() ? Trunc(c.fh * gp + 15) : Trunc(c.fh * q + 15);
+    const int32_t y = c.ZeroAtTop() ? Trunc(c.fh * gp + kBand) : Trunc(c.fh * q + kBand);
     c.HorizontalLine(y);
     c.dc.SelectObject(c.rulerFontVertical);
-    c.dc.TextOut(14, y, NumberText(Trunc(c.fh * gp)));
-    const int32_t x = c.ZeroAtLeft() ? Trunc(c.fw * gp + 15) : Trunc(c.fw * q + 15);
+    c.dc.TextOut(kBand - 1, y, NumberText(Trunc(c.fh * gp)));
+    const int32_t x = c.ZeroAtLeft() ? Trunc(c.fw * gp + kBand) : Trunc(c.fw * q + kBand);
     c.VerticalLine(x);
     c.dc.SelectObject(c.rulerFont);
-    c.dc.TextOut(x, 14, NumberText(Trunc(c.fw * gp)));
+    c.dc.TextOut(x, kBand - 1, NumberText(Trunc(c.fw * gp)));
 }
 
 }  // namespace
@@ -87,7 +89,7 @@ void PaintStraightGuide(const GuideContext& c, int32_t kind) {
             PaintRatioThirds(c);
             break;
         case CrossCenter:
-            PaintCentreCross(c, 14);
+            PaintCentreCross(c, kBand - 1);
             break;
         case CrossDiagonal:
             PaintDiagonals(c);

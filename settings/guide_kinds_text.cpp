@@ -1,6 +1,6 @@
 #include "settings/guide_kinds_text.h"
 
-#include "render/number_text.h"
+#include "common/number_text.h"
 
 std::string FormatGuideKinds(const GuideKindList& kinds) {
     std::string text;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <system_error>
 
-#include "platform/file_replace.h"
+#include "host/file_replace.h"
 #include "settings/guide_kinds_text.h"
 #include "settings/settings_codec.h"
 

@@ -1,18 +1,8 @@
 #include "settings/value_tables.h"
 
-const ColorScheme kColorSchemes[kColorSchemeCount] = {
-    {"Gray", Rgb(50, 50, 50), Rgb(240, 240, 240), Rgb(80, 80, 80)},
-    {"Yellow", Rgb(80, 80, 0), Rgb(255, 255, 240), Rgb(240, 240, 0)},
-    {"Green", Rgb(0, 80, 0), Rgb(240, 255, 240), Rgb(0, 240, 0)},
-    {"Sea", Rgb(0, 80, 60), Rgb(240, 255, 248), Rgb(0, 240, 160)},
-    {"Red", Rgb(80, 0, 0), Rgb(255, 240, 240), Rgb(240, 0, 0)},
-    {"Fuchsia", Rgb(80, 0, 80), Rgb(255, 240, 255), Rgb(240, 0, 240)},
-    {"Aqua", Rgb(0, 80, 80), Rgb(240, 255, 255), Rgb(0, 240, 240)},
-    {"Green Yellow", Rgb(20, 80, 0), Rgb(245, 255, 240), Rgb(120, 240, 0)},
-    {"Orange", Rgb(80, 60, 0), Rgb(255, 248, 240), Rgb(240, 180, 0)},
-    {"Pink", Rgb(80, 0, 60), Rgb(255, 240, 245), Rgb(240, 0, 180)},
-    {nullptr, Rgb(0, 0, 80), Rgb(240, 240, 255), Rgb(0, 0, 240)},
-};
+const ColorScheme* FindColorScheme(int32_t scheme) {
+    return scheme >= 0 && scheme < kColorSchemeCount ? &kColorSchemes[scheme] : nullptr;
+}
 
 namespace {
 

@@ -1,21 +1,18 @@
 // plenwick-render SETTINGS OUT.png [--size WxH]
 //
-// Loads a settings file as the overlay's start-up does, paints the window
-// once on a virtual screen and writes its picture as an RGBA PNG in which
-// the see-through pixels are fully transparent. Never writes the user's
-// settings files.
-#include <stdlib.h>
-#include <unistd.h>
-
+// Loads a settings file as the overlay's start-up does, paints the picture
+// the window shows right after start-up and writes it as an RGBA PNG in
+// which the see-through pixels are fully transparent. Writes no settings
+// file.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
+#include <optional>
 #include <string>
 
-#include "app/plenwick_dlg.h"
-#include "platform/headless/headless_host.h"
 #include "platform/raster/png_writer.h"
+#include "platform/raster/raster_surface.h"
+#include "render/picture.h"
 #include "settings/settings_store.h"
 #include "settings/value_tables.h"
 
@@ -39,27 +36,6 @@ bool ParseSize(const std::string& text, int32_t& w, int32_t& h) {
     h = parsedH;
     return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide;
 }
-
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "plenwick-render-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    ~TempFolder() {
-        if (!path_.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(path_, ignored);
-        }
-    }
-    const std::string& Path() const { return path_; }
-
-  private:
-    std::string path_;
-};
 
 }  // namespace
 
@@ -116,25 +92,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // Start-up reads its files from the application-data folder; give it a
-    // private one holding a copy, so the user's own files stay untouched.
-    TempFolder appData;
-    if (appData.Path().empty() || !CreateSettingsFolder(appData.Path()) ||
-        !SaveSettings(*AppDataPath(appData.Path(), kMainSettingsFile), settings, kinds,
-                      Rect{0, 0, width, height})) {
-        std::fprintf(stderr, "plenwick-render: cannot create a temporary folder: %s\n",
-                     std::strerror(errno));
-        return 1;
-    }
-
-    HeadlessHost host;
-    host.SetAppDataFolder(appData.Path());
-    host.SetDesktopRect(Rect{0, 0, width + 1, height + 1});
-    CPlenwickDlg dlg(host);
-    host.RunModal(dlg);
+    RasterSurface surface(width, height);
+    PaintStoredRecord(surface, settings, kinds, width, height);
 
     std::string error;
-    if (!WritePng(host.Surface(), outPath, kTransparentKey, error)) {
+    if (!WritePng(surface, outPath, kTransparentKey, error)) {
         std::fprintf(stderr, "plenwick-render: cannot write %s: %s\n", outPath.c_str(),
                      error.c_str());
         return 1;

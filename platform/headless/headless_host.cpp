@@ -1,10 +1,10 @@
 #include "platform/headless/headless_host.h"
 
-void HeadlessHost::SetKeyDown(int32_t virtualKey, bool down) {
+void HeadlessHost::SetKeyDown(Key key, bool down) {
     if (down) {
-        keysDown_.insert(virtualKey);
+        keysDown_.insert(key);
     } else {
-        keysDown_.erase(virtualKey);
+        keysDown_.erase(key);
     }
 }
 

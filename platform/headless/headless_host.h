@@ -9,8 +9,8 @@
 #include <set>
 #include <vector>
 
-#include "platform/host.h"
-#include "platform/menu/menu.h"
+#include "host/menu.h"
+#include "host/window_host.h"
 #include "platform/raster/raster_surface.h"
 
 class HeadlessHost : public WindowHost {
@@ -21,7 +21,7 @@ class HeadlessHost : public WindowHost {
     void SetDesktopRect(Rect desktop) { desktop_ = desktop; }
     void SetAppDataFolder(std::optional<std::string> folder) { appData_ = std::move(folder); }
     void SetCursorScreenPos(Point p) { cursor_ = p; }
-    void SetKeyDown(int32_t virtualKey, bool down);
+    void SetKeyDown(Key key, bool down);
     // Advances the clock, delivering every timer that falls due, in order.
     void AdvanceClock(uint32_t milliseconds);
     uint64_t Now() const { return now_; }
@@ -61,7 +61,7 @@ class HeadlessHost : public WindowHost {
     void SetCapture() override { capture_ = true; }
     void ReleaseCapture() override { capture_ = false; }
     Point GetCursorPos() override { return cursor_; }
-    bool IsKeyDown(int32_t virtualKey) override { return keysDown_.count(virtualKey) != 0; }
+    bool IsKeyDown(Key key) override { return keysDown_.count(key) != 0; }
     CursorHandle LoadCursor(int32_t resourceId) override { return resourceId; }
     void SetCursor(CursorHandle cursor) override { cursorShape_ = cursor; }
     IconHandle LoadIcon(int32_t resourceId) override { return resourceId; }
@@ -84,7 +84,7 @@ class HeadlessHost : public WindowHost {
     Rect window_rect_;
     std::optional<std::string> appData_;
     Point cursor_;
-    std::set<int32_t> keysDown_;
+    std::set<Key> keysDown_;
     uint64_t now_ = 0;
     std::map<uint32_t, Timer> timers_;
     std::deque<uint32_t> menuChoices_;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "render/draw_surface.h"
+#include "host/draw_surface.h"
 
 class RecordingSurface : public DrawSurface {
   public:

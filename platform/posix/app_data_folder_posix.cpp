@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/app_data_folder.h"
+#include "host/app_data_folder.h"
 
 // XDG's counterpart of the roaming folder: $XDG_CONFIG_HOME when it is set to
 // an absolute path, else $HOME/.config.

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/file_replace.h"
+#include "host/file_replace.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <QUrl>
 #include <QWheelEvent>
 
-#include "app/plenwick_dlg.h"
-#include "platform/app_data_folder.h"
+#include "host/app_data_folder.h"
 #include "platform/qt/qt_about_box.h"
+#include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/qt_resources.h"
 #include "platform/x11/shape_mask.h"
@@ -26,35 +26,6 @@ void* X11Display() {
         return x11->display();
     }
     return nullptr;
-}
-
-int32_t VirtualKeyOf(const QKeyEvent& event) {
-    const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
-    switch (event.key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return kVkReturn;
-        case Qt::Key_Escape:
-            return kVkEscape;
-        case Qt::Key_Left:
-            return kVkLeft;
-        case Qt::Key_Right:
-            return kVkRight;
-        case Qt::Key_Up:
-            return kVkUp;
-        case Qt::Key_Down:
-            return kVkDown;
-        case Qt::Key_Plus:
-            return keypad ? kVkAdd : kVkOemPlus;
-        case Qt::Key_Equal:
-            return kVkOemPlus;  // the unshifted plus key
-        case Qt::Key_Minus:
-            return keypad ? kVkSubtract : kVkOemMinus;
-        case Qt::Key_Control:
-            return kVkControl;
-        default:
-            return 0;
-    }
 }
 
 }  // namespace
@@ -80,9 +51,9 @@ void OverlayWidget::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void OverlayWidget::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && host_.Dialog() != nullptr) {
+    if (event->button() == Qt::LeftButton && host_.Window() != nullptr) {
         const QPoint p = event->position().toPoint();
-        host_.Dialog()->OnLButtonDown(1, Point{p.x(), p.y()});
+        host_.Window()->OnLButtonDown(1, Point{p.x(), p.y()});
     }
 }
 
@@ -91,49 +62,49 @@ void OverlayWidget::mouseDoubleClickEvent(QMouseEvent* /*event*/) {
 }
 
 void OverlayWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (host_.Dialog() != nullptr) {
+    if (host_.Window() != nullptr) {
         host_.ShowDefaultCursor();
         const QPoint p = event->position().toPoint();
-        host_.Dialog()->OnMouseMove(0, Point{p.x(), p.y()});
+        host_.Window()->OnMouseMove(0, Point{p.x(), p.y()});
     }
 }
 
 void OverlayWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (host_.Dialog() == nullptr) {
+    if (host_.Window() == nullptr) {
         return;
     }
     const QPoint p = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
-        host_.Dialog()->OnLButtonUp(0, Point{p.x(), p.y()});
+        host_.Window()->OnLButtonUp(0, Point{p.x(), p.y()});
     } else if (event->button() == Qt::RightButton) {
-        host_.Dialog()->OnRButtonUp(0, Point{p.x(), p.y()});
+        host_.Window()->OnRButtonUp(0, Point{p.x(), p.y()});
     }
 }
 
 void OverlayWidget::wheelEvent(QWheelEvent* event) {
     const int delta = event->angleDelta().y();
-    if (delta != 0 && host_.Dialog() != nullptr) {
+    if (delta != 0 && host_.Window() != nullptr) {
         const QPoint p = event->position().toPoint();
-        host_.Dialog()->OnMouseWheel(0, static_cast<int16_t>(delta > 0 ? 120 : -120),
+        host_.Window()->OnMouseWheel(0, static_cast<int16_t>(delta > 0 ? 120 : -120),
                                      Point{p.x(), p.y()});
     }
 }
 
 void OverlayWidget::keyPressEvent(QKeyEvent* event) {
-    if (host_.Dialog() == nullptr) {
+    if (host_.Window() == nullptr) {
         return;
     }
     if (event->key() == Qt::Key_F4 && event->modifiers().testFlag(Qt::AltModifier)) {
-        host_.Dialog()->OnClose();  // the close request of the system menu
+        host_.Window()->OnClose();  // the close request of the system menu
         return;
     }
-    host_.Dialog()->PreTranslateMessage(KeyMessage{kWmKeyDown, VirtualKeyOf(*event)});
+    host_.Window()->OnKeyDown(KeyOfQt(event->key()));
 }
 
 void OverlayWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
-    if (host_.Dialog() != nullptr) {
-        host_.Dialog()->OnClose();
+    if (host_.Window() != nullptr) {
+        host_.Window()->OnClose();
     }
 }
 
@@ -143,7 +114,6 @@ QtHost::~QtHost() = default;
 
 void QtHost::Attach(HostedWindow* window) {
     window_ = window;
-    dialog_ = dynamic_cast<CPlenwickDlg*>(window);
 }
 
 int32_t QtHost::RunModal(HostedWindow& window) {
@@ -259,9 +229,9 @@ Point QtHost::GetCursorPos() {
     return Point{p.x(), p.y()};
 }
 
-bool QtHost::IsKeyDown(int32_t virtualKey) {
+bool QtHost::IsKeyDown(Key key) {
     const Qt::KeyboardModifiers mods = QGuiApplication::queryKeyboardModifiers();
-    return virtualKey == kVkControl && mods.testFlag(Qt::ControlModifier);
+    return key == Key::Control && mods.testFlag(Qt::ControlModifier);
 }
 
 CursorHandle QtHost::LoadCursor(int32_t resourceId) {

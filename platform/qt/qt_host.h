@@ -11,10 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/host.h"
+#include "host/window_host.h"
 #include "platform/raster/raster_surface.h"
 
-class CPlenwickDlg;
 class QtHost;
 
 class OverlayWidget : public QWidget {
@@ -40,7 +39,7 @@ class QtHost : public WindowHost {
     QtHost();
     ~QtHost() override;
 
-    CPlenwickDlg* Dialog() const { return dialog_; }
+    HostedWindow* Window() const { return window_; }
     const RasterSurface& Surface() const { return surface_; }
     // Restores the window class's arrow, as a window does on every move.
     void ShowDefaultCursor();
@@ -58,7 +57,7 @@ class QtHost : public WindowHost {
     void SetCapture() override;
     void ReleaseCapture() override;
     Point GetCursorPos() override;
-    bool IsKeyDown(int32_t virtualKey) override;
+    bool IsKeyDown(Key key) override;
     CursorHandle LoadCursor(int32_t resourceId) override;
     void SetCursor(CursorHandle cursor) override;
     IconHandle LoadIcon(int32_t resourceId) override;
@@ -76,7 +75,6 @@ class QtHost : public WindowHost {
 
     std::unique_ptr<OverlayWidget> widget_;
     HostedWindow* window_ = nullptr;
-    CPlenwickDlg* dialog_ = nullptr;
     RasterSurface surface_{0, 0};
     Colorref key_ = 0;
     std::vector<uint8_t> shownMask_;

@@ -4,7 +4,7 @@
 #include <QActionGroup>
 #include <QMenu>
 
-#include "platform/menu/menu.h"
+#include "host/menu.h"
 
 namespace {
 

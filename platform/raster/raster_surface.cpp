@@ -7,9 +7,9 @@
 
 namespace {
 
+// The common part, or the zero rectangle when there is none.
 Rect Intersect(const Rect& a, const Rect& b) {
-    Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-           std::min(a.bottom, b.bottom)};
+    const Rect r = a.Intersected(b);
     if (r.IsEmpty()) {
         return Rect{};
     }

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "render/draw_surface.h"
+#include "host/draw_surface.h"
 
 class RasterSurface : public DrawSurface {
   public:

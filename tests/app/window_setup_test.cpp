@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "commands/command_ids.h"
 #include "settings/value_tables.h"
 #include "support/overlay_fixture.h"
 
@@ -52,7 +51,7 @@ TEST(WindowSetup, LayeringTopmostAndDerivedValues) {
         EXPECT_EQ(o.host.LayerKey(), Rgb(1, 254, 1));
         EXPECT_EQ(o.host.LayerAlpha(), 77);
         EXPECT_EQ(o.host.Topmost(), onTop);
-        EXPECT_EQ(dlg.popupMenu.FindItem(kCmdOnTop)->checked, onTop);
+        EXPECT_EQ(dlg.popupMenu.FindItem(510)->checked, onTop);
         EXPECT_EQ(dlg.resizeAnchor, BottomLeft);
         EXPECT_EQ(dlg.settings.ratioValue, 1.5);
         EXPECT_EQ(dlg.settings.aspectRatio, 1.5) << "index 18 takes the ratio value just computed";

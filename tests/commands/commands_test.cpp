@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "commands/command_ids.h"
 #include "support/user.h"
 
 TEST(Commands, GuideToggleKeepsOrder) {
@@ -28,10 +27,10 @@ TEST(Commands, DoubledKindRemovedAtOnceAndHideAll) {
     EXPECT_EQ(u.dlg->guideKinds, GuideKindList{2});
     EXPECT_FALSE(u.dlg->linesMenu.FindItem(545)->checked);
 
-    u.Choose(kCmdHideAllGuides);
+    u.Choose(559);
     EXPECT_TRUE(u.dlg->guideKinds.empty());
     const int32_t paints = u.o.host.PaintCount();
-    u.Choose(kCmdHideAllGuides);  // on an empty list
+    u.Choose(559);  // on an empty list
     EXPECT_EQ(u.o.host.PaintCount(), paints + 1);
     for (uint32_t id = 540; id <= 557; ++id) {
         if (const MenuItem* item = u.dlg->linesMenu.FindItem(id)) {
@@ -68,7 +67,7 @@ TEST(Commands, WidthHeightRefits) {
 
 TEST(Commands, RatioLinesFollowingAndFreeSize) {
     User u(Rect{100, 100, 530, 430});
-    u.Choose(kCmdAspectRatioLines);  // follows the golden ratio lines
+    u.Choose(578);  // follows the golden ratio lines
     EXPECT_EQ(u.Frame().Width(), 485);
     EXPECT_EQ(u.Frame().Height(), 300);
     u.Choose(644);  // ratio lines 2
@@ -101,11 +100,11 @@ TEST(Commands, TinyFrameStoresTheChoiceOnly) {
 
 TEST(Commands, RadioGroups) {
     User u(Rect{100, 100, 530, 430});
-    u.Choose(kCmdGridDot);
+    u.Choose(701);
     EXPECT_EQ(u.dlg->settings.gridStyle, 1);
     EXPECT_TRUE(u.dlg->gridVarMenu.FindItem(701)->checked);
     EXPECT_FALSE(u.dlg->gridVarMenu.FindItem(700)->checked);
-    u.Choose(kCmdGridLine);
+    u.Choose(700);
     EXPECT_TRUE(u.dlg->gridVarMenu.FindItem(700)->checked);
     EXPECT_FALSE(u.dlg->gridVarMenu.FindItem(701)->checked);
     EXPECT_TRUE(u.dlg->gridMenu.FindItem(604)->checked) << "the grid size keeps its mark";
@@ -118,9 +117,9 @@ TEST(Commands, RadioGroups) {
     EXPECT_EQ(u.dlg->lineColor, Rgb(240, 180, 0));
     u.Choose(623);
     EXPECT_EQ(u.dlg->settings.zeroPoint, 3);
-    u.Choose(kCmdBorderInside);
+    u.Choose(691);
     EXPECT_FALSE(u.dlg->settings.borderOutside);
-    u.Choose(kCmdRatioDivide);
+    u.Choose(694);
     EXPECT_FALSE(u.dlg->settings.ratioMultiply);
     EXPECT_TRUE(u.dlg->linesVarMenu.FindItem(694)->checked);
 
@@ -136,12 +135,12 @@ TEST(Commands, RadioGroups) {
 TEST(Commands, OnTopTwiceAndWebPages) {
     User u(Rect{100, 100, 530, 430});
     const int32_t paints = u.o.host.PaintCount();
-    u.Choose(kCmdOnTop);
+    u.Choose(510);
     EXPECT_TRUE(u.o.host.Topmost());
-    EXPECT_TRUE(u.dlg->popupMenu.FindItem(kCmdOnTop)->checked);
-    u.Choose(kCmdOnTop);
+    EXPECT_TRUE(u.dlg->popupMenu.FindItem(510)->checked);
+    u.Choose(510);
     EXPECT_FALSE(u.o.host.Topmost());
-    EXPECT_FALSE(u.dlg->popupMenu.FindItem(kCmdOnTop)->checked);
+    EXPECT_FALSE(u.dlg->popupMenu.FindItem(510)->checked);
     EXPECT_EQ(u.Window(), (Rect{100, 100, 530, 430}));
     EXPECT_EQ(u.o.host.PaintCount(), paints);
 
@@ -153,10 +152,10 @@ TEST(Commands, OnTopTwiceAndWebPages) {
         (std::vector<std::string>{
             "http://www.plenwick.example/plenwick/help/", "http://www.plenwick.example/plenwick/",
             "http://www.plenwick.example/plenwick/", "http://www.plenwick.example/contact.php"}));
-    u.Choose(kCmdAbout);
+    u.Choose(594);
     EXPECT_EQ(u.o.host.AboutBoxCount(), 1);
     EXPECT_FALSE(u.dlg->OnCmdMsg(999, kCnCommand, nullptr, nullptr));
-    u.dlg->OnCmdMsg(kCmdClose, 1, nullptr, nullptr);  // an update query acts on nothing
+    u.dlg->OnCmdMsg(515, 1, nullptr, nullptr);  // an update query acts on nothing
     EXPECT_FALSE(u.o.host.ModalResult().has_value());
 }
 
@@ -167,7 +166,7 @@ TEST(Commands, OnlyCloseSaves) {
         u.Choose(id);
     }
     EXPECT_EQ(ReadBytes(u.o.MainPath()), stored);
-    u.Choose(kCmdClose);
+    u.Choose(515);
     EXPECT_EQ(u.o.host.ModalResult(), kIdOk);
     GridSettings s;
     GuideKindList kinds;

@@ -82,34 +82,29 @@ TEST(PointerWheelAndKeys, ResizeByStepKeepsTheProportion) {
     u.dlg->OnMouseWheel(0, -120, Point{200, 200});
     EXPECT_EQ(u.Frame().Width(), 400);
 
-    for (const int32_t minus : {kVkSubtract, kVkOemMinus}) {
-        const int32_t before = u.Frame().Width();
-        u.Key(minus);
-        EXPECT_EQ(u.Frame().Width(), before - 1) << minus;
-    }
-    for (const int32_t plus : {kVkAdd, kVkOemPlus}) {
-        const int32_t before = u.Frame().Width();
-        u.Key(plus);
-        EXPECT_EQ(u.Frame().Width(), before + 1) << plus;
-    }
+    const int32_t before = u.Frame().Width();
+    u.Type(Key::Minus);
+    EXPECT_EQ(u.Frame().Width(), before - 1);
+    u.Type(Key::Plus);
+    EXPECT_EQ(u.Frame().Width(), before);
 }
 
 TEST(PointerWheelAndKeys, ArrowsEnterAndEscape) {
     User u(Rect{100, 100, 530, 430});
-    u.Key(kVkLeft);
+    u.Type(Key::Left);
     EXPECT_EQ(u.Window().left, 90);
-    u.o.host.SetKeyDown(kVkControl, true);
-    u.Key(kVkLeft);
+    u.o.host.SetKeyDown(Key::Control, true);
+    u.Type(Key::Left);
     EXPECT_EQ(u.Window().left, 89);
-    u.Key(kVkDown);
+    u.Type(Key::Down);
     EXPECT_EQ(u.Window().top, 101);
-    u.o.host.SetKeyDown(kVkControl, false);
-    u.Key(kVkUp);
-    u.Key(kVkRight);
+    u.o.host.SetKeyDown(Key::Control, false);
+    u.Type(Key::Up);
+    u.Type(Key::Right);
     EXPECT_EQ(u.Window(), (Rect{99, 91, 529, 421}));
 
-    u.Key(kVkReturn);
-    u.Key(kVkEscape);
+    u.Type(Key::Return);
+    u.Type(Key::Escape);
     EXPECT_FALSE(u.o.host.ModalResult().has_value());
     EXPECT_FALSE(std::filesystem::exists(u.o.MainPath() + ".gone"));
     const auto mainBefore = ReadBytes(u.o.MainPath());
@@ -119,8 +114,8 @@ TEST(PointerWheelAndKeys, ArrowsEnterAndEscape) {
 TEST(PointerWheelAndKeys, EnterAndEscapeStoreNothing) {
     Overlay o;
     o.Start();
-    o.dlg->PreTranslateMessage(KeyMessage{kWmKeyDown, kVkReturn});
-    o.dlg->PreTranslateMessage(KeyMessage{kWmKeyDown, kVkEscape});
+    o.dlg->PreTranslateMessage(KeyMessage{kWmKeyDown, Key::Return});
+    o.dlg->PreTranslateMessage(KeyMessage{kWmKeyDown, Key::Escape});
     EXPECT_FALSE(std::filesystem::exists(o.MainPath()));
     EXPECT_FALSE(o.host.ModalResult().has_value());
 }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/app_data_folder.h"
+#include "host/app_data_folder.h"
 
 namespace {
 

@@ -46,6 +46,6 @@ struct User {
         o.host.AdvanceClock(holdMs - holdMs / 2);
         Release();
     }
-    void Key(int32_t virtualKey) { dlg->PreTranslateMessage(KeyMessage{kWmKeyDown, virtualKey}); }
+    void Type(Key key) { dlg->PreTranslateMessage(KeyMessage{kWmKeyDown, key}); }
     void Choose(uint32_t command) { dlg->OnCmdMsg(command, kCnCommand, nullptr, nullptr); }
 };

@@ -1,4 +1,4 @@
-#include "render/number_text.h"
+#include "common/number_text.h"
 
 #include <cstdio>
 

@@ -8,14 +8,32 @@
 #include <string>
 
 #include "common/geometry.h"
-#include "render/draw_surface.h"
+#include "host/draw_surface.h"
 
 class CMenu;
 
 using CursorHandle = int32_t;
 using IconHandle = int32_t;
 
-// What a host calls back on the window it carries.
+// The keys the core knows; a front end maps its native keys onto these with
+// a table (both plus keys of a keyboard to Plus, both minus keys to Minus).
+enum class Key : int32_t {
+    Other,
+    Return,
+    Escape,
+    Control,
+    Left,
+    Up,
+    Right,
+    Down,
+    Plus,
+    Minus,
+};
+
+// What a host calls back on the window it carries: every input the core
+// handles. A front end translates its native events into these calls and
+// knows no more of the window than this. Points are client pixels unless
+// named otherwise.
 class HostedWindow {
   public:
     virtual ~HostedWindow() = default;
@@ -24,20 +42,22 @@ class HostedWindow {
     // Paints the whole client area; called inside every RedrawWindow.
     virtual bool OnEraseBkgnd(DrawSurface& surface) = 0;
     virtual void OnTimer(uint32_t id) = 0;
-};
 
-// Virtual keys the overlay reads.
-inline constexpr int32_t kVkReturn = 0x0D;
-inline constexpr int32_t kVkControl = 0x11;
-inline constexpr int32_t kVkEscape = 0x1B;
-inline constexpr int32_t kVkLeft = 0x25;
-inline constexpr int32_t kVkUp = 0x26;
-inline constexpr int32_t kVkRight = 0x27;
-inline constexpr int32_t kVkDown = 0x28;
-inline constexpr int32_t kVkAdd = 0x6B;
-inline constexpr int32_t kVkSubtract = 0x6D;
-inline constexpr int32_t kVkOemPlus = 0xBB;
-inline constexpr int32_t kVkOemMinus = 0xBD;
+    virtual void OnLButtonDown(uint32_t flags, Point point) = 0;
+    virtual void OnMouseMove(uint32_t flags, Point point) = 0;
+    virtual void OnLButtonUp(uint32_t flags, Point point) = 0;
+    virtual void OnRButtonUp(uint32_t flags, Point point) = 0;
+    // zDelta: +120 a notch away from the user, -120 toward.
+    virtual bool OnMouseWheel(uint32_t flags, int16_t zDelta, Point point) = 0;
+    // A key going down while the window has the keyboard.
+    virtual bool OnKeyDown(Key key) = 0;
+    // A command identifier, as a chosen menu item sends it.
+    virtual bool OnCommand(uint32_t id) = 0;
+    // A system-menu command.
+    virtual void OnSysCommand(uint32_t id, int64_t lParam) = 0;
+    // A close request: Alt+F4, the system menu's or the window manager's Close.
+    virtual void OnClose() = 0;
+};
 
 class WindowHost {
   public:
@@ -67,7 +87,7 @@ class WindowHost {
     virtual void SetCapture() = 0;
     virtual void ReleaseCapture() = 0;
     virtual Point GetCursorPos() = 0;
-    virtual bool IsKeyDown(int32_t virtualKey) = 0;
+    virtual bool IsKeyDown(Key key) = 0;
 
     virtual CursorHandle LoadCursor(int32_t resourceId) = 0;
     virtual void SetCursor(CursorHandle cursor) = 0;

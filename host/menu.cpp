@@ -1,4 +1,4 @@
-#include "platform/menu/menu.h"
+#include "host/menu.h"
 
 void CMenu::CreatePopupMenu() {
     items_.clear();

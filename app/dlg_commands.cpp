@@ -1,0 +1,57 @@
+// The popup menu and the command dispatcher, as the window carries them:
+// the tables and the dispatcher in commands/ do the work, the window does
+// what only it can (repaint, re-fit, re-layer, open a page, close).
+#include "app/plenwick_dlg.h"
+#include "commands/dispatcher.h"
+#include "commands/menu_builder.h"
+#include "settings/value_tables.h"
+
+void CPlenwickDlg::BuildContextMenu() {
+    BuildMenus(Menus(), settings, guideKinds);
+    UpdateLayout();
+}
+
+void CPlenwickDlg::WinHelp(uintptr_t /*data*/, uint32_t /*command*/) {
+    // There is no help file.
+}
+
+bool CPlenwickDlg::OnCmdMsg(uint32_t id, int32_t code, void* /*extra*/, void* /*handlerInfo*/) {
+    if (code != kCnCommand) {
+        return false;
+    }
+    const MenuSet menus = Menus();
+    CommandState state{settings, guideKinds, menus};
+    const CommandOutcome outcome = ApplyCommand(id, state);
+    switch (outcome.kind) {
+        case CommandOutcome::Nothing:
+            break;
+        case CommandOutcome::Repaint:
+            host_.RedrawWindow();
+            break;
+        case CommandOutcome::ColorsChanged:
+            ApplyColorScheme(settings.colorScheme);
+            host_.RedrawWindow();
+            break;
+        case CommandOutcome::Refit:
+            ResizeByStep(0);
+            break;
+        case CommandOutcome::TopmostChanged:
+            UpdateLayout();
+            host_.SetWindowPos(settings.onTop, windowRect);
+            break;
+        case CommandOutcome::LayeringChanged:
+            host_.SetLayeredAttributes(transparentKey, WindowAlpha(settings.transparency));
+            break;
+        case CommandOutcome::OpenWebPage:
+            host_.OpenWebPage(outcome.url);
+            break;
+        case CommandOutcome::ShowAbout:
+            host_.ShowAboutBox();
+            break;
+        case CommandOutcome::Close:
+            OnOK();
+            break;
+    }
+    // The dialog's own routing knows no further commands.
+    return false;
+}

@@ -1,0 +1,133 @@
+// Pointer, wheel and keys: the window reads the host, the frame code
+// decides, the window carries the result out.
+#include "app/plenwick_dlg.h"
+#include "commands/menu_builder.h"
+#include "frame/keys.h"
+#include "frame/pointer.h"
+#include "frame/resize.h"
+
+namespace {
+
+constexpr uint32_t kClickTimeMs = 200;
+
+}  // namespace
+
+void CPlenwickDlg::ShowPopupMenu(Point screen) {
+    const uint32_t chosen = host_.TrackPopupMenu(popupMenu, screen);
+    if (chosen != 0) {
+        OnCmdMsg(chosen, kCnCommand, nullptr, nullptr);
+    }
+}
+
+void CPlenwickDlg::OnLButtonDown(uint32_t /*flags*/, Point p) {
+    const FrameLayout layout = Layout();
+    if (const auto anchor = ResizeAnchorAt(layout, p)) {
+        resizeAnchor = *anchor;
+        dragging = true;
+        resizing = true;
+        host_.SetCapture();
+        dragOrigin = host_.GetCursorPos();
+    } else if (OnEdgeHandle(layout, p)) {
+        PrepareCustomAspectItem(settings, Menus());
+        host_.SetTimer(kClickTimer, kClickTimeMs);
+        clickPending = true;
+        UpdateLayout();
+        dragOrigin = ScreenToClient(host_.GetCursorPos());
+        dragging = true;
+        host_.SetCapture();
+    }
+    dragStartRect = host_.GetWindowRect();
+}
+
+void CPlenwickDlg::OnMouseMove(uint32_t /*flags*/, Point p) {
+    SetCursorForPoint(p);
+    if (!dragging) {
+        return;
+    }
+    cursorPos = host_.GetCursorPos();
+    UpdateLayout();
+    Rect next;
+    if (!resizing) {
+        next = Rect{0, 0, windowRect.Width(), windowRect.Height()}.MovedTo(
+            Point{cursorPos.x - dragOrigin.x, cursorPos.y - dragOrigin.y});
+    } else {
+        next =
+            ResizeDragRect(ResizeDrag{resizeAnchor, cursorPos, dragOrigin, windowRect, frameRect,
+                                      dragStartRect, settings.aspectLocked, settings.aspectRatio});
+        dragOrigin = host_.GetCursorPos();
+    }
+    ApplyWindowRect(next);
+    UpdateLayout();
+    if (!settings.aspectLocked) {
+        settings.customAspect =
+            static_cast<double>(frameRect.Width()) / static_cast<double>(frameRect.Height());
+    }
+    host_.RedrawWindow();
+}
+
+void CPlenwickDlg::OnLButtonUp(uint32_t /*flags*/, Point p) {
+    dragging = false;
+    resizing = false;
+    host_.ReleaseCapture();
+    host_.RedrawWindow();
+    if (clickPending) {
+        clickPending = false;
+        const Point screen = ClientToScreen(p);
+        UpdateLayout();
+        if (!frameRect.Contains(p)) {
+            ShowPopupMenu(screen);
+        }
+    }
+}
+
+void CPlenwickDlg::OnRButtonUp(uint32_t /*flags*/, Point p) {
+    PrepareCustomAspectItem(settings, Menus());
+    const Point screen = ClientToScreen(p);
+    UpdateLayout();
+    if (!frameRect.Contains(p)) {
+        ShowPopupMenu(screen);
+    }
+}
+
+bool CPlenwickDlg::OnMouseWheel(uint32_t /*flags*/, int16_t zDelta, Point /*point*/) {
+    ResizeByStep(zDelta > 0 ? settings.wheelStep : -settings.wheelStep);
+    return false;
+}
+
+bool CPlenwickDlg::PreTranslateMessage(const KeyMessage& message) {
+    if (message.message != kWmKeyDown) {
+        return false;
+    }
+    const KeyEffect effect = EffectOfKey(message.key, host_.IsKeyDown(Key::Control));
+    windowRect = host_.GetWindowRect();
+    if (effect.dx != 0 || effect.dy != 0) {
+        ApplyWindowRect(windowRect.Translated(effect.dx, effect.dy));
+    } else if (effect.resizeStep != 0) {
+        ResizeByStep(effect.resizeStep);
+    }
+    return false;  // no key is taken from the dialog's own handling
+}
+
+Point CPlenwickDlg::AnchoredOrigin(int32_t anchor, const Rect& newRect, const Rect& oldRect) {
+    return ::AnchoredOrigin(anchor, newRect, oldRect);
+}
+
+bool CPlenwickDlg::ApplyWindowRect(const Rect& rect) {
+    if (!ShowableSize(static_cast<int64_t>(rect.right) - rect.left,
+                      static_cast<int64_t>(rect.bottom) - rect.top)) {
+        return false;
+    }
+    host_.MoveWindow(rect);
+    return true;
+}
+
+void CPlenwickDlg::ResizeByStep(int32_t step) {
+    UpdateLayout();
+    dragStartRect = windowRect;
+    const auto next = StepResizeRect(step, frameRect, settings, resizeAnchor, dragStartRect);
+    if (!next || !ApplyWindowRect(*next)) {
+        return;
+    }
+    UpdateLayout();
+    host_.RedrawWindow();
+}

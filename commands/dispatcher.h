@@ -1,0 +1,36 @@
+// The command dispatcher: a chosen identifier changes one setting or the
+// guide list and moves the check marks, as the command groups say; what
+// only the window can do (repaint, re-fit, re-layer, open a page) comes
+// back as the outcome.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "commands/menu_tables.h"
+#include "settings/grid_settings.h"
+
+// The state commands change.
+struct CommandState {
+    GridSettings& settings;
+    GuideKindList& guideKinds;
+    const MenuSet& menus;
+};
+
+struct CommandOutcome {
+    enum Kind {
+        Nothing,          // also for identifiers that reach no group
+        Repaint,          // what is shown changed
+        ColorsChanged,    // take the colours of settings.colorScheme, then repaint
+        Refit,            // re-fit the frame to settings.aspectRatio (step 0)
+        TopmostChanged,   // carry settings.onTop to the window
+        LayeringChanged,  // carry settings.transparency to the window
+        OpenWebPage,      // open `url`
+        ShowAbout,
+        Close,
+    };
+    Kind kind = Nothing;
+    std::string url;
+};
+
+CommandOutcome ApplyCommand(uint32_t id, CommandState& state);

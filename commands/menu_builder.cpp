@@ -1,0 +1,95 @@
+#include "commands/menu_builder.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int32_t kCustomAspectIndex = 19;
+
+// The stored value a radio group marks.
+int32_t StoredValue(CommandAction action, const GridSettings& s) {
+    switch (action) {
+        case CommandAction::ColorScheme:
+            return s.colorScheme;
+        case CommandAction::AspectIndex:
+            return s.aspectIndex;
+        case CommandAction::Transparency:
+            return s.transparency;
+        case CommandAction::GridChoice:
+            return s.gridChoice;
+        case CommandAction::ZeroPoint:
+            return s.zeroPoint;
+        case CommandAction::RatioIndex:
+            return s.ratioIndex;
+        case CommandAction::BorderOutside:
+            return s.borderOutside ? 1 : 0;
+        case CommandAction::RatioMultiply:
+            return s.ratioMultiply ? 1 : 0;
+        case CommandAction::GridStyle:
+            return s.gridStyle;
+        default:
+            return 0;
+    }
+}
+
+void AppendEntries(const MenuTable& table, const MenuSet& menus) {
+    CMenu& menu = menus[table.menu];
+    menu.CreatePopupMenu();
+    for (const MenuEntry& e : table.entries) {
+        switch (e.kind) {
+            case EntryKind::Command:
+                menu.AppendMenu(kMfString, e.id, e.caption);
+                break;
+            case EntryKind::Separator:
+                menu.AppendSeparator();
+                break;
+            case EntryKind::Popup:
+                menu.AppendMenu(kMfPopup, menus[e.submenu], e.caption);
+                break;
+        }
+    }
+}
+
+void MarkInitially(MenuId built, const GridSettings& s, const GuideKindList& kinds,
+                   const MenuSet& menus) {
+    for (const CommandGroup& g : CommandGroups()) {
+        if (g.menu != built) {
+            continue;
+        }
+        if (g.action == CommandAction::ToggleGuide) {
+            for (int32_t kind : kinds) {
+                menus[built].CheckMenuItem(g.IdOf(kind), kMfChecked);
+            }
+        } else if (g.buildRadio.first <= g.buildRadio.last) {
+            menus[built].CheckMenuRadioItem(g.buildRadio.first, g.buildRadio.last,
+                                            g.IdOf(StoredValue(g.action, s)));
+        }
+    }
+}
+
+}  // namespace
+
+void BuildMenus(const MenuSet& menus, const GridSettings& settings, const GuideKindList& kinds) {
+    // Each menu is complete with its marks before a later one takes it in.
+    for (const MenuTable& table : MenuTables()) {
+        AppendEntries(table, menus);
+        MarkInitially(table.menu, settings, kinds, menus);
+    }
+}
+
+void PrepareCustomAspectItem(const GridSettings& settings, const MenuSet& menus) {
+    const CommandGroup& aspect = GroupOf(CommandAction::AspectIndex);
+    const uint32_t custom = aspect.IdOf(kCustomAspectIndex);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f", settings.customAspect);
+    CMenu& menu = menus[aspect.menu];
+    menu.ModifyMenu(custom, text);
+    if (settings.aspectIndex == kCustomAspectIndex) {
+        menu.CheckMenuRadioItem(aspect.ids.first, aspect.ids.last, custom);
+    }
+}
+
+void MarkOnTop(const GridSettings& settings, const MenuSet& menus) {
+    const CommandGroup& onTop = GroupOf(CommandAction::ToggleOnTop);
+    menus[onTop.menu].CheckMenuItem(onTop.ids.first, settings.onTop ? kMfChecked : kMfUnchecked);
+}

@@ -1,0 +1,15 @@
+// Builds the twelve menus from the menu tables and sets their initial marks
+// from the settings and the guide list.
+#pragma once
+
+#include "commands/menu_tables.h"
+#include "settings/grid_settings.h"
+
+void BuildMenus(const MenuSet& menus, const GridSettings& settings, const GuideKindList& kinds);
+
+// Before each showing: the custom width/height item takes the custom ratio
+// as its caption and, while it is the chosen ratio, its mark back.
+void PrepareCustomAspectItem(const GridSettings& settings, const MenuSet& menus);
+
+// The "On Top" item's mark, as the window setup sets it.
+void MarkOnTop(const GridSettings& settings, const MenuSet& menus);

@@ -1,0 +1,23 @@
+// Resizing by a step keeping the frame's proportion, re-fitting it to the
+// held ratio, and placing a resized window at its anchor corner.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "common/geometry.h"
+#include "settings/grid_settings.h"
+
+// Where a window of newRect's size goes so that the anchor corner of
+// oldRect stays in place.
+Point AnchoredOrigin(int32_t anchor, const Rect& newRect, const Rect& oldRect);
+
+// A window size any window system here can show.
+bool ShowableSize(int64_t w, int64_t h);
+
+// The window rectangle after a resize by `step` (0: re-fit to the held
+// ratio) of a window at `start` whose frame is `frame`, anchored at
+// `anchor`; nothing when the frame is too small or the result cannot be
+// shown.
+std::optional<Rect> StepResizeRect(int32_t step, const Rect& frame, const GridSettings& settings,
+                                   int32_t anchor, const Rect& start);

@@ -1,0 +1,59 @@
+#include "render/picture.h"
+
+#include <bitset>
+
+#include "frame/frame_status.h"
+#include "frame/grid.h"
+#include "render/guide_renderer.h"
+#include "settings/value_tables.h"
+
+void PaintPicture(DrawSurface& dc, const PictureState& p) {
+    const GridSettings& s = p.settings;
+    const Rect client{0, 0, p.width, p.height};
+    const Brush key = dc.CreateSolidBrush(p.transparentKey);
+    dc.FillRect(client, key);
+    dc.SelectObject(p.style.rulerFont);
+    if (s.gridChoice != 0) {
+        PaintGrid(dc, s, !p.guideKinds.empty(), p.width, p.height, p.layout.frameRect, p.style);
+    }
+    const Point centre = client.Centre();
+    const GuideFrame frame{client, p.layout.frameRect, p.layout.outlineRect};
+    // A kind's second drawing puts the same pixels on the same places again,
+    // so each kind is painted at its first place in the list only; a stored
+    // list of any length then costs at most eighteen guides per paint.
+    std::bitset<kGuideKindCount> painted;
+    bool unknownPainted = false;
+    for (int32_t kind : p.guideKinds) {
+        if (kind >= 0 && kind < kGuideKindCount) {
+            if (painted.test(static_cast<size_t>(kind))) {
+                continue;
+            }
+            painted.set(static_cast<size_t>(kind));
+        } else if (unknownPainted) {
+            continue;
+        } else {
+            unknownPainted = true;
+        }
+        PaintGuide(dc, kind, centre.x, centre.y, frame, s, p.style);
+    }
+    const FrameLayout now = ComputeFrameLayout(p.width, p.height, s.zeroPoint, s.borderOutside);
+    PaintFrameAndStatus(dc, s, now, p.width, p.height, p.hoverHandle, p.style);
+}
+
+void PaintStoredRecord(DrawSurface& dc, const GridSettings& stored, const GuideKindList& kinds,
+                       int32_t width, int32_t height) {
+    GridSettings s = stored;
+    s.ratioValue = RatioForIndex(s.ratioIndex, s);
+    s.aspectRatio = RatioForIndex(s.aspectIndex, s);
+    ColorScheme colors{nullptr, 0, 0, 0};  // a window's colours before any scheme
+    if (const ColorScheme* scheme = FindColorScheme(s.colorScheme)) {
+        colors = *scheme;
+    }
+    const Font rulerFont = RulerFont();
+    const Font rulerFontVertical = RulerFontVertical();
+    const PaintStyle style{colors.darkColor, colors.lightColor, colors.lineColor, rulerFont,
+                           rulerFontVertical};
+    const FrameLayout layout = ComputeFrameLayout(width, height, s.zeroPoint, s.borderOutside);
+    PaintPicture(
+        dc, PictureState{s, kinds, layout, width, height, HandleUnset, kTransparentKey, style});
+}
