@@ -1,6 +1,6 @@
 #include "about/about_dlg.h"
 
-#include "commands/web_links.h"
+#include "settings/web_links.h"
 
 const DialogTemplate& AboutTemplate() {
     static const DialogTemplate kTemplate{

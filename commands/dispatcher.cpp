@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "commands/web_links.h"
 #include "settings/value_tables.h"
+#include "settings/web_links.h"
 
 namespace {
 

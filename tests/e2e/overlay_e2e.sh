@@ -157,6 +157,54 @@ wait_until 5 bash -c "xwininfo -id $(overlay_window) | grep -q 'Absolute upper-l
 read -r left top width height < <(window_geometry)
 [ "$left $top $width $height" = "150 120 370 362" ] || fail "moved to $left $top $width $height"
 
+echo "== arrows move by 10 (by 1 with Ctrl), plus and minus resize by 1"
+geometry_becomes() {
+  [ "$(window_geometry)" = "$1" ]
+}
+# Presses the keys and waits for the window's place and size.
+keys_give() {
+  local keys=$1 expected=$2
+  xdotool key $keys
+  wait_until 5 geometry_becomes "$expected" || fail "after $keys: $(window_geometry), not $expected"
+  pause
+}
+focus_overlay() {
+  xdotool mousemove $((left + 5)) $((top + 150))
+  pause
+  if [ "$wm" = openbox ]; then
+    xdotool windowactivate --sync "$(overlay_window)" 2>/dev/null || true
+  fi
+}
+focus_overlay
+keys_give Left "140 120 370 362"
+keys_give ctrl+Left "139 120 370 362"
+keys_give Down "139 130 370 362"
+keys_give ctrl+Up "139 129 370 362"
+keys_give Up "139 119 370 362"
+keys_give ctrl+Down "139 120 370 362"
+keys_give Right "149 120 370 362"
+keys_give ctrl+Right "150 120 370 362"
+# The frame keeps its free-drag proportion 340 : 332; the top-left corner
+# stays, as it did in the last corner drag.
+keys_give plus "150 120 371 362"
+keys_give minus "150 120 370 362"
+keys_give KP_Add "150 120 371 362"
+keys_give KP_Subtract "150 120 370 362"
+
+echo "== the wheel on a handle resizes by the wheel step"
+# On the left handle's mark, which takes the pointer: 5 more frame pixels
+# per notch away from the user, 5 fewer toward.
+xdotool mousemove $((left + 20)) $((top + 180))
+wait_until 5 pixel_becomes $((left + 5)) $((top + 180)) fff0f0 || fail "no hover mark at the left handle"
+xdotool mousemove $((left + 5)) $((top + 180))
+pause
+xdotool click 4
+wait_until 5 geometry_becomes "150 120 375 366" || fail "wheel up gave $(window_geometry)"
+pause
+xdotool click 5
+wait_until 5 geometry_becomes "150 120 370 362" || fail "wheel down gave $(window_geometry)"
+pause
+
 echo "== Close stores the new guide list and rectangle"
 menu_at_left_handle
 xdotool key Up

@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include <Qt>
+
+#include "platform/qt/qt_keys.h"
+
+TEST(QtKeys, EachKeyTheOverlayReads) {
+    const struct {
+        int qtKey;
+        Key key;
+    } cases[] = {
+        {Qt::Key_Left, Key::Left},
+        {Qt::Key_Right, Key::Right},
+        {Qt::Key_Up, Key::Up},
+        {Qt::Key_Down, Key::Down},
+        {Qt::Key_Plus, Key::Plus},
+        {Qt::Key_Equal, Key::Plus},  // the plus key without Shift
+        {Qt::Key_Minus, Key::Minus},
+        {Qt::Key_Return, Key::Return},
+        {Qt::Key_Enter, Key::Return},  // the keypad's
+        {Qt::Key_Escape, Key::Escape},
+        {Qt::Key_Control, Key::Control},
+        {Qt::Key_A, Key::Other},
+        {Qt::Key_F4, Key::Other},
+        {Qt::Key_Underscore, Key::Other},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KeyOfQt(c.qtKey), c.key) << "Qt key 0x" << std::hex << c.qtKey;
+    }
+}
