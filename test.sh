@@ -11,3 +11,10 @@ cmake --build build -j"$(nproc)"
 scripts/check-format.sh
 
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+# The unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer:
+# any finding fails the run.
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLENWICK_SANITIZE=ON \
+  -DPLENWICK_BENCH=OFF
+cmake --build build-sanitize -j"$(nproc)" --target plenwick_tests
+ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" -L unit

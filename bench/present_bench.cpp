@@ -5,14 +5,12 @@
 // one only the mask is measured.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <memory>
 #include <vector>
 
-#include "app/plenwick_dlg.h"
-#include "platform/headless/headless_host.h"
+#include "platform/raster/raster_surface.h"
 #include "platform/x11/scratch_window.h"
 #include "platform/x11/shape_mask.h"
+#include "render/picture.h"
 #include "settings/settings_store.h"
 #include "settings/value_tables.h"
 
@@ -20,31 +18,36 @@ namespace {
 
 const uint32_t kKeyPixel = RasterSurface::ToPixel(kTransparentKey);
 
-// The overlay at 1920 x 1080 with the dot grid and all eighteen guides.
+// The overlay at 1920 x 1080 with the dot grid and all eighteen guides,
+// painted as the window paints it, with or without a hover mark.
 struct Scene {
-    HeadlessHost host;
-    std::unique_ptr<CPlenwickDlg> dlg;
-    std::string folder;
+    static constexpr int32_t kWidth = 1920;
+    static constexpr int32_t kHeight = 1080;
+    GridSettings settings;
+    GuideKindList kinds;
+    FrameLayout layout = ComputeFrameLayout(kWidth, kHeight, 0, false);
+    Font rulerFont = RulerFont();
+    Font rulerFontVertical = RulerFontVertical();
+    RasterSurface surface{kWidth, kHeight};
 
     Scene() {
-        char pattern[] = "/tmp/plenwick-bench-XXXXXX";
-        folder = mkdtemp(pattern);
-        host.SetAppDataFolder(folder);
-        host.SetDesktopRect(Rect{0, 0, 1921, 1081});
-        GridSettings s;
-        ApplyDefaults(s, Rect{0, 0, 1920, 1080});
-        s.gridChoice = 10;
-        s.gridStyle = 1;
-        GuideKindList kinds;
+        ApplyDefaults(settings, Rect{0, 0, kWidth, kHeight});
+        settings.gridChoice = 10;
+        settings.gridStyle = 1;
+        settings.ratioValue = RatioForIndex(settings.ratioIndex, settings);
         for (int32_t k = 0; k < kGuideKindCount; ++k) {
             kinds.push_back(k);
         }
-        CreateSettingsFolder(folder);
-        SaveSettings(*AppDataPath(folder, kMainSettingsFile), s, kinds, Rect{0, 0, 1920, 1080});
-        dlg = std::make_unique<CPlenwickDlg>(host);
-        host.RunModal(*dlg);
+        layout = ComputeFrameLayout(kWidth, kHeight, settings.zeroPoint, settings.borderOutside);
+        Paint(HandleNone);
     }
-    ~Scene() { std::system(("rm -rf '" + folder + "'").c_str()); }
+    void Paint(int32_t hoverHandle) {
+        const ColorScheme& colors = *FindColorScheme(settings.colorScheme);
+        const PaintStyle style{colors.darkColor, colors.lightColor, colors.lineColor, rulerFont,
+                               rulerFontVertical};
+        PaintPicture(surface, PictureState{settings, kinds, layout, kWidth, kHeight, hoverHandle,
+                                           kTransparentKey, style});
+    }
 };
 
 Scene& SharedScene() {
@@ -55,13 +58,13 @@ Scene& SharedScene() {
 void BM_FullRepaint(benchmark::State& state) {
     Scene& scene = SharedScene();
     for (auto _ : state) {
-        scene.host.RedrawWindow();
-        benchmark::DoNotOptimize(scene.host.Surface().Pixels());
+        scene.Paint(HandleNone);
+        benchmark::DoNotOptimize(scene.surface.Pixels());
     }
 }
 
 void BM_PresentMask(benchmark::State& state) {
-    const RasterSurface& s = SharedScene().host.Surface();
+    const RasterSurface& s = SharedScene().surface;
     for (auto _ : state) {
         auto mask = BuildShapeMask(s.Pixels(), s.Width(), s.Height(), kKeyPixel);
         benchmark::DoNotOptimize(mask.data());
@@ -72,13 +75,12 @@ void BM_PresentMask(benchmark::State& state) {
 // the picture stays; the window is mapped and shaped as on screen.
 void BM_PresentMaskAndShape(benchmark::State& state) {
     Scene& scene = SharedScene();
-    const int32_t w = scene.host.Surface().Width();
-    const int32_t h = scene.host.Surface().Height();
+    const int32_t w = scene.surface.Width();
+    const int32_t h = scene.surface.Height();
     std::vector<uint32_t> pictures[2];
     for (int i = 0; i < 2; ++i) {
-        scene.dlg->hoverHandle = i == 0 ? HandleNone : HandleTop;
-        scene.host.RedrawWindow();
-        const uint32_t* p = scene.host.Surface().Pixels();
+        scene.Paint(i == 0 ? HandleNone : HandleTop);
+        const uint32_t* p = scene.surface.Pixels();
         pictures[i].assign(p, p + static_cast<size_t>(w) * h);
     }
     ScratchWindow window(w, h);

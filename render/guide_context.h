@@ -36,9 +36,9 @@ struct GuideContext {
         dc.MoveTo(kBand, y);
         dc.LineTo(w - kBand, y);
     }
-    void VerticalLine(int32_t x) const {
-        dc.MoveTo(x, kBand);
-        dc.LineTo(x, h - kBand);
+    void VerticalLine(int32_t column) const {
+        dc.MoveTo(column, kBand);
+        dc.LineTo(column, h - kBand);
     }
 };
 

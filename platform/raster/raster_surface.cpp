@@ -153,7 +153,8 @@ void RasterSurface::Ellipse(int32_t left, int32_t top, int32_t right, int32_t bo
     if (bottom < top) {
         std::swap(top, bottom);
     }
-    if (right - left <= 2 || bottom - top <= 2) {
+    // 64-bit widths: a box from a damaged ratio may span more than 2^31.
+    if (static_cast<int64_t>(right) - left <= 2 || static_cast<int64_t>(bottom) - top <= 2) {
         Rectangle(left, top, right, bottom);
         return;
     }

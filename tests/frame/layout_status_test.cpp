@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/headless/recording_surface.h"
+#include "platform/raster/raster_surface.h"
 #include "support/overlay_fixture.h"
 
 TEST(FrameLayoutTest, Cases) {
@@ -123,50 +124,77 @@ TEST(FrameStatus, StatusAndGridReadout) {
     }
 }
 
+namespace {
+
+// The calls that put pixels on the surface, without the drawing-state calls.
+std::vector<std::string> Figures(const std::vector<std::string>& calls) {
+    std::vector<std::string> figures;
+    for (const std::string& call : calls) {
+        if (call.rfind("Create", 0) != 0 && call.rfind("Select", 0) != 0 &&
+            call.rfind("Set", 0) != 0) {
+            figures.push_back(call);
+        }
+    }
+    return figures;
+}
+
+}  // namespace
+
 TEST(FrameStatus, OutlineMarkAndHoverMark) {
     GridSettings s = DefaultRecord();
     s.borderOutside = false;
     Started started(370, 270, s);
     CPlenwickDlg& dlg = *started.dlg;
+    const Colorref fill = Rgb(255, 240, 240);
+    const Colorref edge = Rgb(80, 0, 0);
     const struct {
         int32_t handle;
         std::vector<std::string> mark;
+        // A pixel inside the mark (its fill) and one on its edge, if any.
+        std::vector<Point> inside, border;
     } cases[] = {
-        {HandleNone, {}},
-        {HandleUnset, {}},
+        {HandleNone, {}, {}, {}},
+        {HandleUnset, {}, {}, {}},
         {HandleTopLeft,
          {"BeginPath()", "MoveTo(3,3)", "LineTo(3,13)", "LineTo(13,3)", "EndPath()",
-          "StrokeAndFillPath()"}},
+          "StrokeAndFillPath()"},
+         {{5, 5}},
+         {{3, 3}, {3, 12}, {12, 3}}},
         {HandleBottomRight,
          {"BeginPath()", "MoveTo(397,297)", "LineTo(397,287)", "LineTo(387,297)", "EndPath()",
-          "StrokeAndFillPath()"}},
-        {HandleTop, {"Rectangle(194,0,205,11)"}},
-        {HandleLeft, {"Rectangle(0,144,11,155)"}},
+          "StrokeAndFillPath()"},
+         {{395, 295}},
+         {{397, 297}, {397, 288}}},
+        {HandleTop, {"Rectangle(194,0,205,11)"}, {{199, 5}}, {{194, 0}, {204, 10}}},
+        {HandleLeft, {"Rectangle(0,144,11,155)"}, {{5, 149}}, {{0, 144}, {10, 154}}},
     };
     for (const auto& c : cases) {
         dlg.hoverHandle = c.handle;
         RecordingSurface rec;
         dlg.PaintFrameAndStatus(rec);
-        const std::vector<std::string> head = {
-            "SetBkMode(1)",
-            "SetTextColor(rgb(240,0,0))",
-            "CreateSolidBrush(rgb(240,0,0))",
-            "FrameRect(15,15,385,285,rgb(240,0,0))",
-            "FrameRect(17,17,20,20,rgb(240,0,0))",
-            "CreateSolidBrush(rgb(255,240,240))",
-            "CreatePen(0,1,rgb(80,0,0))",
-            "SelectBrush(rgb(255,240,240))",
-            "SelectPen(0,1,rgb(80,0,0))",
-            "SelectFont(Tahoma,-10,0)",
-        };
-        std::vector<std::string> expected = head;
+        std::vector<std::string> expected = {"FrameRect(15,15,385,285,rgb(240,0,0))",
+                                             "FrameRect(17,17,20,20,rgb(240,0,0))"};
         expected.insert(expected.end(), c.mark.begin(), c.mark.end());
-        expected.push_back("SetTextAlign(2)");
-        ASSERT_GE(rec.Calls().size(), expected.size());
-        EXPECT_EQ(
-            std::vector<std::string>(rec.Calls().begin(), rec.Calls().begin() + expected.size()),
-            expected)
+        const auto figures = Figures(rec.Calls());
+        ASSERT_GT(figures.size(), expected.size());
+        EXPECT_EQ(std::vector<std::string>(figures.begin(), figures.begin() + expected.size()),
+                  expected)
             << c.handle;
+        EXPECT_EQ(figures[expected.size()].rfind("TextOut(", 0), 0u) << "then the status line";
+
+        // The mark in the scheme's colours: light inside, dark on its edge.
+        RasterSurface raster(400, 300);
+        dlg.PaintFrameAndStatus(raster);
+        for (const Point p : c.inside) {
+            EXPECT_EQ(raster.GetPixel(p.x, p.y), fill) << c.handle << " " << p;
+        }
+        for (const Point p : c.border) {
+            EXPECT_EQ(raster.GetPixel(p.x, p.y), edge) << c.handle << " " << p;
+        }
+        if (c.mark.empty()) {
+            EXPECT_NE(raster.GetPixel(5, 5), fill);
+            EXPECT_NE(raster.GetPixel(199, 5), fill);
+        }
     }
 }
 
@@ -176,19 +204,24 @@ TEST(PaintPipeline, FixedOrder) {
     Started started(370, 270, s, {12, 99, 0});
     RecordingSurface rec;
     EXPECT_TRUE(started.dlg->OnEraseBkgnd(rec));
-    const auto& calls = rec.Calls();
-    ASSERT_GE(calls.size(), 4u);
-    EXPECT_EQ(calls[0], "CreateSolidBrush(rgb(1,254,1))");
-    EXPECT_EQ(calls[1], "FillRect(0,0,400,300,rgb(1,254,1))");
-    EXPECT_EQ(calls[2], "SelectFont(Tahoma,-10,0)");
-    EXPECT_EQ(calls[3], "CreatePen(2,1,rgb(240,0,0))") << "the grid comes first";
-    const auto outline =
-        std::find(calls.begin(), calls.end(), "FrameRect(14,14,386,286,rgb(240,0,0))");
-    ASSERT_NE(outline, calls.end());
-    const auto lastGridLine = std::find(calls.rbegin(), calls.rend(), "LineTo(385,115)");
-    ASSERT_NE(lastGridLine, calls.rend());
-    EXPECT_LT(lastGridLine.base(), outline) << "the frame is painted last";
-    EXPECT_EQ(calls.back().rfind("TextOut(", 0), 0u);
+    const auto figures = Figures(rec.Calls());
+    ASSERT_GE(figures.size(), 4u);
+    EXPECT_EQ(figures[0], "FillRect(0,0,400,300,rgb(1,254,1))") << "the key fills first";
+    EXPECT_EQ(figures[1], "MoveTo(115,15)") << "then the grid's first line";
+    const auto at = [&](const std::string& call) {
+        return std::find(figures.begin(), figures.end(), call) - figures.begin();
+    };
+    const auto lastGridLine =
+        figures.rend() - std::find(figures.rbegin(), figures.rend(), "LineTo(385,115)") - 1;
+    const auto crossCentre = at("MoveTo(200,15)");  // Cross Center, listed first
+    const auto thirds = at("MoveTo(15,105)");       // 3 x 3 Simple, listed last
+    const auto outline = at("FrameRect(14,14,386,286,rgb(240,0,0))");
+    ASSERT_LT(outline, static_cast<std::ptrdiff_t>(figures.size()));
+    ASSERT_LT(thirds, outline);
+    EXPECT_LT(lastGridLine, crossCentre) << "the guides come after the grid";
+    EXPECT_LT(crossCentre, thirds) << "the guides in list order";
+    EXPECT_LT(thirds, outline) << "the frame is painted last";
+    EXPECT_EQ(figures.back().rfind("TextOut(", 0), 0u);
 }
 
 TEST(PaintPipeline, BareWindowIsKeyBesideTheFrame) {

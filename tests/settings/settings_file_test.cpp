@@ -316,16 +316,21 @@ TEST(SettingsFile, InterruptedSaveLeavesPreviousFileWhole) {
     EXPECT_EQ(entries, 1u) << "no temporary file is left behind";
 }
 
-TEST(SettingsFile, SaveRefusesReadOnlyFileAndMissingFolder) {
+TEST(SettingsFile, SaveRefusesReadOnlyFile) {
     TempFolder folder;
     const std::string path = folder / "gridData.pwk";
     ASSERT_TRUE(SaveSettings(path, DistinctRecord(), {}, Rect{0, 0, 500, 400}));
     const auto before = ReadBytes(path);
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-    if (geteuid() != 0 || access(path.c_str(), W_OK) != 0) {
-        EXPECT_FALSE(SaveSettings(path, DistinctRecord(), {5}, Rect{0, 0, 300, 300}));
-        EXPECT_EQ(ReadBytes(path), before);
+    if (access(path.c_str(), W_OK) == 0) {
+        GTEST_SKIP() << "this user may write a read-only file (root)";
     }
+    EXPECT_FALSE(SaveSettings(path, DistinctRecord(), {5}, Rect{0, 0, 300, 300}));
+    EXPECT_EQ(ReadBytes(path), before);
+}
+
+TEST(SettingsFile, SaveRefusesMissingFolder) {
+    TempFolder folder;
     EXPECT_FALSE(SaveSettings(folder / "missing/gridData.pwk", DistinctRecord(), {}, Rect{}));
 }
 
