@@ -49,7 +49,7 @@ start_xvfb() {
 start_openbox() {
   openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
   E2E_PIDS+=($!)
-  if ! wait_until 20 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then
+  if ! wait_until 60 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then
     cat "$E2E_WORK/openbox.log" >&2
     fail "openbox did not start"
   fi
