@@ -5,7 +5,10 @@ cd "$(dirname "$0")"
 
 scripts/install-deps.sh
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The Windows program, cross-built with MinGW-w64; its tests run under Wine.
+scripts/build-windows.sh build-windows
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLENWICK_WINDOWS_BUILD="$PWD/build-windows"
 cmake --build build -j"$(nproc)"
 
 scripts/check-format.sh

@@ -5,6 +5,7 @@
 #include <memory>
 #include <system_error>
 
+#include "host/file_open.h"
 #include "host/file_replace.h"
 #include "settings/guide_kinds_text.h"
 #include "settings/settings_codec.h"
@@ -27,14 +28,15 @@ struct FileCloser {
 
 bool LoadSettings(const std::string& path, GridSettings& settings, GuideKindList& guideKinds) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
+    const std::filesystem::path fsPath = PathOfUtf8(path);
+    if (!std::filesystem::is_regular_file(fsPath, error)) {
         return false;
     }
-    const uintmax_t size = std::filesystem::file_size(path, error);
+    const uintmax_t size = std::filesystem::file_size(fsPath, error);
     if (error) {
         return false;
     }
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    std::unique_ptr<std::FILE, FileCloser> file(OpenFileForReading(path));
     if (!file) {
         return false;
     }
@@ -87,6 +89,6 @@ bool CreateSettingsFolder(const std::optional<std::string>& appDataFolder) {
         return false;
     }
     std::error_code error;
-    std::filesystem::create_directories(*folder, error);
+    std::filesystem::create_directories(PathOfUtf8(*folder), error);
     return !error;
 }

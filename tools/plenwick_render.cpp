@@ -1,27 +1,31 @@
-// plenwick-render SETTINGS OUT.png [--size WxH]
+// plenwick-render SETTINGS OUT.png [--size WxH] [--layer all|no-ellipses|ellipses]
 //
 // Loads a settings file as the overlay's start-up does, paints the picture
 // the window shows right after start-up and writes it as an RGBA PNG in
 // which the see-through pixels are fully transparent. Writes no settings
-// file.
+// file. --layer leaves the ellipses out, or keeps only them (on the key
+// fill), to compare one kind of figure across platforms.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
 
-#include "platform/raster/png_writer.h"
-#include "platform/raster/raster_surface.h"
+#include "host/file_open.h"
 #include "render/picture.h"
 #include "settings/settings_store.h"
 #include "settings/value_tables.h"
+#include "tools/layer_surface.h"
+#include "tools/picture_canvas.h"
 
 namespace {
 
 constexpr int32_t kMaxSide = 16384;
 
 int Usage() {
-    std::fprintf(stderr, "usage: plenwick-render SETTINGS OUT.png [--size WxH]\n");
+    std::fprintf(stderr,
+                 "usage: plenwick-render SETTINGS OUT.png [--size WxH] "
+                 "[--layer all|no-ellipses|ellipses]\n");
     return 2;
 }
 
@@ -43,6 +47,7 @@ int main(int argc, char** argv) {
     std::string settingsPath;
     std::string outPath;
     std::optional<std::pair<int32_t, int32_t>> size;
+    PictureLayer layer = PictureLayer::All;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--size") {
@@ -53,6 +58,20 @@ int main(int argc, char** argv) {
                 return 2;
             }
             size = {w, h};
+            ++i;
+        } else if (arg == "--layer") {
+            const std::string value = i + 1 < argc ? argv[i + 1] : "";
+            if (value == "all") {
+                layer = PictureLayer::All;
+            } else if (value == "no-ellipses") {
+                layer = PictureLayer::NoEllipses;
+            } else if (value == "ellipses") {
+                layer = PictureLayer::Ellipses;
+            } else {
+                std::fprintf(stderr,
+                             "plenwick-render: --layer needs all, no-ellipses or ellipses\n");
+                return 2;
+            }
             ++i;
         } else if (settingsPath.empty()) {
             settingsPath = arg;
@@ -66,7 +85,7 @@ int main(int argc, char** argv) {
         return Usage();
     }
 
-    std::FILE* probe = std::fopen(settingsPath.c_str(), "rb");
+    std::FILE* probe = OpenFileForReading(settingsPath);
     if (probe == nullptr) {
         std::fprintf(stderr, "plenwick-render: cannot read %s: %s\n", settingsPath.c_str(),
                      std::strerror(errno));
@@ -92,11 +111,12 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    RasterSurface surface(width, height);
+    const auto canvas = MakePictureCanvas(width, height);
+    LayerSurface surface(canvas->Surface(), layer);
     PaintStoredRecord(surface, settings, kinds, width, height);
 
     std::string error;
-    if (!WritePng(surface, outPath, kTransparentKey, error)) {
+    if (!canvas->WritePng(outPath, kTransparentKey, error)) {
         std::fprintf(stderr, "plenwick-render: cannot write %s: %s\n", outPath.c_str(),
                      error.c_str());
         return 1;

@@ -1,6 +1,6 @@
 // plenwick-settings OUT [--guides K,K,...] [--grid N] [--dots] [--zero N]
 //                       [--ratio N] [--color N] [--transparency N] [--size WxH] [--at X,Y]
-//                       [--on-top]
+//                       [--on-top] [--border-inside] [--ratio-divide]
 // plenwick-settings --print FILE
 //
 // Writes a settings file: the first-start defaults with the given changes.
@@ -26,11 +26,11 @@ bool ParseInt(const char* text, int32_t& out) {
 }
 
 int Usage() {
-    std::fprintf(
-        stderr,
-        "usage: plenwick-settings OUT [--guides K,K,...] [--grid N] [--dots] [--zero N] "
-        "[--ratio N] [--color N] [--transparency N] [--size WxH] [--at X,Y] [--on-top]\n       "
-        "plenwick-settings --print FILE\n");
+    std::fprintf(stderr,
+                 "usage: plenwick-settings OUT [--guides K,K,...] [--grid N] [--dots] [--zero N] "
+                 "[--ratio N] [--color N] [--transparency N] [--size WxH] [--at X,Y] [--on-top] "
+                 "[--border-inside] [--ratio-divide]\n       "
+                 "plenwick-settings --print FILE\n");
     return 2;
 }
 
@@ -73,6 +73,14 @@ int main(int argc, char** argv) {
         }
         if (arg == "--on-top") {
             s.onTop = true;
+            continue;
+        }
+        if (arg == "--border-inside") {
+            s.borderOutside = false;
+            continue;
+        }
+        if (arg == "--ratio-divide") {
+            s.ratioMultiply = false;
             continue;
         }
         if (value == nullptr) {

@@ -135,23 +135,40 @@ GlyphFont::~GlyphFont() {
     }
 }
 
-const Glyph& GlyphFont::GetGlyph(uint8_t character) {
-    auto it = glyphs_.find(character);
-    if (it != glyphs_.end()) {
+const Glyph& GlyphFont::GetGlyph(uint8_t character, bool upward) {
+    auto& cache = upward ? upwardGlyphs_ : glyphs_;
+    auto it = cache.find(character);
+    if (it != cache.end()) {
         return it->second;
     }
     Glyph glyph;
     FT_Face face = static_cast<FT_Face>(face_);
     // 8-bit text: the bytes are taken as Latin-1 code points.
     const FT_UInt index = FT_Get_Char_Index(face, character);
-    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0) {
+    // GDI measures text by whole-pixel advances of the hinted outline; it
+    // draws a horizontal glyph from the bitmap the font embeds for its size,
+    // where there is one, moving the pen by that bitmap's advance. Upward
+    // text is drawn from the outline turned a quarter left.
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_IGNORE_GLOBAL_ADVANCE_WIDTH) == 0) {
+        glyph.extent = static_cast<int32_t>((face->glyph->advance.x + 32) >> 6);
+        glyph.advance = glyph.extent;
+    }
+    FT_Int32 flags = FT_LOAD_RENDER | FT_LOAD_TARGET_MONO;
+    if (upward) {
+        FT_Matrix quarterLeft{0, -0x10000, 0x10000, 0};
+        FT_Set_Transform(face, &quarterLeft, nullptr);
+        flags |= FT_LOAD_NO_BITMAP;
+    }
+    if (FT_Load_Glyph(face, index, flags) == 0) {
         const FT_GlyphSlot slot = face->glyph;
         const FT_Bitmap& bitmap = slot->bitmap;
         glyph.left = slot->bitmap_left;
         glyph.top = slot->bitmap_top;
         glyph.width = static_cast<int32_t>(bitmap.width);
         glyph.rows = static_cast<int32_t>(bitmap.rows);
-        glyph.advance = static_cast<int32_t>((slot->advance.x + 32) >> 6);
+        if (!upward) {
+            glyph.advance = static_cast<int32_t>((slot->advance.x + 32) >> 6);
+        }
         glyph.coverage.assign(static_cast<size_t>(glyph.width) * glyph.rows, 0);
         for (int32_t r = 0; r < glyph.rows; ++r) {
             const unsigned char* row = bitmap.buffer + static_cast<ptrdiff_t>(r) * bitmap.pitch;
@@ -163,7 +180,10 @@ const Glyph& GlyphFont::GetGlyph(uint8_t character) {
             }
         }
     }
-    return glyphs_.emplace(character, std::move(glyph)).first->second;
+    if (upward) {
+        FT_Set_Transform(face, nullptr, nullptr);
+    }
+    return cache.emplace(character, std::move(glyph)).first->second;
 }
 
 }  // namespace raster

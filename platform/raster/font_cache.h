@@ -15,7 +15,11 @@ struct Glyph {
     int32_t top = 0;   // bitmap top above the baseline
     int32_t width = 0;
     int32_t rows = 0;
-    int32_t advance = 0;            // whole pixels
+    int32_t advance = 0;  // whole pixels the pen moves on after this glyph
+    // Whole pixels the glyph counts for in the text's width (GDI's text
+    // extent), which places aligned text: the hinted outline's advance,
+    // also where an embedded bitmap moves the pen by its own.
+    int32_t extent = 0;
     std::vector<uint8_t> coverage;  // width * rows, 1 where the glyph is set
 };
 
@@ -25,7 +29,11 @@ class GlyphFont {
     GlyphFont(const GlyphFont&) = delete;
     GlyphFont& operator=(const GlyphFont&) = delete;
 
-    const Glyph& GetGlyph(uint8_t character);
+    // The glyph as horizontal text shows it, or (upward) as text running
+    // upward does: rendered from the outline turned a quarter left, as GDI
+    // renders an escapement of 900. An upward glyph's bitmap is in device
+    // orientation: `left` right of the pen, `top` above it.
+    const Glyph& GetGlyph(uint8_t character, bool upward = false);
     int32_t Ascent() const { return ascent_; }
     int32_t Descent() const { return descent_; }
     const std::string& Family() const { return family_; }
@@ -40,6 +48,7 @@ class GlyphFont {
     std::string family_;
     std::string file_;
     std::unordered_map<uint8_t, Glyph> glyphs_;
+    std::unordered_map<uint8_t, Glyph> upwardGlyphs_;
 };
 
 // Process-wide: one FreeType library, one face per (name, height).

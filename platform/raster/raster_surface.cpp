@@ -4,6 +4,7 @@
 
 #include "platform/raster/ellipse_raster.h"
 #include "platform/raster/line_raster.h"
+#include "platform/raster/path_ellipse.h"
 
 namespace {
 
@@ -147,6 +148,16 @@ void RasterSurface::Rectangle(int32_t left, int32_t top, int32_t right, int32_t 
 }
 
 void RasterSurface::Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    if (pathOpen_) {
+        // In a path an ellipse is the polyline of its flattened curves.
+        Figure outline;
+        outline.points = raster::PathEllipsePoints(Rect{left, top, right, bottom});
+        outline.closed = true;
+        if (!outline.points.empty()) {
+            path_.push_back(std::move(outline));
+        }
+        return;
+    }
     if (right < left) {
         std::swap(left, right);
     }
@@ -161,10 +172,6 @@ void RasterSurface::Ellipse(int32_t left, int32_t top, int32_t right, int32_t bo
     Figure figure;
     figure.ellipse = true;
     figure.box = Rect{left, top, right, bottom};
-    if (pathOpen_) {
-        path_.push_back(std::move(figure));
-        return;
-    }
     const uint32_t fill = ToPixel(brush_.color);
     raster::ForEachEllipseFillSpan(figure.box, clip_, [&](int32_t y, int32_t x0, int32_t x1) {
         uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;

@@ -8,9 +8,10 @@ void RasterSurface::TextOut(int32_t x, int32_t y, std::string_view text) {
     if (font == nullptr || text.empty()) {
         return;
     }
+    const bool upward = font_.escapement == 900;
     int64_t advance = 0;
     for (char c : text) {
-        advance += font->GetGlyph(static_cast<uint8_t>(c)).advance;
+        advance += font->GetGlyph(static_cast<uint8_t>(c), upward).extent;
     }
     // The reference point in the text's own coordinates: u along the
     // baseline, d downward from it.
@@ -26,7 +27,6 @@ void RasterSurface::TextOut(int32_t x, int32_t y, std::string_view text) {
     } else if ((textAlign_ & kTaBaseline) == kTaBottom) {
         refD = font->Descent();
     }
-    const bool upward = font_.escapement == 900;
     // Maps a text-space pixel (u, d) to its device pixel.
     const auto device = [&](int64_t u, int64_t d) {
         return upward ? Point{static_cast<int32_t>(x + (d - refD)),
@@ -45,13 +45,17 @@ void RasterSurface::TextOut(int32_t x, int32_t y, std::string_view text) {
     const uint32_t pixel = ToPixel(textColor_);
     int64_t pen = 0;
     for (char c : text) {
-        const raster::Glyph& glyph = font->GetGlyph(static_cast<uint8_t>(c));
+        const raster::Glyph& glyph = font->GetGlyph(static_cast<uint8_t>(c), upward);
+        // The pen point on the baseline, as a pixel corner.
+        const int64_t originX = upward ? x - refD : x + (pen - refU);
+        const int64_t originY = upward ? y + refU - pen : y - refD;
         for (int32_t r = 0; r < glyph.rows; ++r) {
             for (int32_t col = 0; col < glyph.width; ++col) {
                 if (glyph.coverage[static_cast<size_t>(r) * glyph.width + col] == 0) {
                     continue;
                 }
-                const Point p = device(pen + glyph.left + col, r - glyph.top);
+                const Point p{static_cast<int32_t>(originX + glyph.left + col),
+                              static_cast<int32_t>(originY - glyph.top + r)};
                 if (clip_.Contains(p)) {
                     pixels_[static_cast<size_t>(p.y) * width_ + p.x] = pixel;
                 }

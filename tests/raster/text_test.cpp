@@ -83,29 +83,44 @@ TEST(RasterText, AlignmentPutsTheReferencePoint) {
         EXPECT_LE(box.right, x + 12);
     }
     {
+        // The turned outline of the last digit may reach a pixel past its end.
         const Rect box = InkBox(kRulerFontVertical, kTaRight | kTaTop, x, y, text);
-        EXPECT_GE(box.top, y);
+        EXPECT_GE(box.top, y - 1);
         EXPECT_LE(box.top, y + 2);
     }
 }
 
-TEST(RasterText, UpwardTextIsTheHorizontalTextTurned) {
-    RasterSurface h = BlankSurface(60, 60);
-    h.SetBkMode(kTransparent);
-    h.SetTextColor(kInk);
-    h.SelectObject(kRulerFont);
-    h.TextOut(10, 10, "2468");
-    RasterSurface v = BlankSurface(60, 60);
-    v.SetBkMode(kTransparent);
-    v.SetTextColor(kInk);
-    v.SelectObject(kRulerFontVertical);
-    v.TextOut(10, 50, "2468");
-    // A 90-degree counter-clockwise turn about the reference points:
-    // horizontal (10 + u, 10 + d) lands on (10 + d, 49 - u).
-    PixelSet turned;
-    for (const auto& [px, py] : PixelsOf(h, kInk)) {
-        turned.insert({10 + (py - 10), 49 - (px - 10)});
+// GDI, measured on Tahoma at 10 pixels: "t" is 4 pixels wide in the text's
+// extent (the hinted outline's advance) but its embedded bitmap moves the
+// pen by 3. Alignment uses the extent, the pen the bitmap's advance.
+TEST(RasterText, AlignedByTheExtentAdvancedByTheBitmap) {
+    const auto ink = [](uint32_t align, int32_t x, const char* text) {
+        RasterSurface s = BlankSurface(80, 40);
+        s.SetBkMode(kTransparent);
+        s.SetTextColor(kInk);
+        s.SelectObject(kRulerFont);
+        s.SetTextAlign(align);
+        s.TextOut(x, 10, text);
+        return PixelsOf(s, kInk);
+    };
+    const raster::Glyph& t = raster::FontCache::Instance().Get("Tahoma", -10)->GetGlyph('t');
+    EXPECT_EQ(t.extent, 4);
+    EXPECT_EQ(t.advance, 3);
+    EXPECT_EQ(ink(kTaRight | kTaTop, 60, "tt"), ink(kTaLeft | kTaTop, 52, "tt"));
+    PixelSet two = ink(kTaLeft | kTaTop, 20, "t");
+    for (const auto& p : ink(kTaLeft | kTaTop, 23, "t")) {
+        two.insert(p);
     }
-    EXPECT_FALSE(turned.empty());
-    EXPECT_EQ(PixelsOf(v, kInk), turned);
+    EXPECT_EQ(ink(kTaLeft | kTaTop, 20, "tt"), two);
+}
+
+// Upward text is drawn from the outline turned a quarter left (not from the
+// embedded bitmaps of horizontal text): within a pixel as thick across the
+// column as the horizontal text is high, and as long as it is wide.
+TEST(RasterText, UpwardTextRunsUpTheColumn) {
+    const Rect across = InkBox(kRulerFont, kTaLeft | kTaTop, 10, 10, "2468");
+    const Rect up = InkBox(kRulerFontVertical, kTaLeft | kTaTop, 10, 100, "2468");
+    EXPECT_LE(std::abs(up.Width() - across.Height()), 1);
+    EXPECT_LE(std::abs(up.Height() - across.Width()), 1);
+    EXPECT_LE(up.bottom, 100) << "it starts at the reference point and runs up";
 }

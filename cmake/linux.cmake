@@ -1,0 +1,40 @@
+# The Linux build: the software raster (GDI's pixel rules, FreeType text,
+# PNG output), the headless host, plenwick-render and the Qt front end.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+find_package(PNG REQUIRED)
+file(GLOB PLENWICK_RASTER_SOURCES CONFIGURE_DEPENDS platform/raster/*.cpp)
+add_library(plenwick_raster STATIC ${PLENWICK_RASTER_SOURCES})
+target_link_libraries(plenwick_raster PUBLIC plenwick_core PkgConfig::FREETYPE PkgConfig::FONTCONFIG PNG::PNG)
+
+file(GLOB PLENWICK_HEADLESS_SOURCES CONFIGURE_DEPENDS platform/headless/*.cpp)
+add_library(plenwick_headless STATIC ${PLENWICK_HEADLESS_SOURCES})
+target_link_libraries(plenwick_headless PUBLIC plenwick_raster)
+
+# plenwick-render: paints a settings file to a PNG.
+add_executable(plenwick-render tools/plenwick_render.cpp tools/picture_canvas_raster.cpp)
+target_link_libraries(plenwick-render PRIVATE plenwick_raster)
+
+# plenwick: the Linux front end (Qt 6 Widgets on X11).
+find_package(Qt6 COMPONENTS Widgets Gui QUIET)
+find_package(X11)
+if(Qt6_FOUND AND X11_FOUND AND X11_Xext_FOUND)
+  add_library(plenwick_x11 STATIC platform/x11/shape_mask.cpp platform/x11/scratch_window.cpp)
+  target_include_directories(plenwick_x11 PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(plenwick_x11 PUBLIC X11::X11 X11::Xext)
+  # The key table on its own, so that the tests can check it.
+  add_library(plenwick_qt_keys STATIC platform/qt/qt_keys.cpp)
+  target_link_libraries(plenwick_qt_keys PUBLIC plenwick_core Qt6::Core)
+  file(GLOB PLENWICK_QT_SOURCES CONFIGURE_DEPENDS platform/qt/*.cpp)
+  list(FILTER PLENWICK_QT_SOURCES EXCLUDE REGEX "qt_keys.cpp$")
+  add_executable(plenwick ${PLENWICK_QT_SOURCES})
+  target_link_libraries(plenwick PRIVATE plenwick_raster plenwick_x11 plenwick_qt_keys Qt6::Widgets
+                                         Qt6::Gui)
+else()
+  message(WARNING "Qt 6 Widgets or X11 not found: the overlay build/plenwick is not built")
+endif()
+
+# The pixel comparison of the cross-platform test.
+add_executable(compare-pictures tests/windows/compare_pictures.cpp)
+target_link_libraries(compare-pictures PRIVATE PNG::PNG)

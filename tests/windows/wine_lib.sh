@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# A private Wine prefix for the Windows tests: made fresh in a temporary
+# folder, with Tahoma (from Debian's fonts-wine) among its fonts as on
+# Windows, and no installer dialog. Source it; it exports WINEPREFIX and
+# removes the prefix on exit through the caller's cleanup list.
+set -euo pipefail
+
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEARCH=win64
+
+# Makes the prefix in folder $1.
+make_wine_prefix() {
+  export WINEPREFIX="$1/wine"
+  mkdir -p "$WINEPREFIX"
+  wineboot --init >"$1/wineboot.log" 2>&1 || { cat "$1/wineboot.log" >&2; return 1; }
+  wineserver --wait
+  cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf \
+    "$WINEPREFIX/drive_c/windows/Fonts/"
+}
+
+# The Windows path of a Linux path (Wine's Z: drive).
+win_path() {
+  printf 'Z:%s' "${1//\//\\}"
+}
