@@ -5,11 +5,12 @@ cd "$(dirname "$0")"
 
 scripts/install-deps.sh
 
-# The Windows program, cross-built with MinGW-w64; its tests run under Wine.
-scripts/build-windows.sh build-windows
-
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLENWICK_WINDOWS_BUILD="$PWD/build-windows"
 cmake --build build -j"$(nproc)"
+
+# The Windows program, cross-built with MinGW-w64 (its resources made by a
+# tool of the Linux build); its tests run under Wine.
+scripts/build-windows.sh build-windows build
 
 scripts/check-format.sh
 

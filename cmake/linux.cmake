@@ -38,3 +38,7 @@ endif()
 # The pixel comparison of the cross-platform test.
 add_executable(compare-pictures tests/windows/compare_pictures.cpp)
 target_link_libraries(compare-pictures PRIVATE PNG::PNG)
+
+# The Windows program's cursors, icon and About template, from the core's.
+add_executable(plenwick-win-resources tools/plenwick_win_resources.cpp)
+target_link_libraries(plenwick-win-resources PRIVATE plenwick_raster)

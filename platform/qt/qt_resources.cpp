@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "platform/raster/raster_surface.h"
+#include "resources/app_icon.h"
 #include "resources/cursor_images.h"
 
 QCursor MakeCursor(int32_t resourceId) {
@@ -25,27 +26,8 @@ QCursor MakeCursor(int32_t resourceId) {
 }
 
 QPixmap MakeIconPixmap(int32_t /*resourceId*/, int size) {
-    // A framed golden section: the product in one glance.
     RasterSurface s(size, size);
-    s.FillRect(s.Bounds(), Brush{Rgb(255, 240, 240)});
-    s.SelectObject(Pen{kPsSolid, 1, Rgb(240, 0, 0)});
-    s.SelectObject(Brush{Rgb(255, 240, 240)});
-    s.Rectangle(0, 0, size, size);
-    s.Rectangle(1, 1, size - 1, size - 1);
-    const int32_t a = size * 382 / 1000;
-    const int32_t b = size * 618 / 1000;
-    s.MoveTo(a, 2);
-    s.LineTo(a, size - 2);
-    s.MoveTo(b, 2);
-    s.LineTo(b, size - 2);
-    s.MoveTo(2, a);
-    s.LineTo(size - 2, a);
-    s.MoveTo(2, b);
-    s.LineTo(size - 2, b);
-    s.BeginPath();
-    s.Ellipse(a - size / 5, a - size / 5, a + size / 5, a + size / 5);
-    s.EndPath();
-    s.StrokePath();
+    PaintAppIcon(s, size);
     const QImage image(reinterpret_cast<const uchar*>(s.Pixels()), size, size, size * 4,
                        QImage::Format_RGB32);
     return QPixmap::fromImage(image.copy());

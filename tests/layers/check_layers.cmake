@@ -15,7 +15,7 @@ endif()
 # Folder -> the folders it may include besides itself, lowest layer first.
 set(allowed_common "")
 set(allowed_host "common")
-set(allowed_resources "common")
+set(allowed_resources "common;host")
 set(allowed_settings "common;host")
 set(allowed_frame "common;host;settings")
 set(allowed_render "common;host;settings;frame")

@@ -1,0 +1,265 @@
+#include "platform/win32/app/win32_host.h"
+
+#include <shellapi.h>
+#include <windowsx.h>
+
+#include "host/app_data_folder.h"
+#include "platform/win32/app/win32_about.h"
+#include "platform/win32/app/win32_keys.h"
+#include "platform/win32/app/win32_menu.h"
+
+namespace {
+
+constexpr int kOverlayTemplate = 139;
+
+Rect RectOf(const RECT& r) {
+    return Rect{r.left, r.top, r.right, r.bottom};
+}
+
+}  // namespace
+
+Win32Host::Win32Host(HINSTANCE instance) : instance_(instance) {}
+
+Win32Host::~Win32Host() {
+    if (hwnd_ != nullptr) {
+        DestroyWindow(hwnd_);
+    }
+}
+
+int32_t Win32Host::RunModal(HostedWindow& window) {
+    window_ = &window;
+    ended_ = false;
+    hwnd_ = CreateDialogParamW(instance_, MAKEINTRESOURCEW(kOverlayTemplate), nullptr, DialogProc,
+                               reinterpret_cast<LPARAM>(this));
+    if (hwnd_ == nullptr) {
+        return -1;
+    }
+    MSG msg;
+    while (!ended_ && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (PreTranslate(msg)) {
+            continue;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    DestroyWindow(hwnd_);
+    hwnd_ = nullptr;
+    return result_;
+}
+
+bool Win32Host::PreTranslate(const MSG& msg) {
+    if (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd)) {
+        return false;
+    }
+    if (msg.message == WM_KEYDOWN) {
+        const Key key = KeyOfVirtualKey(static_cast<uint32_t>(msg.wParam));
+        if (window_->OnKeyDown(key)) {
+            return true;
+        }
+        // Enter and Escape never reach the dialog manager, which would end
+        // the dialog with them.
+        if (key == Key::Return || key == Key::Escape) {
+            return false;
+        }
+    }
+    return IsDialogMessageW(hwnd_, const_cast<MSG*>(&msg)) != 0;
+}
+
+INT_PTR CALLBACK Win32Host::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
+        auto* host = reinterpret_cast<Win32Host*>(lParam);
+        host->hwnd_ = hwnd;
+        return host->window_->OnInitDialog() ? TRUE : FALSE;
+    }
+    auto* host = reinterpret_cast<Win32Host*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+    if (host == nullptr || host->window_ == nullptr) {
+        return FALSE;
+    }
+    return host->Handle(message, wParam, lParam);
+}
+
+INT_PTR Win32Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    const Point client{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    const auto flags = static_cast<uint32_t>(wParam);
+    switch (message) {
+        case WM_ERASEBKGND:
+            PaintInto(reinterpret_cast<HDC>(wParam));
+            SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, 1);
+            return TRUE;
+        case WM_PAINT: {
+            // Everything is drawn in the erase step.
+            PAINTSTRUCT ps;
+            BeginPaint(hwnd_, &ps);
+            EndPaint(hwnd_, &ps);
+            return TRUE;
+        }
+        case WM_TIMER:
+            window_->OnTimer(static_cast<uint32_t>(wParam));
+            return TRUE;
+        case WM_LBUTTONDOWN:
+            window_->OnLButtonDown(flags, client);
+            return TRUE;
+        case WM_MOUSEMOVE:
+            window_->OnMouseMove(flags, client);
+            return TRUE;
+        case WM_LBUTTONUP:
+            window_->OnLButtonUp(flags, client);
+            return TRUE;
+        case WM_RBUTTONUP:
+            window_->OnRButtonUp(flags, client);
+            return TRUE;
+        case WM_MOUSEWHEEL:
+            window_->OnMouseWheel(GET_KEYSTATE_WPARAM(wParam), GET_WHEEL_DELTA_WPARAM(wParam),
+                                  client);
+            return TRUE;
+        case WM_SYSCOMMAND:
+            window_->OnSysCommand(static_cast<uint32_t>(wParam), lParam);
+            // The rest of the system menu (move, close...) is the system's.
+            return systemMenuItem_ != 0 && (wParam & 0xFFF0) == systemMenuItem_;
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDCANCEL || LOWORD(wParam) == IDOK) {
+                // A close request (Alt+F4, the system menu's Close): stores
+                // the settings and ends, as Close does.
+                window_->OnClose();
+            } else {
+                window_->OnCommand(LOWORD(wParam));
+            }
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
+void Win32Host::PaintInto(HDC dc) {
+    RECT r;
+    GetClientRect(hwnd_, &r);
+    if (surface_.Width() != r.right || surface_.Height() != r.bottom) {
+        surface_.Resize(r.right, r.bottom);
+    }
+    window_->OnEraseBkgnd(surface_);
+    GdiFlush();
+    BitBlt(dc, 0, 0, r.right, r.bottom, surface_.Dc(), 0, 0, SRCCOPY);
+}
+
+Rect Win32Host::GetWindowRect() {
+    RECT r{};
+    ::GetWindowRect(hwnd_, &r);
+    return RectOf(r);
+}
+
+Rect Win32Host::DesktopRect() {
+    RECT r{};
+    ::GetWindowRect(GetDesktopWindow(), &r);
+    return RectOf(r);
+}
+
+void Win32Host::MoveWindow(const Rect& rect) {
+    ::MoveWindow(hwnd_, rect.left, rect.top, rect.Width(), rect.Height(), TRUE);
+}
+
+void Win32Host::SetWindowPos(bool topmost, const Rect& rect) {
+    ::SetWindowPos(hwnd_, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, rect.left, rect.top,
+                   rect.Width(), rect.Height(), SWP_SHOWWINDOW);
+}
+
+void Win32Host::SetLayeredAttributes(Colorref key, uint8_t alpha) {
+    const LONG_PTR style = GetWindowLongPtrW(hwnd_, GWL_EXSTYLE);
+    if ((style & WS_EX_LAYERED) == 0) {
+        SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, style | WS_EX_LAYERED);
+    }
+    SetLayeredWindowAttributes(hwnd_, key, alpha, LWA_COLORKEY | LWA_ALPHA);
+}
+
+void Win32Host::RedrawWindow() {
+    ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void Win32Host::SetTimer(uint32_t id, uint32_t milliseconds) {
+    ::SetTimer(hwnd_, id, milliseconds, nullptr);
+}
+
+void Win32Host::KillTimer(uint32_t id) {
+    ::KillTimer(hwnd_, id);
+}
+
+void Win32Host::SetCapture() {
+    ::SetCapture(hwnd_);
+}
+
+void Win32Host::ReleaseCapture() {
+    ::ReleaseCapture();
+}
+
+Point Win32Host::GetCursorPos() {
+    POINT p{};
+    ::GetCursorPos(&p);
+    return Point{p.x, p.y};
+}
+
+bool Win32Host::IsKeyDown(Key key) {
+    return key == Key::Control && GetKeyState(VK_CONTROL) < 0;
+}
+
+CursorHandle Win32Host::LoadCursor(int32_t resourceId) {
+    cursors_[resourceId] = LoadCursorW(instance_, MAKEINTRESOURCEW(resourceId));
+    return resourceId;
+}
+
+void Win32Host::SetCursor(CursorHandle cursor) {
+    const auto it = cursors_.find(cursor);
+    if (it != cursors_.end() && it->second != nullptr) {
+        ::SetCursor(it->second);
+    }
+}
+
+IconHandle Win32Host::LoadIcon(int32_t resourceId) {
+    icons_[resourceId] = static_cast<HICON>(LoadImageW(
+        instance_, MAKEINTRESOURCEW(resourceId), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+    return resourceId;
+}
+
+void Win32Host::SetBigIcon(IconHandle icon) {
+    const auto it = icons_.find(icon);
+    if (it != icons_.end()) {
+        SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(it->second));
+    }
+}
+
+bool Win32Host::AppendSystemMenuItem(uint32_t id, const std::string& text) {
+    const HMENU menu = GetSystemMenu(hwnd_, FALSE);
+    if (menu == nullptr) {
+        return false;
+    }
+    systemMenuItem_ = id;
+    return AppendMenuA(menu, MF_STRING, id, text.c_str()) != 0;
+}
+
+uint32_t Win32Host::TrackPopupMenu(const CMenu& menu, Point screen) {
+    const HMENU native = BuildNativeMenu(menu);
+    // The menu closes on a click elsewhere only when the owner is in front.
+    SetForegroundWindow(hwnd_);
+    const BOOL chosen =
+        ::TrackPopupMenu(native, TPM_LEFTALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY,
+                         screen.x, screen.y, 0, hwnd_, nullptr);
+    DestroyMenu(native);
+    return static_cast<uint32_t>(chosen);
+}
+
+void Win32Host::OpenWebPage(const std::string& url) {
+    ShellExecuteA(nullptr, "open", url.c_str(), nullptr, nullptr, SW_SHOW);
+}
+
+void Win32Host::ShowAboutBox() {
+    RunAboutBox(instance_, hwnd_);
+}
+
+void Win32Host::EndModal(int32_t result) {
+    result_ = result;
+    ended_ = true;
+    PostMessageW(hwnd_, WM_NULL, 0, 0);
+}
+
+std::optional<std::string> Win32Host::AppDataFolder() {
+    return UserAppDataFolder();
+}
