@@ -20,14 +20,13 @@ configure_file(resources/windows/version.h.in ${CMAKE_BINARY_DIR}/generated/vers
 
 # plenwick.exe: the overlay (plain Win32 on the core), one static executable.
 file(GLOB PLENWICK_WIN32_APP_SOURCES CONFIGURE_DEPENDS platform/win32/app/*.cpp)
-list(FILTER PLENWICK_WIN32_APP_SOURCES EXCLUDE REGEX "win32_keys.cpp$")
-add_library(plenwick_win32_keys STATIC platform/win32/app/win32_keys.cpp)
-target_link_libraries(plenwick_win32_keys PUBLIC plenwick_core)
-add_executable(plenwick WIN32 ${PLENWICK_WIN32_APP_SOURCES} resources/windows/plenwick.rc)
+list(FILTER PLENWICK_WIN32_APP_SOURCES EXCLUDE REGEX "main.cpp$")
+add_library(plenwick_win32 STATIC ${PLENWICK_WIN32_APP_SOURCES})
+target_link_libraries(plenwick_win32 PUBLIC plenwick_gdi user32 gdi32 comctl32 shell32)
+add_executable(plenwick WIN32 platform/win32/app/main.cpp resources/windows/plenwick.rc)
 target_include_directories(plenwick PRIVATE ${PLENWICK_GENERATED_RESOURCES}
                                             ${CMAKE_SOURCE_DIR}/resources/windows
                                             ${CMAKE_BINARY_DIR}/generated)
 set_source_files_properties(resources/windows/plenwick.rc PROPERTIES OBJECT_DEPENDS
   "${PLENWICK_GENERATED_RESOURCES}/icon.ico;${PLENWICK_GENERATED_RESOURCES}/about_dialog.rc;${CMAKE_SOURCE_DIR}/resources/windows/plenwick.manifest")
-target_link_libraries(plenwick PRIVATE plenwick_gdi plenwick_win32_keys user32 gdi32 comctl32
-                                       shell32)
+target_link_libraries(plenwick PRIVATE plenwick_win32)

@@ -1,6 +1,6 @@
 // A scripted window host for tests and tools: a virtual screen, a window
 // rectangle, a movable cursor, a manual clock that fires due timers, popup
-// menu choices given in advance, recorded page opens, and a raster surface
+// menu choices given in advance, recorded page opens, and a drawing surface
 // that every RedrawWindow repaints.
 #pragma once
 
@@ -11,7 +11,7 @@
 
 #include "host/menu.h"
 #include "host/window_host.h"
-#include "platform/raster/raster_surface.h"
+#include "platform/headless/headless_surface.h"
 
 class HeadlessHost : public WindowHost {
   public:
@@ -28,7 +28,7 @@ class HeadlessHost : public WindowHost {
     // Choices the next popup menus return, one per showing (0: dismissed).
     void QueueMenuChoice(uint32_t id) { menuChoices_.push_back(id); }
 
-    const RasterSurface& Surface() const { return surface_; }
+    const HeadlessSurface& Surface() const { return surface_; }
     int32_t PaintCount() const { return paintCount_; }
     bool Shown() const { return shown_; }
     bool Topmost() const { return topmost_; }
@@ -89,7 +89,7 @@ class HeadlessHost : public WindowHost {
     std::map<uint32_t, Timer> timers_;
     std::deque<uint32_t> menuChoices_;
 
-    RasterSurface surface_{0, 0};
+    HeadlessSurface surface_{0, 0};
     int32_t paintCount_ = 0;
     bool shown_ = false;
     bool topmost_ = false;

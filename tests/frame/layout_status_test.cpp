@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/headless/headless_surface.h"
 #include "platform/headless/recording_surface.h"
-#include "platform/raster/raster_surface.h"
 #include "support/overlay_fixture.h"
 
 TEST(FrameLayoutTest, Cases) {
@@ -183,7 +183,7 @@ TEST(FrameStatus, OutlineMarkAndHoverMark) {
         EXPECT_EQ(figures[expected.size()].rfind("TextOut(", 0), 0u) << "then the status line";
 
         // The mark in the scheme's colours: light inside, dark on its edge.
-        RasterSurface raster(400, 300);
+        HeadlessSurface raster(400, 300);
         dlg.PaintFrameAndStatus(raster);
         for (const Point p : c.inside) {
             EXPECT_EQ(raster.GetPixel(p.x, p.y), fill) << c.handle << " " << p;
@@ -228,7 +228,7 @@ TEST(PaintPipeline, BareWindowIsKeyBesideTheFrame) {
     GridSettings s = DefaultRecord();
     s.gridChoice = 0;
     Started started(370, 270, s);
-    const RasterSurface& surface = started.o.host.Surface();
+    const HeadlessSurface& surface = started.o.host.Surface();
     ASSERT_EQ(surface.Width(), 400);
     // Inside the frame every pixel is the key but the zero-point mark's border.
     const Rect mark = started.dlg->zeroMarkRect;

@@ -28,7 +28,7 @@ set(allowed_platform/posix "common;host;settings")
 set(allowed_platform/raster "common;host")
 set(allowed_platform/x11 "common")
 set(allowed_platform/headless
-    "common;host;settings;resources;frame;render;commands;about;app;platform/raster")
+    "common;host;settings;resources;frame;render;commands;about;app;platform/raster;platform/win32")
 set(allowed_platform/qt
     "common;host;settings;resources;frame;render;commands;about;app;platform/raster;platform/x11;platform/posix")
 set(allowed_platform/win32

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <unistd.h>
+#endif
 
 #include <bit>
 #include <csignal>
@@ -282,6 +284,7 @@ TEST(SettingsFile, ReservedStringsAreSkipped) {
     EXPECT_FALSE(s.ratioMultiply);
 }
 
+#ifndef _WIN32  // cut short by a file-size limit in a child process
 TEST(SettingsFile, InterruptedSaveLeavesPreviousFileWhole) {
     TempFolder folder;
     const std::string path = folder / "gridData.pwk";
@@ -315,6 +318,7 @@ TEST(SettingsFile, InterruptedSaveLeavesPreviousFileWhole) {
     }
     EXPECT_EQ(entries, 1u) << "no temporary file is left behind";
 }
+#endif
 
 TEST(SettingsFile, SaveRefusesReadOnlyFile) {
     TempFolder folder;
@@ -373,6 +377,7 @@ TEST(ParseGuideKindsTest, Cases) {
     EXPECT_EQ(FormatGuideKinds({-2147483647 - 1}), "-2147483648,");
 }
 
+#ifndef _WIN32  // under an address-space limit in a child process
 TEST(SettingsFile, OversizedPrefixFailsWithoutAllocating) {
     TempFolder folder;
     const std::string path = folder / "gridData.pwk";
@@ -398,3 +403,4 @@ TEST(SettingsFile, OversizedPrefixFailsWithoutAllocating) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
+#endif

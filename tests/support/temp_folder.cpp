@@ -1,15 +1,27 @@
 #include "support/temp_folder.h"
 
-#include <stdlib.h>
-
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
+// Replaces the trailing XXXXXX with random letters until a new folder can be
+// made, on every platform.
 std::string TempFolder::MakeTemp(std::string pattern) {
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("mkdtemp failed");
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device seed;
+    std::mt19937 random(seed());
+    std::uniform_int_distribution<size_t> pick(0, sizeof kLetters - 2);
+    const size_t at = pattern.size() - 6;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        for (size_t i = at; i < pattern.size(); ++i) {
+            pattern[i] = kLetters[pick(random)];
+        }
+        std::error_code error;
+        if (std::filesystem::create_directory(pattern, error)) {
+            return pattern;
+        }
     }
-    return pattern;
+    throw std::runtime_error("cannot make a temporary folder");
 }
 
 std::vector<uint8_t> ReadBytes(const std::string& path) {

@@ -15,6 +15,8 @@ make_wine_prefix() {
   mkdir -p "$WINEPREFIX"
   wineboot --init >"$1/wineboot.log" 2>&1 || { cat "$1/wineboot.log" >&2; return 1; }
   wineserver --wait
+  # The user's temporary folder, which Wine names but does not always make.
+  mkdir -p "$WINEPREFIX/drive_c/users/$(id -un)/Temp"
   cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf \
     "$WINEPREFIX/drive_c/windows/Fonts/"
 }
