@@ -9,7 +9,7 @@ PACKAGES=(
   libfreetype-dev libfontconfig-dev libpng-dev fonts-dejavu-core fonts-wine
   qt6-base-dev libx11-dev libxext-dev
   xvfb xdotool imagemagick openbox x11-utils
-  g++-mingw-w64-x86-64-posix wine wine64
+  g++-mingw-w64-x86-64-posix wine wine64 googletest
 )
 
 missing=()
