@@ -17,6 +17,9 @@ void CPlenwickDlg::OnTimer(uint32_t id) {
             hoverHandle = h;
             host_.RedrawWindow();
         }
+        NoteChanges();
+    } else if (id == kSaveTimer) {
+        SaveAfterChanges();
     } else if (id == kClickTimer) {
         clickPending = false;
         host_.KillTimer(kClickTimer);

@@ -1,5 +1,6 @@
 #include "app/plenwick_dlg.h"
 
+#include "host/file_replace.h"
 #include "resources/resource_ids.h"
 #include "resources/string_table.h"
 #include "settings/settings_store.h"
@@ -8,6 +9,9 @@
 namespace {
 
 constexpr uint32_t kHoverPeriodMs = 100;
+// The main file is written this long after the last change, so that a crash
+// or a power cut loses at most this much.
+constexpr uint32_t kSaveDelayMs = 3000;
 
 }  // namespace
 
@@ -22,6 +26,12 @@ bool CPlenwickDlg::OnInitDialog() {
     if (!about.empty()) {
         host_.AppendSystemMenuItem(kIdmAboutBox, about);
     }
+    // Temporary files of saves that a kill or a power cut cut off.
+    for (const std::string_view file : {kMainSettingsFile, kBackupSettingsFile}) {
+        if (const auto path = AppDataPath(host_.AppDataFolder(), file)) {
+            RemoveStaleTemporaries(*path);
+        }
+    }
     if (!LoadSettings(kMainSettingsFile) && !LoadSettings(kBackupSettingsFile)) {
         ApplyDefaults();
     }
@@ -34,6 +44,7 @@ bool CPlenwickDlg::OnInitDialog() {
     ApplyWindowSetup();
     host_.SetTimer(kHoverTimer, kHoverPeriodMs);
     SaveSettings(kBackupSettingsFile);
+    lastSeen_ = lastSaved_ = Snapshot();
     return true;
 }
 
@@ -62,13 +73,73 @@ bool CPlenwickDlg::LoadSettings(std::string_view relativeName) {
     dragging = false;
     resizing = false;
     const auto path = AppDataPath(host_.AppDataFolder(), relativeName);
-    return path && ::LoadSettings(*path, settings, guideKinds);
+    GridSettings loaded;
+    GuideKindList kinds;
+    if (!path || !::LoadSettings(*path, loaded, kinds)) {
+        return false;
+    }
+    // A record the program could never have written (a zero-filled file, a
+    // window below the smallest size) is a damaged file: it must not reach
+    // the backup.
+    if (loaded.windowWidth < kMinWindowSide || loaded.windowHeight < kMinWindowSide) {
+        return false;
+    }
+    settings = std::move(loaded);
+    guideKinds = std::move(kinds);
+    return true;
 }
 
 bool CPlenwickDlg::SaveSettings(std::string_view relativeName) {
     windowRect = host_.GetWindowRect();
     const auto path = AppDataPath(host_.AppDataFolder(), relativeName);
-    return path && ::SaveSettings(*path, settings, guideKinds, windowRect);
+    if (!path) {
+        ReportSaveFailure(std::string(relativeName),
+                          "there is no folder for it (the user's home folder is not known)");
+        return false;
+    }
+    std::string error;
+    if (!::SaveSettings(*path, settings, guideKinds, windowRect, &error)) {
+        ReportSaveFailure(*path, error);
+        return false;
+    }
+    if (relativeName == kMainSettingsFile) {
+        lastSaved_ = Snapshot();
+    }
+    return true;
+}
+
+void CPlenwickDlg::OnEndSession() {
+    SaveSettings(kMainSettingsFile);
+}
+
+std::vector<uint8_t> CPlenwickDlg::Snapshot() {
+    return SettingsBytes(settings, guideKinds, host_.GetWindowRect());
+}
+
+void CPlenwickDlg::NoteChanges() {
+    std::vector<uint8_t> now = Snapshot();
+    if (now != lastSeen_) {
+        lastSeen_ = std::move(now);
+        host_.SetTimer(kSaveTimer, kSaveDelayMs);  // restarts the wait
+    }
+}
+
+void CPlenwickDlg::SaveAfterChanges() {
+    host_.KillTimer(kSaveTimer);
+    if (Snapshot() != lastSaved_) {
+        SaveSettings(kMainSettingsFile);
+    }
+}
+
+void CPlenwickDlg::ReportSaveFailure(const std::string& file, const std::string& reason) {
+    if (saveFailureShown_) {
+        return;
+    }
+    saveFailureShown_ = true;
+    host_.ShowMessage("Plenwick: settings not saved",
+                      "Plenwick could not save its settings to\n" + file + "\n(" + reason +
+                          ").\n\nThe overlay keeps running, but changes made now will be lost "
+                          "when it ends.");
 }
 
 void CPlenwickDlg::ApplyDefaults() {

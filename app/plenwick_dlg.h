@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "commands/menu_tables.h"
 #include "common/geometry.h"
@@ -48,6 +49,8 @@ class CPlenwickDlg : public HostedWindow {
     void OnCancel();
     // A close request (Alt+F4, the system menu's Close) ends as Cancel does.
     void OnClose() override { OnCancel(); }
+    // The session ends: the main file is written now.
+    void OnEndSession() override;
 
     // Settings.
     bool LoadSettings(std::string_view relativeName);
@@ -148,6 +151,17 @@ class CPlenwickDlg : public HostedWindow {
     void ShowPopupMenu(Point screen);
     // Moves and sizes the window when the size can be shown at all.
     bool ApplyWindowRect(const Rect& rect);
+    // What the main file would hold now.
+    std::vector<uint8_t> Snapshot();
+    // Starts the wait before the main file is written when the state has
+    // changed since the last look; writes it when the wait is over.
+    void NoteChanges();
+    void SaveAfterChanges();
+    // Tells the user, once per session, that the settings were not saved.
+    void ReportSaveFailure(const std::string& file, const std::string& reason);
 
     WindowHost& host_;
+    std::vector<uint8_t> lastSeen_;
+    std::vector<uint8_t> lastSaved_;
+    bool saveFailureShown_ = false;
 };

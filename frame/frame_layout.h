@@ -9,6 +9,8 @@
 inline constexpr int32_t kBand = 15;        // ruler band width
 inline constexpr int32_t kHandleSize = 11;  // handles are 11 x 11
 inline constexpr int32_t kMinFrame = 100;   // smallest frame side by mouse and keys
+// The smallest window side the program itself ever gives its window.
+inline constexpr int32_t kMinWindowSide = kMinFrame + 2 * kBand;
 // Largest window side any window system here can show; a larger size, which
 // only a damaged ratio can ask for, is refused like one below the minimum.
 inline constexpr int64_t kMaxWindowSide = 32767;
@@ -16,6 +18,7 @@ inline constexpr int64_t kMaxWindowSide = 32767;
 // The window's timers.
 inline constexpr uint32_t kClickTimer = 1;  // a quick click on an edge handle
 inline constexpr uint32_t kHoverTimer = 2;  // the handle near the pointer
+inline constexpr uint32_t kSaveTimer = 3;   // a while after the last change
 
 enum FrameHandle : int32_t {
     HandleTopLeft = 0,

@@ -55,8 +55,11 @@ class HostedWindow {
     virtual bool OnCommand(uint32_t id) = 0;
     // A system-menu command.
     virtual void OnSysCommand(uint32_t id, int64_t lParam) = 0;
-    // A close request: Alt+F4, the system menu's or the window manager's Close.
+    // A close request: Alt+F4, the system menu's or the window manager's
+    // Close, or the program asked to stop (a signal).
     virtual void OnClose() = 0;
+    // The desktop session is ending: whatever is to be kept is stored now.
+    virtual void OnEndSession() = 0;
 };
 
 class WindowHost {
@@ -104,6 +107,9 @@ class WindowHost {
     virtual void OpenWebPage(const std::string& url) = 0;
     // Runs the About box modally.
     virtual void ShowAboutBox() = 0;
+    // Shows a warning in a small window of its own that does not block the
+    // overlay; returns at once.
+    virtual void ShowMessage(const std::string& title, const std::string& text) = 0;
     // Ends the window's modal run with the result.
     virtual void EndModal(int32_t result) = 0;
 

@@ -194,10 +194,13 @@ bool ArchiveReader::ReadHeader(StringHeader& header) {
     return true;
 }
 
-bool ArchiveReader::ReadString(std::string& text) {
+bool ArchiveReader::ReadString(std::string& text, uint64_t maxLength) {
     StringHeader header;
     if (!ReadHeader(header)) {
         return false;
+    }
+    if (header.length > maxLength) {
+        return Fail();
     }
     const size_t length = static_cast<size_t>(header.length);
     if (!header.wide) {

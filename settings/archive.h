@@ -74,7 +74,9 @@ class ArchiveReader {
     bool ReadInt(int32_t& value);
     bool ReadDouble(double& value);
     // Reads 8-bit and 16-bit strings; 16-bit characters outside ASCII become '?'.
-    bool ReadString(std::string& text);
+    // A string of more than maxLength characters is refused before any of
+    // it is read.
+    bool ReadString(std::string& text, uint64_t maxLength = UINT64_MAX);
     // Reads a string's prefix and passes over its characters.
     bool SkipString();
 

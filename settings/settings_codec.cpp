@@ -38,16 +38,17 @@ bool DecodeSettings(ByteSource& source, GridSettings& out) {
     GridSettings s;
     int32_t reserved = 0;
     bool gridStyle = false;
-    const bool ok =
-        r.ReadBool(s.gridInPixels) && r.ReadBool(s.aspectLocked) && r.ReadBool(s.gridShown) &&
-        r.ReadBool(s.onTop) && r.ReadBool(s.borderOutside) && r.ReadDouble(s.aspectRatio) &&
-        r.ReadDouble(s.ratioValue) && r.ReadDouble(s.customAspect) && r.ReadInt(s.colorScheme) &&
-        r.ReadInt(s.aspectIndex) && r.ReadInt(s.zeroPoint) && r.ReadInt(s.ratioIndex) &&
-        r.ReadInt(reserved) && r.ReadInt(s.gridChoice) && r.ReadInt(s.gridStepX) &&
-        r.ReadInt(s.gridStepY) && r.ReadInt(s.transparency) && r.ReadInt(reserved) &&
-        r.ReadInt(s.wheelStep) && r.ReadInt(s.windowLeft) && r.ReadInt(s.windowTop) &&
-        r.ReadInt(s.windowHeight) && r.ReadInt(s.windowWidth) && r.SkipString() && r.SkipString() &&
-        r.ReadBool(s.ratioMultiply) && r.ReadBool(gridStyle) && r.ReadString(s.guideKindsText);
+    const bool ok = r.ReadBool(s.gridInPixels) && r.ReadBool(s.aspectLocked) &&
+                    r.ReadBool(s.gridShown) && r.ReadBool(s.onTop) && r.ReadBool(s.borderOutside) &&
+                    r.ReadDouble(s.aspectRatio) && r.ReadDouble(s.ratioValue) &&
+                    r.ReadDouble(s.customAspect) && r.ReadInt(s.colorScheme) &&
+                    r.ReadInt(s.aspectIndex) && r.ReadInt(s.zeroPoint) && r.ReadInt(s.ratioIndex) &&
+                    r.ReadInt(reserved) && r.ReadInt(s.gridChoice) && r.ReadInt(s.gridStepX) &&
+                    r.ReadInt(s.gridStepY) && r.ReadInt(s.transparency) && r.ReadInt(reserved) &&
+                    r.ReadInt(s.wheelStep) && r.ReadInt(s.windowLeft) && r.ReadInt(s.windowTop) &&
+                    r.ReadInt(s.windowHeight) && r.ReadInt(s.windowWidth) && r.SkipString() &&
+                    r.SkipString() && r.ReadBool(s.ratioMultiply) && r.ReadBool(gridStyle) &&
+                    r.ReadString(s.guideKindsText, kMaxGuideKindsText);
     if (!ok) {
         return false;
     }

@@ -52,15 +52,20 @@ bool LoadSettings(const std::string& path, GridSettings& settings, GuideKindList
     return true;
 }
 
-bool SaveSettings(const std::string& path, const GridSettings& settings,
-                  const GuideKindList& guideKinds, Rect windowRect) {
+std::vector<uint8_t> SettingsBytes(const GridSettings& settings, const GuideKindList& guideKinds,
+                                   Rect windowRect) {
     GridSettings copy = settings;
     copy.windowLeft = windowRect.left;
     copy.windowTop = windowRect.top;
     copy.windowWidth = windowRect.Width();
     copy.windowHeight = windowRect.Height();
     copy.guideKindsText = FormatGuideKinds(guideKinds);
-    return ReplaceFileContents(path, EncodeSettings(copy));
+    return EncodeSettings(copy);
+}
+
+bool SaveSettings(const std::string& path, const GridSettings& settings,
+                  const GuideKindList& guideKinds, Rect windowRect, std::string* error) {
+    return ReplaceFileContents(path, SettingsBytes(settings, guideKinds, windowRect), error);
 }
 
 void ApplyDefaults(GridSettings& s, Rect desktop) {

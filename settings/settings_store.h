@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/geometry.h"
 #include "settings/grid_settings.h"
@@ -24,7 +25,11 @@ bool LoadSettings(const std::string& path, GridSettings& settings, GuideKindList
 // Stores a copy of the record with the window rectangle and the list's text
 // in place of the copy's own window fields and text.
 bool SaveSettings(const std::string& path, const GridSettings& settings,
-                  const GuideKindList& guideKinds, Rect windowRect);
+                  const GuideKindList& guideKinds, Rect windowRect, std::string* error = nullptr);
+
+// The bytes SaveSettings writes for the record, the list and the rectangle.
+std::vector<uint8_t> SettingsBytes(const GridSettings& settings, const GuideKindList& guideKinds,
+                                   Rect windowRect);
 
 // The first-start values on a desktop rectangle. Leaves the derived fields,
 // the text and the list alone.

@@ -42,6 +42,7 @@ class HeadlessHost : public WindowHost {
     const std::vector<std::string>& OpenedPages() const { return pages_; }
     const std::vector<Point>& MenuShownAt() const { return menuShownAt_; }
     int32_t AboutBoxCount() const { return aboutBoxes_; }
+    const std::vector<std::string>& Messages() const { return messages_; }
     std::optional<int32_t> ModalResult() const { return modalResult_; }
     bool TimerRunning(uint32_t id) const { return timers_.count(id) != 0; }
 
@@ -70,6 +71,9 @@ class HeadlessHost : public WindowHost {
     uint32_t TrackPopupMenu(const CMenu& menu, Point screen) override;
     void OpenWebPage(const std::string& url) override { pages_.push_back(url); }
     void ShowAboutBox() override { ++aboutBoxes_; }
+    void ShowMessage(const std::string& title, const std::string& text) override {
+        messages_.push_back(title + "\n" + text);
+    }
     void EndModal(int32_t result) override { modalResult_ = result; }
     std::optional<std::string> AppDataFolder() override { return appData_; }
 
@@ -103,5 +107,6 @@ class HeadlessHost : public WindowHost {
     std::vector<std::string> pages_;
     std::vector<Point> menuShownAt_;
     int32_t aboutBoxes_ = 0;
+    std::vector<std::string> messages_;
     std::optional<int32_t> modalResult_;
 };

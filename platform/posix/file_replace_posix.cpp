@@ -1,8 +1,13 @@
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "host/file_replace.h"
@@ -19,6 +24,7 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
             return false;
         }
         if (written == 0) {
+            errno = EIO;
             return false;
         }
         data += written;
@@ -35,36 +41,128 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string NameOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a path finally names: symbolic links followed, also to a target
+// that does not exist yet. Gives up (keeping the last name) after 40 links.
+std::string FinalTarget(std::string path) {
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return path;
+        }
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
+        if (n <= 0) {
+            return path;
+        }
+        target[n] = '\0';
+        path = target[0] == '/' ? std::string(target) : FolderOf(path) + "/" + target;
+    }
+    return path;
+}
+
+bool Fail(std::string* error, const std::string& what) {
+    if (error != nullptr) {
+        *error = what + ": " + std::strerror(errno);
+    }
+    return false;
+}
+
+// The target rewritten where it is, for a folder that takes no new file.
+bool RewriteInPlace(const std::string& path, const std::vector<uint8_t>& bytes,
+                    std::string* error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) {
+        return Fail(error, "cannot open the file for writing");
+    }
+    bool ok = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+        errno = savedErrno;
+        return Fail(error, "cannot write the file");
+    }
+    return true;
+}
+
 }  // namespace
 
-bool ReplaceFileContents(const std::string& path, const std::vector<uint8_t>& bytes) {
+bool ReplaceFileContents(const std::string& link, const std::vector<uint8_t>& bytes,
+                         std::string* error) {
+    const std::string path = FinalTarget(link);
     struct stat existing {};
     const bool exists = ::stat(path.c_str(), &existing) == 0;
-    if (exists && ::access(path.c_str(), W_OK) != 0) {
-        return false;
+    if (exists && S_ISDIR(existing.st_mode)) {
+        errno = EISDIR;
+        return Fail(error, "the settings file is a folder");
     }
-    std::string temp = path + ".XXXXXX";
+    if (exists && ::access(path.c_str(), W_OK) != 0) {
+        return Fail(error, "the settings file is read-only");
+    }
+    // The process id in the name tells a later start whose file it is.
+    std::string temp = path + "." + std::to_string(::getpid()) + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
-        return false;
+        if (exists && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+            return RewriteInPlace(path, bytes, error);
+        }
+        return Fail(error, "cannot create a file in the settings folder");
     }
     if (exists) {
         ::fchmod(fd, existing.st_mode & 07777);
     }
     bool ok = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    int savedErrno = errno;
     ok = (::close(fd) == 0) && ok;
     if (ok) {
         ok = ::rename(temp.c_str(), path.c_str()) == 0;
+        savedErrno = errno;
     }
     if (!ok) {
         ::unlink(temp.c_str());
-        return false;
+        errno = savedErrno;
+        return Fail(error, "cannot write the settings file");
     }
     // Make the rename itself durable.
-    const int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
+    const int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
     return true;
+}
+
+void RemoveStaleTemporaries(const std::string& link) {
+    const std::string path = FinalTarget(link);
+    const std::string prefix = NameOf(path) + ".";
+    DIR* dir = ::opendir(FolderOf(path).c_str());
+    if (dir == nullptr) {
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() <= prefix.size() + 7 || name.compare(0, prefix.size(), prefix) != 0) {
+            continue;
+        }
+        // <name>.<pid>.XXXXXX, of a process that has ended.
+        const std::string rest = name.substr(prefix.size());
+        const size_t dot = rest.find('.');
+        if (dot == std::string::npos || dot == 0 || rest.size() - dot - 1 != 6) {
+            continue;
+        }
+        char* end = nullptr;
+        const long pid = std::strtol(rest.c_str(), &end, 10);
+        if (end != rest.c_str() + dot || pid <= 0) {
+            continue;
+        }
+        if (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) {
+            continue;  // its process still runs
+        }
+        ::unlink((FolderOf(path) + "/" + name).c_str());
+    }
+    ::closedir(dir);
 }

@@ -1,9 +1,11 @@
 // plenwick: the overlay on Linux (Qt 6 on X11).
 #include <QApplication>
+#include <QSessionManager>
 #include <cstdlib>
 
 #include "app/plenwick_app.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/stop_signals.h"
 
 int main(int argc, char** argv) {
     // Every coordinate is a device pixel: no scaling by Qt.
@@ -14,6 +16,10 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
     QtHost host;
+    // A signal or the end of the desktop session stores the settings first.
+    StopOnSignals(&application, [&host] { host.RequestClose(); });
+    QObject::connect(&application, &QGuiApplication::commitDataRequest,
+                     [&host](QSessionManager&) { host.EndSession(); });
     CPlenwickApp app;
     app.InitInstance(host);
     return 0;

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -276,6 +277,15 @@ void QtHost::OpenWebPage(const std::string& url) {
 
 void QtHost::ShowAboutBox() {
     RunAboutBox(widget_.get());
+}
+
+void QtHost::ShowMessage(const std::string& title, const std::string& text) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, QString::fromStdString(title),
+                                             QString::fromStdString(text), QMessageBox::Ok);
+    box->setModal(false);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    box->show();
+    message_ = std::move(box);
 }
 
 void QtHost::EndModal(int32_t result) {

@@ -41,6 +41,18 @@ class QtHost : public WindowHost {
 
     HostedWindow* Window() const { return window_; }
     const RasterSurface& Surface() const { return surface_; }
+    // The program is asked to stop: the window closes as its Close does.
+    void RequestClose() {
+        if (window_ != nullptr) {
+            window_->OnClose();
+        }
+    }
+    // The desktop session ends: the window stores its settings.
+    void EndSession() {
+        if (window_ != nullptr) {
+            window_->OnEndSession();
+        }
+    }
     // Restores the window class's arrow, as a window does on every move.
     void ShowDefaultCursor();
 
@@ -66,11 +78,13 @@ class QtHost : public WindowHost {
     uint32_t TrackPopupMenu(const CMenu& menu, Point screen) override;
     void OpenWebPage(const std::string& url) override;
     void ShowAboutBox() override;
+    void ShowMessage(const std::string& title, const std::string& text) override;
     void EndModal(int32_t result) override;
     std::optional<std::string> AppDataFolder() override;
 
   private:
     void Paint();
+    std::unique_ptr<QWidget> message_;
     void Present();
 
     std::unique_ptr<OverlayWidget> widget_;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "resources/resource_ids.h"
+#include "settings/settings_codec.h"
 #include "support/overlay_fixture.h"
+#include "support/user.h"
 
 TEST(Lifecycle, FirstStartWithNeitherFile) {
     Overlay o;
@@ -34,33 +36,61 @@ TEST(Lifecycle, FirstStartWithNeitherFile) {
     EXPECT_EQ(o.host.ModalResult(), kIdOk);
 }
 
-TEST(Lifecycle, CutShortMainFileFallsBackToBackup) {
+// Main files the program could never have written: each falls back to the
+// backup, which is then rewritten at once with the backup's own settings.
+TEST(Lifecycle, DamagedMainFileFallsBackToBackup) {
+    const auto written = [](int32_t w, int32_t h, const std::string& guideText) {
+        GridSettings s = DefaultRecord();
+        s.windowWidth = w;
+        s.windowHeight = h;
+        s.guideKindsText = guideText;
+        return EncodeSettings(s);
+    };
+    std::vector<uint8_t> cutShort = written(300, 300, "");
+    cutShort.resize(cutShort.size() - 2);
+    const struct {
+        const char* name;
+        std::vector<uint8_t> main;
+    } cases[] = {
+        {"cut short", cutShort},
+        {"94 zero bytes", std::vector<uint8_t>(94, 0)},
+        {"window narrower than the smallest", written(129, 300, "")},
+        {"window lower than the smallest", written(300, 129, "")},
+        {"guide text over 64 KiB", written(300, 300, std::string(65537, '1'))},
+    };
+    for (const auto& c : cases) {
+        Overlay o;
+        GridSettings stored = DefaultRecord();
+        stored.colorScheme = 6;
+        o.Store(o.BackupPath(), stored, {12, 3}, Rect{100, 100, 500, 400});
+        WriteBytes(o.MainPath(), c.main);
+
+        CPlenwickDlg& dlg = o.Start();
+        EXPECT_EQ(dlg.settings.colorScheme, 6) << c.name;
+        EXPECT_EQ(dlg.guideKinds, (GuideKindList{12, 3})) << c.name;
+        EXPECT_EQ(o.host.GetWindowRect(), (Rect{100, 100, 500, 400})) << c.name;
+        EXPECT_EQ(ReadBytes(o.MainPath()), c.main) << c.name << ": rewritten only at the end";
+
+        GridSettings backup;
+        GuideKindList kinds;
+        ASSERT_TRUE(LoadSettings(o.BackupPath(), backup, kinds)) << c.name;
+        EXPECT_EQ(backup.colorScheme, 6) << c.name;
+        EXPECT_EQ(kinds, (GuideKindList{12, 3})) << c.name;
+
+        dlg.OnOK();
+        GridSettings main;
+        ASSERT_TRUE(LoadSettings(o.MainPath(), main, kinds)) << c.name;
+        EXPECT_EQ(main.colorScheme, 6) << c.name;
+    }
+}
+
+// The smallest window the program gives itself is still read.
+TEST(Lifecycle, SmallestWindowIsRead) {
     Overlay o;
-    GridSettings stored = DefaultRecord();
-    stored.colorScheme = 6;
-    o.Store(o.BackupPath(), stored, {12, 3}, Rect{100, 100, 500, 400});
-    o.Store(o.MainPath(), DefaultRecord(), {1}, Rect{0, 0, 300, 300});
-    auto mainBytes = ReadBytes(o.MainPath());
-    mainBytes.resize(mainBytes.size() - 2);
-    WriteBytes(o.MainPath(), mainBytes);
-
+    o.Store(o.MainPath(), DefaultRecord(), {1}, Rect{100, 100, 230, 230});
     CPlenwickDlg& dlg = o.Start();
-    EXPECT_EQ(dlg.settings.colorScheme, 6);
-    EXPECT_EQ(dlg.guideKinds, (GuideKindList{12, 3}));
-    EXPECT_EQ(o.host.GetWindowRect(), (Rect{100, 100, 500, 400}));
-    EXPECT_EQ(ReadBytes(o.MainPath()), mainBytes) << "main file rewritten only at the end";
-
-    // The backup was rewritten at once with those settings.
-    GridSettings backup;
-    GuideKindList kinds;
-    ASSERT_TRUE(LoadSettings(o.BackupPath(), backup, kinds));
-    EXPECT_EQ(backup.colorScheme, 6);
-    EXPECT_EQ(kinds, (GuideKindList{12, 3}));
-
-    dlg.OnOK();
-    GridSettings main;
-    ASSERT_TRUE(LoadSettings(o.MainPath(), main, kinds));
-    EXPECT_EQ(main.colorScheme, 6);
+    EXPECT_EQ(dlg.guideKinds, GuideKindList{1});
+    EXPECT_EQ(o.host.GetWindowRect(), (Rect{100, 100, 230, 230}));
 }
 
 TEST(Lifecycle, CloseRequestStoresWhatCloseStores) {
@@ -104,4 +134,53 @@ TEST(Lifecycle, NoAppDataFolderMeansDefaultsAndNoFiles) {
     host.RunModal(dlg);
     EXPECT_EQ(host.GetWindowRect(), (Rect{660, 355, 1260, 725}));
     EXPECT_FALSE(dlg.SaveSettings(kMainSettingsFile));
+}
+
+// The main file follows the session a few seconds after the last change, so
+// a crash or a power cut loses at most those seconds.
+TEST(Lifecycle, MainFileWrittenAWhileAfterTheLastChange) {
+    User u(Rect{100, 100, 530, 430});
+    const auto stored = ReadBytes(u.o.MainPath());
+    u.o.host.AdvanceClock(10000);
+    EXPECT_EQ(ReadBytes(u.o.MainPath()), stored) << "nothing changed, nothing written";
+
+    u.Choose(541);  // "3 x 3"
+    u.o.host.AdvanceClock(2000);
+    EXPECT_EQ(ReadBytes(u.o.MainPath()), stored) << "not yet";
+    u.Type(Key::Left);  // a further change starts the wait again
+    u.o.host.AdvanceClock(2000);
+    EXPECT_EQ(ReadBytes(u.o.MainPath()), stored) << "the wait began again";
+    u.o.host.AdvanceClock(1500);
+    GridSettings main;
+    GuideKindList kinds;
+    ASSERT_TRUE(LoadSettings(u.o.MainPath(), main, kinds));
+    EXPECT_EQ(kinds, GuideKindList{1});
+    EXPECT_EQ(main.windowLeft, 90);
+    EXPECT_TRUE(u.o.host.Messages().empty());
+}
+
+// A save that fails says so once per session, naming the file and why; the
+// overlay keeps running.
+TEST(Lifecycle, FailedSavesAreReportedOnce) {
+    Overlay o;
+    o.Store(o.MainPath(), DefaultRecord(), {}, Rect{100, 100, 530, 430});
+    CPlenwickDlg& dlg = o.Start();
+    ASSERT_TRUE(o.host.Messages().empty());
+    std::filesystem::remove(o.MainPath());
+    std::filesystem::create_directory(o.MainPath());  // the main file is now a folder
+    dlg.OnCmdMsg(541, kCnCommand, nullptr, nullptr);
+    o.host.AdvanceClock(5000);
+    dlg.OnCmdMsg(542, kCnCommand, nullptr, nullptr);
+    o.host.AdvanceClock(5000);
+    ASSERT_EQ(o.host.Messages().size(), 1u);
+    EXPECT_NE(o.host.Messages()[0].find(o.MainPath()), std::string::npos) << o.host.Messages()[0];
+    EXPECT_NE(o.host.Messages()[0].find("folder"), std::string::npos) << o.host.Messages()[0];
+    EXPECT_FALSE(o.host.ModalResult().has_value()) << "the overlay runs on";
+    dlg.OnOK();
+    EXPECT_EQ(o.host.Messages().size(), 1u);
+
+    Overlay homeless;
+    homeless.host.SetAppDataFolder(std::nullopt);
+    homeless.Start();
+    EXPECT_EQ(homeless.host.Messages().size(), 1u) << "the backup at start-up has nowhere to go";
 }

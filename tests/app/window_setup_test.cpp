@@ -16,9 +16,10 @@ TEST(WindowSetup, PlacementOnTheScreen) {
         {"full height reset to 600 x 480", {10, 0, 410, 1080}, {660, 300, 1260, 780}},
         {"left of the screen", {-100, 50, 700, 650}, {560, 240, 1360, 840}},
         {"on a second screen", {2000, 100, 2600, 500}, {660, 340, 1260, 740}},
-        {"zero size reset", {100, 100, 100, 400}, {660, 300, 1260, 780}},
-        {"negative size reset", {500, 500, 300, 300}, {660, 300, 1260, 780}},
-        {"huge size reset", {0, 0, 2000000000, 100}, {660, 300, 1260, 780}},
+        // A record the program never writes: the file counts as damaged.
+        {"zero size: the defaults", {100, 100, 100, 400}, {660, 355, 1260, 725}},
+        {"negative size: the defaults", {500, 500, 300, 300}, {660, 355, 1260, 725}},
+        {"huge size reset", {0, 0, 2000000000, 200}, {660, 300, 1260, 780}},
     };
     for (const auto& c : cases) {
         Overlay o;

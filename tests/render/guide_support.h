@@ -18,8 +18,11 @@ struct GuideRun {
         s.gridChoice = 0;
         s.zeroPoint = zeroPoint;
         s.ratioMultiply = multiply;
-        o.Store(o.MainPath(), s, {}, Rect{100, 100, 100 + w, 100 + h});
+        o.Store(o.MainPath(), s, {}, Rect{100, 100, 500, 400});
         dlg = &o.Start();
+        // Any size, also below the smallest the program gives its window.
+        o.host.MoveWindow(Rect{100, 100, 100 + w, 100 + h});
+        dlg->UpdateLayout();
         dlg->settings.ratioValue = x;
     }
 

@@ -82,12 +82,14 @@ TEST(HostileValues, TinyAndEmptyFramesPaint) {
 TEST(HostileValues, LongStoredGuideListPaintsEachKindOnce) {
     Overlay o;
     GuideKindList kinds;
-    for (int32_t i = 0; i < 200000; ++i) {
-        kinds.push_back(i % 40 - 11);  // every kind many times, and unknown values
+    // Every kind many times, and unknown values: about 53 KB of text, near
+    // the longest a file may hold.
+    for (int32_t i = 0; i < 16000; ++i) {
+        kinds.push_back(i % 40 - 11);
     }
     o.Store(o.MainPath(), DefaultRecord(), kinds, Rect{100, 100, 530, 430});
     CPlenwickDlg& dlg = o.Start();
-    EXPECT_EQ(dlg.guideKinds.size(), 200000u) << "the list is kept whole";
+    EXPECT_EQ(dlg.guideKinds.size(), 16000u) << "the list is kept whole";
 
     RecordingSurface rec;
     dlg.OnEraseBkgnd(rec);

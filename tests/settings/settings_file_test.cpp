@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstring>
 
+#include "host/file_replace.h"
 #include "settings/guide_kinds_text.h"
 #include "settings/settings_codec.h"
 #include "settings/settings_store.h"
@@ -402,5 +403,59 @@ TEST(SettingsFile, OversizedPrefixFailsWithoutAllocating) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+#endif
+
+#ifndef _WIN32  // symbolic links and process ids as POSIX has them
+// Dotfile managers keep settings as links: a save replaces the link's final
+// target, atomically, and keeps the link; a dangling link gets its target.
+TEST(SettingsFile, SaveThroughALinkKeepsTheLink) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "dotfiles");
+    const std::string target = folder / "dotfiles/gridData.pwk";
+    const std::string link = folder / "gridData.pwk";
+    ASSERT_TRUE(SaveSettings(target, DistinctRecord(), {}, Rect{0, 0, 500, 400}));
+    std::filesystem::create_symlink("dotfiles/gridData.pwk", link);
+    ASSERT_TRUE(SaveSettings(link, DistinctRecord(), {7}, Rect{0, 0, 300, 300}));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    GridSettings s;
+    GuideKindList kinds;
+    ASSERT_TRUE(LoadSettings(target, s, kinds));
+    EXPECT_EQ(kinds, GuideKindList{7});
+    EXPECT_EQ(s.windowWidth, 300);
+
+    const std::string dangling = folder / "dangling.pwk";
+    std::filesystem::create_symlink("dotfiles/new.pwk", dangling);
+    ASSERT_TRUE(SaveSettings(dangling, DistinctRecord(), {2}, Rect{0, 0, 300, 300}));
+    EXPECT_TRUE(std::filesystem::is_symlink(dangling));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "dotfiles/new.pwk"));
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& e :
+         std::filesystem::directory_iterator(folder / "dotfiles")) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 2u) << "no temporary file is left behind";
+}
+
+// Temporary files of saves cut off in processes that have ended go; those of
+// running processes and other files stay.
+TEST(SettingsFile, StaleTemporariesAreRemoved) {
+    TempFolder folder;
+    const std::string path = folder / "gridData.pwk";
+    pid_t ended = fork();
+    if (ended == 0) {
+        _exit(0);
+    }
+    waitpid(ended, nullptr, 0);
+    const std::string stale = path + "." + std::to_string(ended) + ".AbC123";
+    const std::string running = path + "." + std::to_string(getppid()) + ".XyZ789";
+    const std::string other = path + ".backup";
+    for (const std::string& name : {stale, running, other}) {
+        WriteBytes(name, {1});
+    }
+    RemoveStaleTemporaries(path);
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(running));
+    EXPECT_TRUE(std::filesystem::exists(other));
 }
 #endif

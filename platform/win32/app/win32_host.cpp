@@ -3,10 +3,14 @@
 #include <shellapi.h>
 #include <windowsx.h>
 
+#include <memory>
+#include <string>
+
 #include "host/app_data_folder.h"
 #include "platform/win32/app/win32_about.h"
 #include "platform/win32/app/win32_keys.h"
 #include "platform/win32/app/win32_menu.h"
+#include "platform/win32/os/wide_text.h"
 
 namespace {
 
@@ -117,6 +121,16 @@ INT_PTR Win32Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             window_->OnSysCommand(static_cast<uint32_t>(wParam), lParam);
             // The rest of the system menu (move, close...) is the system's.
             return systemMenuItem_ != 0 && (wParam & 0xFFF0) == systemMenuItem_;
+        case WM_QUERYENDSESSION:
+            SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, TRUE);
+            return TRUE;
+        case WM_ENDSESSION:
+            if (wParam != 0) {
+                // The session ends: the settings are stored before the
+                // program is ended without further messages.
+                window_->OnEndSession();
+            }
+            return TRUE;
         case WM_COMMAND:
             if (LOWORD(wParam) == IDCANCEL || LOWORD(wParam) == IDOK) {
                 // A close request (Alt+F4, the system menu's Close): stores
@@ -252,6 +266,29 @@ void Win32Host::OpenWebPage(const std::string& url) {
 
 void Win32Host::ShowAboutBox() {
     RunAboutBox(instance_, hwnd_);
+}
+
+void Win32Host::ShowMessage(const std::string& title, const std::string& text) {
+    // A message box on a thread of its own leaves the overlay running.
+    struct Message {
+        std::wstring title;
+        std::wstring text;
+    };
+    auto* message = new Message{WideOfUtf8(title), WideOfUtf8(text)};
+    const HANDLE thread = CreateThread(
+        nullptr, 0,
+        [](LPVOID data) -> DWORD {
+            const std::unique_ptr<Message> m(static_cast<Message*>(data));
+            MessageBoxW(nullptr, m->text.c_str(), m->title.c_str(),
+                        MB_OK | MB_ICONWARNING | MB_SETFOREGROUND | MB_TOPMOST);
+            return 0;
+        },
+        message, 0, nullptr);
+    if (thread == nullptr) {
+        delete message;
+        return;
+    }
+    CloseHandle(thread);
 }
 
 void Win32Host::EndModal(int32_t result) {

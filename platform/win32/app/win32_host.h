@@ -43,6 +43,7 @@ class Win32Host : public WindowHost {
     uint32_t TrackPopupMenu(const CMenu& menu, Point screen) override;
     void OpenWebPage(const std::string& url) override;
     void ShowAboutBox() override;
+    void ShowMessage(const std::string& title, const std::string& text) override;
     void EndModal(int32_t result) override;
     std::optional<std::string> AppDataFolder() override;
 
