@@ -51,9 +51,9 @@ void CPlenwickDlg::OnMouseMove(uint32_t /*flags*/, Point p) {
         next = Rect{0, 0, windowRect.Width(), windowRect.Height()}.MovedTo(
             Point{cursorPos.x - dragOrigin.x, cursorPos.y - dragOrigin.y});
     } else {
-        next =
-            ResizeDragRect(ResizeDrag{resizeAnchor, cursorPos, dragOrigin, windowRect, frameRect,
-                                      dragStartRect, settings.aspectLocked, settings.aspectRatio});
+        next = ResizeDragRect(ResizeDrag{resizeAnchor, cursorPos, dragOrigin, windowRect, frameRect,
+                                         dragStartRect, settings.aspectLocked, settings.aspectRatio,
+                                         MaxSize()});
         dragOrigin = host_.GetCursorPos();
     }
     ApplyWindowRect(next);
@@ -112,9 +112,13 @@ Point CPlenwickDlg::AnchoredOrigin(int32_t anchor, const Rect& newRect, const Re
     return ::AnchoredOrigin(anchor, newRect, oldRect);
 }
 
+Point CPlenwickDlg::MaxSize() {
+    return MaxWindowSize(host_.VirtualDesktopRect(), host_.DesktopRect());
+}
+
 bool CPlenwickDlg::ApplyWindowRect(const Rect& rect) {
     if (!ShowableSize(static_cast<int64_t>(rect.right) - rect.left,
-                      static_cast<int64_t>(rect.bottom) - rect.top)) {
+                      static_cast<int64_t>(rect.bottom) - rect.top, MaxSize())) {
         return false;
     }
     host_.MoveWindow(rect);
@@ -124,7 +128,8 @@ bool CPlenwickDlg::ApplyWindowRect(const Rect& rect) {
 void CPlenwickDlg::ResizeByStep(int32_t step) {
     UpdateLayout();
     dragStartRect = windowRect;
-    const auto next = StepResizeRect(step, frameRect, settings, resizeAnchor, dragStartRect);
+    const auto next =
+        StepResizeRect(step, frameRect, settings, resizeAnchor, dragStartRect, MaxSize());
     if (!next || !ApplyWindowRect(*next)) {
         return;
     }

@@ -151,6 +151,8 @@ class CPlenwickDlg : public HostedWindow {
     void ShowPopupMenu(Point screen);
     // Moves and sizes the window when the size can be shown at all.
     bool ApplyWindowRect(const Rect& rect);
+    // The largest window the screens can show.
+    Point MaxSize();
     // What the main file would hold now.
     std::vector<uint8_t> Snapshot();
     // Starts the wait before the main file is written when the state has

@@ -46,7 +46,7 @@ Rect ResizeDragRect(const ResizeDrag& d) {
         nw = fw + dx <= kMinFrame ? kSmallestWindow : w + dx;
         nh = fh + dy <= kMinFrame ? kSmallestWindow : h + dy;
     }
-    if (nw > kMaxWindowSide || nh > kMaxWindowSide) {
+    if (nw > d.maxSize.x || nh > d.maxSize.y) {
         nw = w;
         nh = h;
     }

@@ -25,6 +25,7 @@ struct ResizeDrag {
     Rect dragStartRect;  // the window when the drag began
     bool aspectLocked;   // the frame keeps aspectRatio
     double aspectRatio;
+    Point maxSize;  // the largest window
 };
 
 // The window rectangle after the step: the frame follows the pointer but

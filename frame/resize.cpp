@@ -1,5 +1,7 @@
 #include "frame/resize.h"
 
+#include <algorithm>
+
 #include "common/numeric.h"
 #include "frame/frame_layout.h"
 #include "settings/value_tables.h"
@@ -19,12 +21,21 @@ Point AnchoredOrigin(int32_t anchor, const Rect& newRect, const Rect& oldRect) {
     }
 }
 
-bool ShowableSize(int64_t w, int64_t h) {
-    return w > 0 && h > 0 && w <= kMaxWindowSide && h <= kMaxWindowSide;
+Point MaxWindowSize(const Rect& virtualDesktop, const Rect& primaryScreen) {
+    const auto side = [](int32_t a, int32_t b) {
+        const int64_t larger = std::max<int64_t>(a, b);
+        return static_cast<int32_t>(std::clamp<int64_t>(larger, kMinWindowSide, kMaxWindowSide));
+    };
+    return Point{side(virtualDesktop.Width(), primaryScreen.Width()),
+                 side(virtualDesktop.Height(), primaryScreen.Height())};
+}
+
+bool ShowableSize(int64_t w, int64_t h, Point maxSize) {
+    return w > 0 && h > 0 && w <= maxSize.x && h <= maxSize.y;
 }
 
 std::optional<Rect> StepResizeRect(int32_t step, const Rect& frame, const GridSettings& settings,
-                                   int32_t anchor, const Rect& start) {
+                                   int32_t anchor, const Rect& start, Point maxSize) {
     const int64_t fw = frame.Width();
     const int64_t fh = frame.Height();
     if (fw + step <= kMinFrame || fh + step <= kMinFrame) {
@@ -67,13 +78,13 @@ std::optional<Rect> StepResizeRect(int32_t step, const Rect& frame, const GridSe
     }
     const int64_t w = nfw + 2 * kBand;
     const int64_t h = nfh + 2 * kBand;
-    if (!ShowableSize(w, h)) {
+    if (!ShowableSize(w, h, maxSize)) {
         return std::nullopt;  // before the narrowing below
     }
     const Rect sized{0, 0, static_cast<int32_t>(w), static_cast<int32_t>(h)};
     const Rect next = sized.MovedTo(AnchoredOrigin(anchor, sized, start));
     if (!ShowableSize(static_cast<int64_t>(next.right) - next.left,
-                      static_cast<int64_t>(next.bottom) - next.top)) {
+                      static_cast<int64_t>(next.bottom) - next.top, maxSize)) {
         return std::nullopt;
     }
     return next;

@@ -12,12 +12,16 @@
 // oldRect stays in place.
 Point AnchoredOrigin(int32_t anchor, const Rect& newRect, const Rect& oldRect);
 
-// A window size any window system here can show.
-bool ShowableSize(int64_t w, int64_t h);
+// The largest window: each side the virtual desktop's extent, at least the
+// primary screen's, and never more than any window system here can show.
+Point MaxWindowSize(const Rect& virtualDesktop, const Rect& primaryScreen);
+
+// A window size that can be shown, within maxSize.
+bool ShowableSize(int64_t w, int64_t h, Point maxSize);
 
 // The window rectangle after a resize by `step` (0: re-fit to the held
 // ratio) of a window at `start` whose frame is `frame`, anchored at
 // `anchor`; nothing when the frame is too small or the result cannot be
 // shown.
 std::optional<Rect> StepResizeRect(int32_t step, const Rect& frame, const GridSettings& settings,
-                                   int32_t anchor, const Rect& start);
+                                   int32_t anchor, const Rect& start, Point maxSize);

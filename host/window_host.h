@@ -74,6 +74,8 @@ class WindowHost {
     virtual Rect GetWindowRect() = 0;
     // The primary screen's rectangle.
     virtual Rect DesktopRect() = 0;
+    // The rectangle around all screens together.
+    virtual Rect VirtualDesktopRect() = 0;
     // Moves and sizes the window; the caller requests the repaint.
     virtual void MoveWindow(const Rect& rect) = 0;
     // Moves, sizes and shows the window in the topmost band or out of it.

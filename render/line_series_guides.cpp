@@ -1,12 +1,16 @@
 // Line series: lines at the distances fh * g, fh * g^2, ... from the zero
 // point's edge, and centred series crowding toward both edges.
+#include <algorithm>
+
 #include "common/number_text.h"
 #include "render/guide_context.h"
 
 namespace {
 
-// Every series stops after 31 lines; this also bounds the centred series,
-// whose threshold a ratio factor of 1 or more never reaches.
+// The parallel series stop after 31 lines. The centred series runs to its
+// threshold; a ratio factor of 1 or more never reaches it, so there it stops
+// after 31 pairs, and a factor a hair below 1 is held to as many pairs as the
+// frame has rows or columns, more than could ever be told apart.
 constexpr int32_t kMaxLineIndex = 30;
 
 void PaintParallelSeries(const GuideContext& c, bool horizontal) {
@@ -52,7 +56,8 @@ void PaintCentredSeries(const GuideContext& c, bool horizontal) {
     line(centre);
     c.dc.SelectObject(horizontal ? c.rulerFontVertical : c.rulerFont);
     label(centre, Trunc(d));
-    for (int32_t i = 0; d > 11 && i <= kMaxLineIndex; ++i) {
+    const int64_t maxPairs = c.g < 1 ? std::max<int64_t>(side, 0) : kMaxLineIndex + 1;
+    for (int64_t i = 0; d > 11 && i < maxPairs; ++i) {
         d = d * c.g;
         const int32_t p1 = Trunc(d + kBand);
         const int32_t p2 = Trunc(far - d);

@@ -53,6 +53,9 @@ class HeadlessHost : public WindowHost {
     int32_t RunModal(HostedWindow& window) override;
     Rect GetWindowRect() override { return window_rect_; }
     Rect DesktopRect() override { return desktop_; }
+    // All screens: the primary one unless a test sets more.
+    Rect VirtualDesktopRect() override { return virtualDesktop_ ? *virtualDesktop_ : desktop_; }
+    void SetVirtualDesktopRect(Rect all) { virtualDesktop_ = all; }
     void MoveWindow(const Rect& rect) override { window_rect_ = rect; }
     void SetWindowPos(bool topmost, const Rect& rect) override;
     void SetLayeredAttributes(Colorref key, uint8_t alpha) override;
@@ -85,6 +88,7 @@ class HeadlessHost : public WindowHost {
 
     HostedWindow* window_ = nullptr;
     Rect desktop_{0, 0, 1920, 1080};
+    std::optional<Rect> virtualDesktop_;
     Rect window_rect_;
     std::optional<std::string> appData_;
     Point cursor_;

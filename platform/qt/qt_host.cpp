@@ -138,6 +138,15 @@ Rect QtHost::DesktopRect() {
     return Rect{g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
 }
 
+Rect QtHost::VirtualDesktopRect() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return DesktopRect();
+    }
+    const QRect g = screen->virtualGeometry();
+    return Rect{g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
+}
+
 void QtHost::MoveWindow(const Rect& rect) {
     widget_->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
 }

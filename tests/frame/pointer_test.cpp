@@ -173,3 +173,27 @@ TEST(PointerMenu, ChosenItemReachesTheDispatcher) {
     u.dlg->OnRButtonUp(0, Point{5, 200});
     EXPECT_EQ(u.dlg->guideKinds, GuideKindList{2});
 }
+
+// The window never grows past what the screens together can show, whatever
+// the stored wheel step; drags stop there too.
+TEST(PointerWheelAndKeys, NeverPastWhatTheScreensShow) {
+    GridSettings s = DefaultRecord();  // proportion 1.618
+    s.wheelStep = 30000;
+    User huge(Rect{100, 100, 530, 430}, s);
+    huge.dlg->OnMouseWheel(0, 120, Point{200, 200});
+    huge.dlg->OnMouseWheel(0, -120, Point{200, 200});
+    EXPECT_EQ(huge.Window(), (Rect{100, 100, 530, 430}));
+
+    s.wheelStep = 1500;  // frame 400 -> 1900 wide, window 1930
+    User wide(Rect{100, 100, 530, 430}, s);
+    wide.dlg->OnMouseWheel(0, 120, Point{200, 200});
+    EXPECT_EQ(wide.Window(), (Rect{100, 100, 530, 430})) << "wider than the 1920 screen";
+    wide.o.host.SetVirtualDesktopRect(Rect{0, 0, 3840, 2160});
+    wide.dlg->OnMouseWheel(0, 120, Point{200, 200});
+    EXPECT_EQ(wide.Window().Width(), 1930) << "two screens side by side hold it";
+
+    User dragged(Rect{100, 100, 530, 430});
+    dragged.Drag(Point{425, 325}, 3000, 3000);  // the bottom-right corner, far out
+    EXPECT_LE(dragged.Window().Width(), 1920);
+    EXPECT_LE(dragged.Window().Height(), 1080);
+}

@@ -70,6 +70,17 @@ TEST(LineSeriesGuides, CentredSeriesIsBoundedForRatioOne) {
     EXPECT_EQ(Only(run.Calls(HorizontalLines), {"LineTo"}).size(), 31u);
 }
 
+// Below 1 the centred series runs to its threshold (fh / 2 * 0.95^k > 11
+// for k up to 74: 75 pairs), and a factor a hair below 1 stops after as
+// many pairs as the frame has rows.
+TEST(LineSeriesGuides, CentredSeriesRunsToItsThresholdBelowOne) {
+    GuideRun run(330, 1030, 0.95);  // frame 300 x 1000
+    EXPECT_EQ(Only(run.Calls(CenterHLines), {"LineTo"}).size(), 1u + 2u * 75u);
+    GuideRun nearOne(330, 1030, 0.9999999);
+    EXPECT_EQ(Only(nearOne.Calls(CenterHLines), {"LineTo"}).size(), 1u + 2u * 1000u);
+    EXPECT_EQ(Only(nearOne.Calls(CenterVLines), {"LineTo"}).size(), 1u + 2u * 300u);
+}
+
 TEST(AngleGuides, RayEnds) {
     const struct {
         const char* name;

@@ -168,6 +168,13 @@ Rect Win32Host::DesktopRect() {
     return RectOf(r);
 }
 
+Rect Win32Host::VirtualDesktopRect() {
+    const int x = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int y = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    return Rect{x, y, x + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                y + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+}
+
 void Win32Host::MoveWindow(const Rect& rect) {
     ::MoveWindow(hwnd_, rect.left, rect.top, rect.Width(), rect.Height(), TRUE);
 }

@@ -25,6 +25,7 @@ class Win32Host : public WindowHost {
     int32_t RunModal(HostedWindow& window) override;
     Rect GetWindowRect() override;
     Rect DesktopRect() override;
+    Rect VirtualDesktopRect() override;
     void MoveWindow(const Rect& rect) override;
     void SetWindowPos(bool topmost, const Rect& rect) override;
     void SetLayeredAttributes(Colorref key, uint8_t alpha) override;
