@@ -16,6 +16,12 @@ scripts/check-format.sh
 
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
+# The fuzzers (clang's libFuzzer with AddressSanitizer and
+# UndefinedBehaviorSanitizer), fifteen seconds each: any finding fails the run.
+CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLENWICK_FUZZ=ON
+cmake --build build-fuzz -j"$(nproc)"
+scripts/run-fuzzers.sh build-fuzz -max_total_time=15
+
 # The unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer:
 # any finding fails the run.
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLENWICK_SANITIZE=ON \

@@ -10,6 +10,7 @@ PACKAGES=(
   qt6-base-dev libx11-dev libxext-dev
   xvfb xdotool imagemagick openbox x11-utils
   g++-mingw-w64-x86-64-posix wine wine64 googletest
+  clang libclang-rt-14-dev
 )
 
 missing=()

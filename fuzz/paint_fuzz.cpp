@@ -1,0 +1,28 @@
+// A decoded record painted as the window shows it, on a surface of at most
+// 320 x 240 pixels: any stored value, however odd, paints in bounded time
+// without undefined behaviour.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "platform/raster/raster_surface.h"
+#include "render/picture.h"
+#include "settings/guide_kinds_text.h"
+#include "settings/settings_codec.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    MemorySource source(std::span<const uint8_t>(data, size));
+    GridSettings record;
+    if (!DecodeSettings(source, record)) {
+        return 0;
+    }
+    GuideKindList kinds;
+    ParseGuideKinds(record.guideKindsText, kinds);
+    const int32_t w = std::clamp(record.windowWidth, 1, 320);
+    const int32_t h = std::clamp(record.windowHeight, 1, 240);
+    static RasterSurface surface(1, 1);
+    surface.Resize(w, h);
+    PaintStoredRecord(surface, record, kinds, w, h);
+    return 0;
+}

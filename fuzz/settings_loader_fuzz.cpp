@@ -1,0 +1,23 @@
+// The settings file loader on any file contents.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "settings/settings_store.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::string path = "/tmp/plenwick-fuzz-" + std::to_string(::getpid()) + ".pwk";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        return 0;
+    }
+    std::fwrite(data, 1, size, file);
+    std::fclose(file);
+    GridSettings settings;
+    GuideKindList kinds;
+    LoadSettings(path, settings, kinds);
+    return 0;
+}

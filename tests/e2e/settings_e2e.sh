@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# End-to-end test of how build/plenwick keeps its settings under Xvfb: the
+# session's changes survive SIGTERM, a failed save is shown and loses
+# nothing else, and a symlinked main file stays a link.
+# Usage: tests/e2e/settings_e2e.sh BUILD_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+build=$(cd "${1:?build folder}" && pwd)
+
+start_xvfb
+export HOME="$E2E_WORK/home"
+export XDG_CONFIG_HOME="$HOME/.config"
+export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+folder="$XDG_CONFIG_HOME/Plenwick"
+mkdir -p "$folder"
+main="$folder/gridData.pwk"
+backup="$folder/gridData2.pwk"
+
+overlay_pid=
+start_overlay() {
+  rm -f "$backup"
+  "$build/plenwick" >"$E2E_WORK/plenwick.log" 2>&1 &
+  overlay_pid=$!
+  E2E_PIDS+=("$overlay_pid")
+  wait_until 15 test -s "$backup" || fail "the backup file was not written"
+  wait_until 10 bash -c "xdotool search --onlyvisible --name '^Plenwick$'" || fail "no window"
+}
+wait_gone() {
+  wait_until 15 bash -c "! kill -0 $overlay_pid 2>/dev/null" || fail "the overlay did not end"
+}
+# Moves the window 10 pixels left with the arrow key (the pointer on its
+# left handle, which takes the keyboard).
+move_left() {
+  xdotool mousemove 105 250
+  pause
+  xdotool key Left
+  pause
+}
+
+echo "== SIGTERM keeps the session's changes"
+"$build/plenwick-settings" "$main" --guides 0 --grid 0 --size 330x330 --at 100,100
+start_overlay
+move_left
+wait_until 5 bash -c "xwininfo -id \$(xdotool search --onlyvisible --name '^Plenwick$' | head -n1) | grep -q 'Absolute upper-left X:  90'" ||
+  fail "the arrow key did not move the window"
+kill -TERM "$overlay_pid"
+wait_gone
+"$build/plenwick-settings" --print "$main" | grep -q "window 90 100 330 330" ||
+  fail "SIGTERM lost the move: $("$build/plenwick-settings" --print "$main")"
+
+echo "== a failed save is shown, the overlay runs on, nothing else is lost"
+rm -f "$main"
+mkdir "$main"  # the main file cannot be written
+"$build/plenwick-settings" "$backup" --guides 2 --grid 0 --size 330x330 --at 100,100
+cp "$backup" "$E2E_WORK/backup-before"
+"$build/plenwick" >"$E2E_WORK/plenwick.log" 2>&1 &
+overlay_pid=$!
+E2E_PIDS+=("$overlay_pid")
+wait_until 15 bash -c "xdotool search --onlyvisible --name '^Plenwick$'" || fail "no window"
+move_left
+# A few seconds after the change the main file is written, which fails.
+wait_until 15 bash -c "xdotool search --onlyvisible --name 'settings not saved'" ||
+  fail "no message about the failed save"
+kill -0 "$overlay_pid" || fail "the overlay ended"
+cmp "$backup" "$E2E_WORK/backup-before" || fail "the backup changed"
+kill -TERM "$overlay_pid"
+wait_gone
+rmdir "$main"
+
+echo "== a symlinked main file stays a link; its target gets the new bytes"
+mkdir -p "$E2E_WORK/dotfiles"
+"$build/plenwick-settings" "$E2E_WORK/dotfiles/gridData.pwk" --guides 0 --grid 0 --size 330x330 --at 100,100
+ln -s "$E2E_WORK/dotfiles/gridData.pwk" "$main"
+start_overlay
+move_left
+kill -TERM "$overlay_pid"
+wait_gone
+test -L "$main" || fail "the main file is no longer a link"
+"$build/plenwick-settings" --print "$E2E_WORK/dotfiles/gridData.pwk" | grep -q "window 90 100 330 330" ||
+  fail "the link's target did not get the new settings"
+ls "$folder" "$E2E_WORK/dotfiles" | grep -q 'pwk\.[0-9]' && fail "a temporary file was left"
+
+echo "PASS"
