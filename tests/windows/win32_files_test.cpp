@@ -70,3 +70,21 @@ TEST(Win32Files, AppDataFolderIgnoresHomeAndXdg) {
     EXPECT_EQ(folder->find("elsewhere"), std::string::npos) << *folder;
     EXPECT_NE(folder->find("Roaming"), std::string::npos) << *folder;
 }
+
+// Temporary files of saves whose process has ended go; the file itself, the
+// running process's and other files stay.
+TEST(Win32Files, StaleTemporariesAreRemoved) {
+    TempFolder temp;
+    const std::string path = temp / "gridData.pwk";
+    const std::string gone = path + ".4294967290.1234.0";
+    const std::string mine = path + "." + std::to_string(GetCurrentProcessId()) + ".1234.1";
+    const std::string other = path + ".backup";
+    for (const std::string& name : {path, gone, mine, other}) {
+        WriteBytes(name, {1});
+    }
+    RemoveStaleTemporaries(path);
+    EXPECT_FALSE(std::filesystem::exists(gone));
+    for (const std::string& name : {path, mine, other}) {
+        EXPECT_TRUE(std::filesystem::exists(name)) << name;
+    }
+}

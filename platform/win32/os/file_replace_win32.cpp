@@ -83,8 +83,13 @@ void RemoveStaleTemporaries(const std::string& path) {
         return;
     }
     do {
-        // <name>.<pid>.<tick>.<counter>, of a process that has ended.
-        const std::wstring rest = std::wstring(found.cFileName).substr(prefix.size());
+        // <name>.<pid>.<tick>.<counter>, of a process that has ended. (The
+        // pattern also finds the file itself, and short names.)
+        const std::wstring name = found.cFileName;
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) {
+            continue;
+        }
+        const std::wstring rest = name.substr(prefix.size());
         wchar_t* end = nullptr;
         const unsigned long pid = std::wcstoul(rest.c_str(), &end, 10);
         if (pid == 0 || end == rest.c_str() || *end != L'.' ||
