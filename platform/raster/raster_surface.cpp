@@ -86,9 +86,73 @@ void RasterSurface::SetPixel(int32_t x, int32_t y, Colorref color) {
     }
 }
 
+bool RasterSurface::StrokeStraight(Point from, Point to, uint32_t pixel, bool dotted) {
+    const bool horizontal = from.y == to.y;
+    if (!horizontal && from.x != to.x) {
+        return false;
+    }
+    // Steps k = 0 .. n-1 from the start pixel along the line (the end pixel
+    // is never drawn); those inside the clip, then runs of them.
+    const int64_t start = horizontal ? from.x : from.y;
+    const int64_t delta =
+        horizontal ? static_cast<int64_t>(to.x) - from.x : static_cast<int64_t>(to.y) - from.y;
+    const int64_t across = horizontal ? from.y : from.x;
+    const int64_t acrossLo = horizontal ? clip_.top : clip_.left;
+    const int64_t acrossHi = horizontal ? clip_.bottom : clip_.right;
+    const int64_t lo = horizontal ? clip_.left : clip_.top;
+    const int64_t hi = horizontal ? clip_.right : clip_.bottom;
+    if (delta == 0 || across < acrossLo || across >= acrossHi || lo >= hi) {
+        return true;
+    }
+    const int64_t n = delta > 0 ? delta : -delta;
+    const int64_t sign = delta > 0 ? 1 : -1;
+    // Position of step k: start + sign * k, inside [lo, hi).
+    int64_t kFirst = sign > 0 ? lo - start : start - (hi - 1);
+    int64_t kEnd = sign > 0 ? hi - start : start - lo + 1;
+    kFirst = std::max<int64_t>(kFirst, 0);
+    kEnd = std::min<int64_t>(kEnd, n);
+    if (kFirst >= kEnd) {
+        return true;
+    }
+    const size_t stride = static_cast<size_t>(width_);
+    const size_t step = horizontal ? 1 : stride;
+    uint32_t* origin = pixels_.data() + (horizontal ? static_cast<size_t>(across) * stride
+                                                    : static_cast<size_t>(across));
+    const auto at = [&](int64_t k) {
+        return origin + static_cast<size_t>(start + sign * k) * step;
+    };
+    if (!dotted) {
+        if (horizontal) {
+            const int64_t a = std::min(start + sign * kFirst, start + sign * (kEnd - 1));
+            std::fill(origin + a, origin + a + (kEnd - kFirst), pixel);
+        } else {
+            for (int64_t k = kFirst; k < kEnd; ++k) {
+                *at(k) = pixel;
+            }
+        }
+        return true;
+    }
+    // Dotted: 3 on, 3 off along the line from the start pixel.
+    for (int64_t k = kFirst; k < kEnd;) {
+        const int64_t phase = k % 6;
+        if (phase >= 3) {
+            k += 6 - phase;
+            continue;
+        }
+        const int64_t runEnd = std::min(k + (3 - phase), kEnd);
+        for (; k < runEnd; ++k) {
+            *at(k) = pixel;
+        }
+    }
+    return true;
+}
+
 void RasterSurface::StrokeSegment(Point from, Point to) {
     const uint32_t pixel = ToPixel(pen_.color);
     const bool dotted = pen_.style == kPsDot;
+    if (StrokeStraight(from, to, pixel, dotted)) {
+        return;
+    }
     uint32_t* pixels = pixels_.data();
     const size_t stride = static_cast<size_t>(width_);
     raster::WalkLine(from, to, clip_, [&](int32_t x, int32_t y, int64_t i) {

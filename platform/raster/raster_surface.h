@@ -56,6 +56,9 @@ class RasterSurface : public DrawSurface {
 
     void FillClipped(Rect rect, uint32_t pixel);
     void StrokeSegment(Point from, Point to);
+    // Horizontal and vertical lines as runs of pixels (the same pixels the
+    // general walk sets); false for any other line.
+    bool StrokeStraight(Point from, Point to, uint32_t pixel, bool dotted);
     void StrokeEllipse(const Rect& box);
     void StrokeFigure(const Figure& figure, bool close);
     void FillFigures(const std::vector<Figure>& figures);

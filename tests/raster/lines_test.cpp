@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/raster/line_raster.h"
 #include "raster_support.h"
 
 TEST(RasterLines, EightOctantsBothDirections) {
@@ -173,4 +174,38 @@ TEST(RasterShapes, ClipRegionBoundsEveryOperation) {
     s.SelectClipRgn(Region{Rect{-50, -50, 500, 500}});  // clipped to the buffer
     s.FillRect(Rect{-5, -5, 30, 30}, Brush{kFill});
     EXPECT_EQ(PixelsOf(s, kFill).size(), 400u);
+}
+
+// Horizontal and vertical lines are drawn as runs; they set exactly the
+// pixels the general line walk gives, solid and dotted, either way, with
+// their ends inside, outside and across the clip.
+TEST(RasterLines, StraightLinesAsRunsMatchTheWalk) {
+    const Rect clip{5, 7, 41, 33};
+    const int32_t ends[] = {-1000000, -3, 0, 4, 5, 6, 17, 40, 41, 42, 47, 1000000};
+    for (const int32_t style : {kPsSolid, kPsDot}) {
+        for (const bool horizontal : {true, false}) {
+            for (const int32_t across : {-1, 6, 7, 20, 32, 33}) {
+                for (const int32_t a : ends) {
+                    for (const int32_t b : ends) {
+                        RasterSurface s = BlankSurface(48, 40);
+                        s.SelectObject(Pen{style, 1, kInk});
+                        s.SelectClipRgn(Region{clip});
+                        const Point from = horizontal ? Point{a, across} : Point{across, a};
+                        const Point to = horizontal ? Point{b, across} : Point{across, b};
+                        s.MoveTo(from.x, from.y);
+                        s.LineTo(to.x, to.y);
+                        PixelSet walked;
+                        raster::WalkLine(from, to, clip, [&](int32_t x, int32_t y, int64_t i) {
+                            if (style == kPsSolid || i % 6 < 3) {
+                                walked.insert({x, y});
+                            }
+                        });
+                        ASSERT_EQ(PixelsOf(s, kInk), walked)
+                            << (horizontal ? "horizontal " : "vertical ") << across << ": " << a
+                            << " to " << b << (style == kPsDot ? " dotted" : "");
+                    }
+                }
+            }
+        }
+    }
 }
