@@ -1,9 +1,14 @@
 // The software raster on a full window: a plain fill of the buffer as the
-// baseline, and a scene of fill, 200 long lines, 30 ellipses and 100 labels.
+// baseline, a scene of fill, 200 long lines, 30 ellipses and 100 labels, and
+// the overlay's own repaint (all guides, the 10 px grid in dotted lines or
+// dots) into a surface that is reused as the Linux host reuses its own.
 #include <benchmark/benchmark.h>
 
 #include "common/number_text.h"
 #include "platform/raster/raster_surface.h"
+#include "render/picture.h"
+#include "settings/settings_store.h"
+#include "settings/value_tables.h"
 
 namespace {
 
@@ -68,7 +73,32 @@ void BM_FullScene(benchmark::State& state) {
     }
 }
 
+// Arguments: width, height, grid style (0 dotted lines, 1 dots).
+void BM_OverlayRepaint(benchmark::State& state) {
+    const auto w = static_cast<int32_t>(state.range(0));
+    const auto h = static_cast<int32_t>(state.range(1));
+    GridSettings s;
+    ApplyDefaults(s, Rect{0, 0, w, h});
+    s.gridChoice = 10;
+    s.gridStyle = static_cast<uint8_t>(state.range(2));
+    GuideKindList kinds;
+    for (int32_t k = 0; k < kGuideKindCount; ++k) {
+        kinds.push_back(k);
+    }
+    RasterSurface surface(w, h);
+    for (auto _ : state) {
+        PaintStoredRecord(surface, s, kinds, w, h);
+        benchmark::DoNotOptimize(surface.Pixels());
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_OverlayRepaint)
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
+    ->Args({3840, 2160, 0})
+    ->Args({3840, 2160, 1})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainFill)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullScene)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/raster/ellipse_raster.h"
+#include "platform/raster/fill_row.h"
 #include "platform/raster/raster_surface.h"
 
 void RasterSurface::BeginPath() {
@@ -63,7 +64,7 @@ void RasterSurface::FillFigures(const std::vector<Figure>& figures) {
             raster::ForEachEllipseFillSpan(
                 figure.box, clip_, [&](int32_t y, int32_t x0, int32_t x1) {
                     uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
-                    std::fill(row + x0, row + x1 + 1, pixel);
+                    raster::FillRow(row + x0, static_cast<size_t>(x1 - x0 + 1), pixel);
                 });
             continue;
         }
@@ -103,7 +104,10 @@ void RasterSurface::FillFigures(const std::vector<Figure>& figures) {
             const double x1 =
                 std::min(std::ceil(crossings[i + 1]), static_cast<double>(clip_.right));
             if (x0 < x1) {
-                std::fill(row + static_cast<int64_t>(x0), row + static_cast<int64_t>(x1), pixel);
+                raster::FillRow(
+                    row + static_cast<int64_t>(x0),
+                    static_cast<size_t>(static_cast<int64_t>(x1) - static_cast<int64_t>(x0)),
+                    pixel);
             }
         }
     }

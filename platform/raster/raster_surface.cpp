@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/raster/ellipse_raster.h"
+#include "platform/raster/fill_row.h"
 #include "platform/raster/line_raster.h"
 #include "platform/raster/path_ellipse.h"
 
@@ -61,7 +62,7 @@ void RasterSurface::FillClipped(Rect rect, uint32_t pixel) {
     rect = Intersect(rect, clip_);
     for (int32_t y = rect.top; y < rect.bottom; ++y) {
         uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
-        std::fill(row + rect.left, row + rect.right, pixel);
+        raster::FillRow(row + rect.left, static_cast<size_t>(rect.right - rect.left), pixel);
     }
 }
 
@@ -124,7 +125,7 @@ bool RasterSurface::StrokeStraight(Point from, Point to, uint32_t pixel, bool do
     if (!dotted) {
         if (horizontal) {
             const int64_t a = std::min(start + sign * kFirst, start + sign * (kEnd - 1));
-            std::fill(origin + a, origin + a + (kEnd - kFirst), pixel);
+            raster::FillRow(origin + a, static_cast<size_t>(kEnd - kFirst), pixel);
         } else {
             for (int64_t k = kFirst; k < kEnd; ++k) {
                 *at(k) = pixel;
@@ -239,7 +240,7 @@ void RasterSurface::Ellipse(int32_t left, int32_t top, int32_t right, int32_t bo
     const uint32_t fill = ToPixel(brush_.color);
     raster::ForEachEllipseFillSpan(figure.box, clip_, [&](int32_t y, int32_t x0, int32_t x1) {
         uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
-        std::fill(row + x0, row + x1 + 1, fill);
+        raster::FillRow(row + x0, static_cast<size_t>(x1 - x0 + 1), fill);
     });
     StrokeEllipse(figure.box);
 }
@@ -248,6 +249,6 @@ void RasterSurface::StrokeEllipse(const Rect& box) {
     const uint32_t pixel = ToPixel(pen_.color);
     raster::ForEachEllipseOutlineSpan(box, clip_, [&](int32_t y, int32_t x0, int32_t x1) {
         uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
-        std::fill(row + x0, row + x1 + 1, pixel);
+        raster::FillRow(row + x0, static_cast<size_t>(x1 - x0 + 1), pixel);
     });
 }

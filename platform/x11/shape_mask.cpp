@@ -5,6 +5,9 @@
 #include <X11/extensions/shape.h>
 
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 std::vector<uint8_t> BuildShapeMask(const uint32_t* pixels, int32_t width, int32_t height,
                                     uint32_t keyPixel) {
@@ -14,6 +17,20 @@ std::vector<uint8_t> BuildShapeMask(const uint32_t* pixels, int32_t width, int32
         const uint32_t* row = pixels + static_cast<size_t>(y) * width;
         uint8_t* out = mask.data() + static_cast<size_t>(y) * stride;
         int32_t x = 0;
+#if defined(__SSE2__)
+        // Four pixels a compare, eight a byte.
+        const __m128i colour = _mm_set1_epi32(0x00FFFFFF);
+        const __m128i key = _mm_set1_epi32(static_cast<int>(keyPixel & 0x00FFFFFFu));
+        for (; x + 8 <= width; x += 8) {
+            const __m128i a =
+                _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)), colour);
+            const __m128i b = _mm_and_si128(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x + 4)), colour);
+            const int keyA = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, key)));
+            const int keyB = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(b, key)));
+            out[x >> 3] = static_cast<uint8_t>(~(keyA | (keyB << 4)));
+        }
+#endif
         // Eight pixels per byte; the key is compared ignoring the alpha byte.
         for (; x + 8 <= width; x += 8) {
             uint8_t bits = 0;
