@@ -88,13 +88,15 @@ void BM_PresentMaskAndShape(benchmark::State& state) {
         state.SkipWithError("no X display");
         return;
     }
-    ApplyShapeMask(window.Display(), window.Id(),
-                   BuildShapeMask(pictures[0].data(), w, h, kKeyPixel), w, h);
+    const auto first = BuildShapeMask(pictures[0].data(), w, h, kKeyPixel);
+    ApplyShapeMask(window.Display(), window.Id(), first,
+                   InputMask(first, w, h, kBand, kBand, w - kBand, h - kBand), w, h);
     window.Map();
     int next = 1;
     for (auto _ : state) {
         const auto mask = BuildShapeMask(pictures[next].data(), w, h, kKeyPixel);
-        ApplyShapeMask(window.Display(), window.Id(), mask, w, h);
+        ApplyShapeMask(window.Display(), window.Id(), mask,
+                       InputMask(mask, w, h, kBand, kBand, w - kBand, h - kBand), w, h);
         window.Sync();  // the server has applied the shape
         next = 1 - next;
     }

@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <QWheelEvent>
 
+#include "frame/frame_layout.h"
 #include "host/app_data_folder.h"
 #include "platform/qt/qt_about_box.h"
 #include "platform/qt/qt_keys.h"
@@ -199,7 +200,12 @@ void QtHost::Present() {
     auto mask = BuildShapeMask(surface_.Pixels(), surface_.Width(), surface_.Height(),
                                RasterSurface::ToPixel(key_));
     if (mask != shownMask_ || surface_.Width() != shownMaskWidth_) {
-        ApplyShapeMask(X11Display(), widget_->winId(), mask, surface_.Width(), surface_.Height());
+        // The frame's inner area passes every click through, lines and all;
+        // the ruler band takes the pointer where it is painted.
+        const int32_t w = surface_.Width();
+        const int32_t h = surface_.Height();
+        const auto input = InputMask(mask, w, h, kBand, kBand, w - kBand, h - kBand);
+        ApplyShapeMask(X11Display(), widget_->winId(), mask, input, w, h);
         shownMask_ = std::move(mask);
         shownMaskWidth_ = surface_.Width();
     }

@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/shape.h>
 
+#include <algorithm>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -48,18 +49,36 @@ std::vector<uint8_t> BuildShapeMask(const uint32_t* pixels, int32_t width, int32
     return mask;
 }
 
+std::vector<uint8_t> InputMask(std::vector<uint8_t> mask, int32_t width, int32_t height,
+                               int32_t innerLeft, int32_t innerTop, int32_t innerRight,
+                               int32_t innerBottom) {
+    const size_t stride = (static_cast<size_t>(width) + 7) / 8;
+    const int32_t left = std::max(innerLeft, 0);
+    const int32_t right = std::min(innerRight, width);
+    for (int32_t y = std::max(innerTop, 0); y < std::min(innerBottom, height); ++y) {
+        uint8_t* row = mask.data() + static_cast<size_t>(y) * stride;
+        for (int32_t x = left; x < right; ++x) {
+            row[x >> 3] &= static_cast<uint8_t>(~(1u << (x & 7)));
+        }
+    }
+    return mask;
+}
+
 void ApplyShapeMask(void* display, unsigned long window, const std::vector<uint8_t>& mask,
-                    int32_t width, int32_t height) {
+                    const std::vector<uint8_t>& inputMask, int32_t width, int32_t height) {
     auto* dpy = static_cast<Display*>(display);
     if (dpy == nullptr || width <= 0 || height <= 0) {
         return;
     }
-    const Pixmap bitmap =
-        XCreateBitmapFromData(dpy, window, reinterpret_cast<const char*>(mask.data()),
-                              static_cast<unsigned>(width), static_cast<unsigned>(height));
-    XShapeCombineMask(dpy, window, ShapeBounding, 0, 0, bitmap, ShapeSet);
-    XShapeCombineMask(dpy, window, ShapeInput, 0, 0, bitmap, ShapeSet);
-    XFreePixmap(dpy, bitmap);
+    const auto apply = [&](const std::vector<uint8_t>& bits, int kind) {
+        const Pixmap bitmap =
+            XCreateBitmapFromData(dpy, window, reinterpret_cast<const char*>(bits.data()),
+                                  static_cast<unsigned>(width), static_cast<unsigned>(height));
+        XShapeCombineMask(dpy, window, kind, 0, 0, bitmap, ShapeSet);
+        XFreePixmap(dpy, bitmap);
+    };
+    apply(mask, ShapeBounding);
+    apply(inputMask, ShapeInput);
     XFlush(dpy);
 }
 

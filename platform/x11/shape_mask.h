@@ -11,10 +11,17 @@
 std::vector<uint8_t> BuildShapeMask(const uint32_t* pixels, int32_t width, int32_t height,
                                     uint32_t keyPixel);
 
-// Applies the mask to the window's bounding and input shapes. `display` is
+// The input mask from the shape mask: the pixels inside `inner` (the frame's
+// inner area) cleared, so that every click and wheel there, on a line or
+// not, reaches the window beneath; the band keeps the colour-key rule.
+std::vector<uint8_t> InputMask(std::vector<uint8_t> mask, int32_t width, int32_t height,
+                               int32_t innerLeft, int32_t innerTop, int32_t innerRight,
+                               int32_t innerBottom);
+
+// Applies the masks to the window's bounding and input shapes. `display` is
 // an Xlib Display*, `window` an X window id.
 void ApplyShapeMask(void* display, unsigned long window, const std::vector<uint8_t>& mask,
-                    int32_t width, int32_t height);
+                    const std::vector<uint8_t>& inputMask, int32_t width, int32_t height);
 
 // Asks the window manager to keep the window above others, or not, without
 // moving it (_NET_WM_STATE_ABOVE); without a window manager the window is

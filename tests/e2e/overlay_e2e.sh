@@ -91,6 +91,13 @@ xdotool mousemove 180 180
 pause
 xdotool click 1
 wait_until 5 grep -q ButtonPress "$E2E_WORK/xev.log" || fail "the click did not reach the window beneath"
+# Also on a guide line inside the frame: the inner area passes every click.
+presses=$(grep -c ButtonPress "$E2E_WORK/xev.log")
+xdotool mousemove 215 180
+pause
+xdotool click 1
+wait_until 5 bash -c "[ \$(grep -c ButtonPress '$E2E_WORK/xev.log') -gt $presses ]" ||
+  fail "a click on a line inside the frame did not reach the window beneath"
 
 echo "== hover mark, right click menu, Lines > Spiral 90 by keyboard"
 [ "$(pixel_at "$shot" 181 181)" = ffffff ] || fail "spiral pixel taken before the command"

@@ -56,3 +56,20 @@ TEST(ShapeMask, KeyComparedWithoutAlpha) {
         EXPECT_TRUE(Kept(mask, width, width - 1, 0));
     }
 }
+
+// The input shape: the band keeps its painted pixels, the frame's inner area
+// takes none, lines included.
+TEST(ShapeMask, InputMaskLeavesTheInnerAreaToTheWindowBeneath) {
+    const int32_t width = 40;
+    const int32_t height = 30;
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, 0xFF000000u);  // all painted
+    const auto shape = BuildShapeMask(pixels.data(), width, height, kKey);
+    const auto input = InputMask(shape, width, height, 15, 15, width - 15, height - 15);
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            const bool inner = x >= 15 && x < width - 15 && y >= 15 && y < height - 15;
+            EXPECT_EQ(Kept(input, width, x, y), !inner) << x << "," << y;
+            EXPECT_TRUE(Kept(shape, width, x, y)) << "the picture shows everywhere";
+        }
+    }
+}
