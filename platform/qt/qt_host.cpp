@@ -49,7 +49,24 @@ void OverlayWidget::paintEvent(QPaintEvent* /*event*/) {
     const QImage image(reinterpret_cast<const uchar*>(s.Pixels()), s.Width(), s.Height(),
                        static_cast<qsizetype>(s.Width()) * 4, QImage::Format_RGB32);
     QPainter painter(this);
-    painter.drawImage(0, 0, image);
+    if (!host_.Composited()) {
+        painter.drawImage(0, 0, image);
+        return;
+    }
+    // Key pixels fully transparent, all others opaque in their exact colour.
+    if (transparent_.size() != image.size()) {
+        transparent_ = QImage(image.size(), QImage::Format_ARGB32_Premultiplied);
+    }
+    const uint32_t key = host_.KeyPixel() & 0x00FFFFFFu;
+    const auto* from = s.Pixels();
+    auto* to = reinterpret_cast<uint32_t*>(transparent_.bits());
+    const size_t count = static_cast<size_t>(s.Width()) * s.Height();
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t p = from[i] & 0x00FFFFFFu;
+        to[i] = p == key ? 0u : (p | 0xFF000000u);
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, transparent_);
 }
 
 void OverlayWidget::mousePressEvent(QMouseEvent* event) {
@@ -110,7 +127,13 @@ void OverlayWidget::closeEvent(QCloseEvent* event) {
     }
 }
 
-QtHost::QtHost() : widget_(std::make_unique<OverlayWidget>(*this)) {}
+QtHost::QtHost() : widget_(std::make_unique<OverlayWidget>(*this)) {
+    // Decided before the native window exists: its visual depends on it.
+    composited_ = CompositorRunning(X11Display());
+    if (composited_) {
+        widget_->setAttribute(Qt::WA_TranslucentBackground);
+    }
+}
 
 QtHost::~QtHost() = default;
 
@@ -205,7 +228,11 @@ void QtHost::Present() {
         const int32_t w = surface_.Width();
         const int32_t h = surface_.Height();
         const auto input = InputMask(mask, w, h, kBand, kBand, w - kBand, h - kBand);
-        ApplyShapeMask(X11Display(), widget_->winId(), mask, input, w, h);
+        if (composited_) {
+            ApplyInputShape(X11Display(), widget_->winId(), input, w, h);
+        } else {
+            ApplyShapeMask(X11Display(), widget_->winId(), mask, input, w, h);
+        }
         shownMask_ = std::move(mask);
         shownMaskWidth_ = surface_.Width();
     }

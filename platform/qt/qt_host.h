@@ -32,6 +32,8 @@ class OverlayWidget : public QWidget {
 
   private:
     QtHost& host_;
+    // The picture with its key pixels transparent, for a composited window.
+    QImage transparent_;
 };
 
 class QtHost : public WindowHost {
@@ -41,6 +43,10 @@ class QtHost : public WindowHost {
 
     HostedWindow* Window() const { return window_; }
     const RasterSurface& Surface() const { return surface_; }
+    // A compositing manager runs: the window is 32-bit and see-through by
+    // its transparent pixels, with no bounding shape.
+    bool Composited() const { return composited_; }
+    uint32_t KeyPixel() const { return RasterSurface::ToPixel(key_); }
     // The program is asked to stop: the window closes as its Close does.
     void RequestClose() {
         if (window_ != nullptr) {
@@ -98,6 +104,7 @@ class QtHost : public WindowHost {
     std::map<CursorHandle, QCursor> cursors_;
     CursorHandle shownCursor_ = 0;
     bool topmost_ = false;
+    bool composited_ = false;
     bool shown_ = false;
     int32_t modalResult_ = 0;
 };

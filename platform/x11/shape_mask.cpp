@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -79,6 +80,29 @@ void ApplyShapeMask(void* display, unsigned long window, const std::vector<uint8
     };
     apply(mask, ShapeBounding);
     apply(inputMask, ShapeInput);
+    XFlush(dpy);
+}
+
+bool CompositorRunning(void* display) {
+    auto* dpy = static_cast<Display*>(display);
+    if (dpy == nullptr) {
+        return false;
+    }
+    const std::string name = "_NET_WM_CM_S" + std::to_string(DefaultScreen(dpy));
+    return XGetSelectionOwner(dpy, XInternAtom(dpy, name.c_str(), False)) != None;
+}
+
+void ApplyInputShape(void* display, unsigned long window, const std::vector<uint8_t>& inputMask,
+                     int32_t width, int32_t height) {
+    auto* dpy = static_cast<Display*>(display);
+    if (dpy == nullptr || width <= 0 || height <= 0) {
+        return;
+    }
+    const Pixmap bitmap =
+        XCreateBitmapFromData(dpy, window, reinterpret_cast<const char*>(inputMask.data()),
+                              static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XShapeCombineMask(dpy, window, ShapeInput, 0, 0, bitmap, ShapeSet);
+    XFreePixmap(dpy, bitmap);
     XFlush(dpy);
 }
 

@@ -18,6 +18,15 @@ std::vector<uint8_t> InputMask(std::vector<uint8_t> mask, int32_t width, int32_t
                                int32_t innerLeft, int32_t innerTop, int32_t innerRight,
                                int32_t innerBottom);
 
+// Whether a compositing manager runs on the display's default screen (the
+// _NET_WM_CM_Sn selection has an owner).
+bool CompositorRunning(void* display);
+
+// Applies only the input shape: with a compositor, see-through pixels are
+// transparent in a 32-bit window and no bounding shape is needed.
+void ApplyInputShape(void* display, unsigned long window, const std::vector<uint8_t>& inputMask,
+                     int32_t width, int32_t height);
+
 // Applies the masks to the window's bounding and input shapes. `display` is
 // an Xlib Display*, `window` an X window id.
 void ApplyShapeMask(void* display, unsigned long window, const std::vector<uint8_t>& mask,

@@ -55,6 +55,18 @@ start_openbox() {
   fi
 }
 
+# A compositing manager: the overlay then uses a 32-bit window whose key
+# pixels are transparent, without a bounding shape. xcompmgr takes the
+# _NET_WM_CM_S0 selection as it starts; the overlay's depth check tells if
+# it was not yet there.
+start_xcompmgr() {
+  [[ "$(xdpyinfo -queryExtensions)" == *Composite* ]] || fail "no Composite extension"
+  xcompmgr >"$E2E_WORK/xcompmgr.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_until 20 pgrep -x xcompmgr || fail "xcompmgr did not start"
+  sleep 0.5
+}
+
 # A white window beneath the overlay that logs its button presses.
 start_window_beneath() {
   xev -geometry 900x700+0+0 -event button >"$E2E_WORK/xev.log" 2>&1 &

@@ -10,6 +10,8 @@ wm=${2:-none}
 start_xvfb
 if [ "$wm" = openbox ]; then
   start_openbox
+elif [ "$wm" = xcompmgr ]; then
+  start_xcompmgr
 fi
 start_window_beneath
 
@@ -43,8 +45,18 @@ start_overlay() {
   # The first picture is on screen once a frame pixel shows.
   wait_until 10 frame_shows || fail "the overlay is not on screen"
 }
+# The outline pixel in the line colour; with blended=1 (a compositor showing
+# the opacity) anything between it and the white window beneath.
+blended=0
 frame_shows() {
-  screenshot "$shot" && [ "$(pixel_at "$shot" "$outline_x" "$outline_y")" = "$red" ]
+  screenshot "$shot" || return 1
+  local pixel
+  pixel=$(pixel_at "$shot" "$outline_x" "$outline_y")
+  if [ "$blended" = 1 ]; then
+    [ "$pixel" != ffffff ] && [ "$pixel" != "$red" ]
+  else
+    [ "$pixel" = "$red" ]
+  fi
 }
 # Screen pixel checks with a deadline, for what a repaint shows.
 pixel_becomes() {
@@ -76,6 +88,12 @@ window_geometry() {
 
 echo "== start-up, lines and see-through inside ($wm)"
 start_overlay 114 200
+depth=$(xwininfo -id "$(overlay_window)" | awk '/Depth:/{print $2}')
+if [ "$wm" = xcompmgr ]; then
+  [ "$depth" = 32 ] || fail "with a compositor the window is not 32-bit (depth $depth)"
+else
+  [ "$depth" = 24 ] || fail "without a compositor the window is not the screen's depth ($depth)"
+fi
 screenshot "$shot"
 for point in "215 150" "315 150" "150 215" "150 315" "215 400" "400 315"; do
   set -- $point
@@ -257,6 +275,8 @@ cmp "$main" "$E2E_WORK/after-close.pwk" || fail "Alt+F4 stored something else th
 
 echo "== the transparency level reaches the window's opacity property"
 "$build/plenwick-settings" "$main" --guides 0 --grid 0 --size 330x330 --at 100,100 --transparency 7
+# Only a compositor shows the opacity: the outline blends with the window beneath.
+[ "$wm" = xcompmgr ] && blended=1
 start_overlay 114 200
 # 77 of 255 as the window manager's 32-bit opacity: 0x4d4d4d4d.
 xprop -id "$(overlay_window)" _NET_WM_WINDOW_OPACITY | grep -q 1296911693 ||
