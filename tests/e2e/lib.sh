@@ -47,12 +47,22 @@ start_xvfb() {
 }
 
 start_openbox() {
-  openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
-  E2E_PIDS+=($!)
-  if ! wait_until 60 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then
+  # On a loaded machine openbox can fail to reach a display that answers a
+  # moment later; it is started again then, a few times.
+  local attempt pid
+  for attempt in 1 2 3; do
+    wait_until 10 xdpyinfo || fail "X server $DISPLAY does not answer"
+    openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+    pid=$!
+    E2E_PIDS+=("$pid")
+    if wait_until 60 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || ! kill -0 $pid"; then
+      if kill -0 "$pid" 2>/dev/null; then
+        return 0
+      fi
+    fi
     cat "$E2E_WORK/openbox.log" >&2
-    fail "openbox did not start"
-  fi
+  done
+  fail "openbox did not start"
 }
 
 # A compositing manager: the overlay then uses a 32-bit window whose key
