@@ -65,21 +65,28 @@ std::vector<uint8_t> InputMask(std::vector<uint8_t> mask, int32_t width, int32_t
     return mask;
 }
 
+namespace {
+
+// One shape of the window (bounding or input) from a 1-bit mask.
+void SetShape(Display* dpy, unsigned long window, const std::vector<uint8_t>& bits, int kind,
+              int32_t width, int32_t height) {
+    const Pixmap bitmap =
+        XCreateBitmapFromData(dpy, window, reinterpret_cast<const char*>(bits.data()),
+                              static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XShapeCombineMask(dpy, window, kind, 0, 0, bitmap, ShapeSet);
+    XFreePixmap(dpy, bitmap);
+}
+
+}  // namespace
+
 void ApplyShapeMask(void* display, unsigned long window, const std::vector<uint8_t>& mask,
                     const std::vector<uint8_t>& inputMask, int32_t width, int32_t height) {
     auto* dpy = static_cast<Display*>(display);
     if (dpy == nullptr || width <= 0 || height <= 0) {
         return;
     }
-    const auto apply = [&](const std::vector<uint8_t>& bits, int kind) {
-        const Pixmap bitmap =
-            XCreateBitmapFromData(dpy, window, reinterpret_cast<const char*>(bits.data()),
-                                  static_cast<unsigned>(width), static_cast<unsigned>(height));
-        XShapeCombineMask(dpy, window, kind, 0, 0, bitmap, ShapeSet);
-        XFreePixmap(dpy, bitmap);
-    };
-    apply(mask, ShapeBounding);
-    apply(inputMask, ShapeInput);
+    SetShape(dpy, window, mask, ShapeBounding, width, height);
+    SetShape(dpy, window, inputMask, ShapeInput, width, height);
     XFlush(dpy);
 }
 
@@ -98,11 +105,7 @@ void ApplyInputShape(void* display, unsigned long window, const std::vector<uint
     if (dpy == nullptr || width <= 0 || height <= 0) {
         return;
     }
-    const Pixmap bitmap =
-        XCreateBitmapFromData(dpy, window, reinterpret_cast<const char*>(inputMask.data()),
-                              static_cast<unsigned>(width), static_cast<unsigned>(height));
-    XShapeCombineMask(dpy, window, ShapeInput, 0, 0, bitmap, ShapeSet);
-    XFreePixmap(dpy, bitmap);
+    SetShape(dpy, window, inputMask, ShapeInput, width, height);
     XFlush(dpy);
 }
 

@@ -93,6 +93,20 @@ screenshot() {
   import -window root "$1"
 }
 
+# The overlay window's place and size: "x y width height".
+window_geometry() {
+  xwininfo -id "$(overlay_window)" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+    /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+}
+geometry_becomes() {
+  [ "$(window_geometry)" = "$1" ]
+}
+# Whether the screen pixel at ($1, $2) shows colour $3 (rrggbb); for
+# polling what a repaint shows. The screenshot goes to $shot.
+pixel_becomes() {
+  screenshot "$shot" && [ "$(pixel_at "$shot" "$1" "$2")" = "$3" ]
+}
+
 # The pixel at (x, y) of a screenshot as rrggbb.
 pixel_at() {
   convert "$1" -format "%[hex:p{$2,$3}]" info: | tr 'A-F' 'a-f' | cut -c1-6

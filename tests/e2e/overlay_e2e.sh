@@ -59,10 +59,6 @@ frame_shows() {
   fi
 }
 # Screen pixel checks with a deadline, for what a repaint shows.
-pixel_becomes() {
-  local x=$1 y=$2 colour=$3
-  screenshot "$shot" && [ "$(pixel_at "$shot" "$x" "$y")" = "$colour" ]
-}
 wait_gone() {
   wait_until 15 bash -c "! kill -0 $overlay_pid" || fail "the overlay did not end"
 }
@@ -78,12 +74,6 @@ menu_at_left_handle() {
   wait_until 5 bash -c "[ \$(xdotool search --onlyvisible --class plenwick | wc -l) -ge 2 ]" ||
     fail "the popup menu did not open at the left handle"
   pause
-}
-window_geometry() {
-  local id
-  id=$(overlay_window)
-  xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-    /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
 }
 
 echo "== start-up, lines and see-through inside ($wm)"
@@ -183,9 +173,6 @@ read -r left top width height < <(window_geometry)
 [ "$left $top $width $height" = "150 120 370 362" ] || fail "moved to $left $top $width $height"
 
 echo "== arrows move by 10 (by 1 with Ctrl), plus and minus resize by 1"
-geometry_becomes() {
-  [ "$(window_geometry)" = "$1" ]
-}
 # Presses the keys and waits for the window's place and size.
 keys_give() {
   local keys=$1 expected=$2

@@ -26,16 +26,6 @@ red=f00000
 overlay_window() {
   xdotool search --onlyvisible --class 'plenwick.exe' 2>/dev/null | head -n1
 }
-window_geometry() {
-  xwininfo -id "$(overlay_window)" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-    /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
-}
-geometry_becomes() {
-  [ "$(window_geometry)" = "$1" ]
-}
-pixel_becomes() {
-  screenshot "$shot" && [ "$(pixel_at "$shot" "$1" "$2")" = "$3" ]
-}
 visible_windows() {
   xdotool search --onlyvisible --name '' 2>/dev/null | wc -l
 }

@@ -66,8 +66,8 @@ class Win32LinkWindow : public LinkWindow, public LinkCanvas {
         info.lpszText = tipText_.data();
         SendMessageA(tooltip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info));
     }
-    void SetFont(bool hoverFont, bool redraw) override {
-        hover_ = hoverFont;
+    // The link draws with the font it is given (LinkCanvas::DrawText).
+    void SetFont(bool /*hoverFont*/, bool redraw) override {
         if (redraw) {
             InvalidateRect(control_, nullptr, TRUE);
         }
@@ -124,7 +124,6 @@ class Win32LinkWindow : public LinkWindow, public LinkCanvas {
     HWND tooltip_ = nullptr;
     HDC dc_ = nullptr;
     CSimpleLink* link_ = nullptr;
-    bool hover_ = false;
     std::string tipText_;
 };
 
