@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QUrl>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include "frame/frame_layout.h"
 #include "host/app_data_folder.h"
@@ -120,6 +121,17 @@ void OverlayWidget::keyPressEvent(QKeyEvent* event) {
     host_.Window()->OnKeyDown(KeyOfQt(event->key()));
 }
 
+bool OverlayWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && windowHandle() != nullptr && watched == windowHandle()) {
+        const bool exposed = windowHandle()->isExposed();
+        if (exposed && !exposed_) {
+            host_.OnExposed();
+        }
+        exposed_ = exposed;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void OverlayWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (host_.Window() != nullptr) {
@@ -183,6 +195,7 @@ void QtHost::SetWindowPos(bool topmost, const Rect& rect) {
         // windows beneath are never exposed through a full rectangle first.
         widget_->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
         widget_->winId();
+        widget_->windowHandle()->installEventFilter(widget_.get());
         Paint();
         Present();
         widget_->show();
@@ -215,6 +228,17 @@ void QtHost::Paint() {
     if (window_ != nullptr) {
         window_->OnEraseBkgnd(surface_);
     }
+}
+
+void QtHost::OnExposed() {
+    // A window manager copies the client's shapes to its frame when told of
+    // a change; one that reads only the bounding shape when it takes the
+    // window over would leave the frame's input region as the bounding shape,
+    // catching clicks on the lines inside the frame. Setting the shapes again
+    // once mapped tells it.
+    shownMask_.clear();
+    shownMaskWidth_ = 0;
+    Present();
 }
 
 void QtHost::Present() {

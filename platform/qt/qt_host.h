@@ -29,9 +29,12 @@ class OverlayWidget : public QWidget {
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Watches the native window's exposure (see QtHost::OnExposed).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QtHost& host_;
+    bool exposed_ = false;
     // The picture with its key pixels transparent, for a composited window.
     QImage transparent_;
 };
@@ -54,6 +57,9 @@ class QtHost : public WindowHost {
         }
     }
     // The desktop session ends: the window stores its settings.
+    // The native window became visible: a window manager that manages it
+    // now sees the shapes, which it may not have read at managing.
+    void OnExposed();
     void EndSession() {
         if (window_ != nullptr) {
             window_->OnEndSession();
