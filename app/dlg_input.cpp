@@ -56,13 +56,19 @@ void CPlenwickDlg::OnMouseMove(uint32_t /*flags*/, Point p) {
                                          MaxSize()});
         dragOrigin = host_.GetCursorPos();
     }
+    const bool sizeChanges =
+        next.Width() != windowRect.Width() || next.Height() != windowRect.Height();
     ApplyWindowRect(next);
     UpdateLayout();
     if (!settings.aspectLocked) {
         settings.customAspect =
             static_cast<double>(frameRect.Width()) / static_cast<double>(frameRect.Height());
     }
-    host_.RedrawWindow();
+    // The picture depends on the window's size only: a move shows the same
+    // picture elsewhere.
+    if (sizeChanges) {
+        host_.RedrawWindow();
+    }
 }
 
 void CPlenwickDlg::OnLButtonUp(uint32_t /*flags*/, Point p) {

@@ -149,6 +149,7 @@ class CPlenwickDlg : public HostedWindow {
     MenuSet Menus();
     PaintStyle Style() const;
     void ShowPopupMenu(Point screen);
+    void RepaintHoverMarks(int32_t gone, int32_t shown);
     // Moves and sizes the window when the size can be shown at all.
     bool ApplyWindowRect(const Rect& rect);
     // The largest window the screens can show.

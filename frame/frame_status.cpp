@@ -38,6 +38,41 @@ std::string RatioText(int32_t index, const GridSettings& settings) {
     return {};
 }
 
+Rect HoverMarkRect(const FrameLayout& layout, int32_t w, int32_t h, int32_t handle) {
+    // The triangles and boxes that PaintFrameAndStatus draws, with a pixel
+    // to spare on every side.
+    Rect mark;
+    switch (handle) {
+        case HandleTopLeft:
+            mark = Rect{3, 3, 14, 14};
+            break;
+        case HandleTopRight:
+            mark = Rect{w - 13, 3, w - 2, 14};
+            break;
+        case HandleBottomLeft:
+            mark = Rect{3, h - 13, 14, h - 2};
+            break;
+        case HandleBottomRight:
+            mark = Rect{w - 13, h - 13, w - 2, h - 2};
+            break;
+        case HandleTop:
+            mark = layout.handleTop;
+            break;
+        case HandleRight:
+            mark = layout.handleRight;
+            break;
+        case HandleBottom:
+            mark = layout.handleBottom;
+            break;
+        case HandleLeft:
+            mark = layout.handleLeft;
+            break;
+        default:
+            return Rect{};
+    }
+    return mark.Inflated(1);
+}
+
 void PaintFrameAndStatus(DrawSurface& dc, const GridSettings& settings, const FrameLayout& layout,
                          int32_t w, int32_t h, int32_t hoverHandle, const PaintStyle& style) {
     const Colorref lineColor = style.lineColor;

@@ -86,6 +86,12 @@ class WindowHost {
     // Repaints the whole window synchronously: the window's OnEraseBkgnd has
     // run and the picture is presented when this returns.
     virtual void RedrawWindow() = 0;
+    // Repaints the part of the window inside `client` (client coordinates);
+    // the rest of the picture stays as it is. A host may repaint more.
+    virtual void RedrawRect(const Rect& client) {
+        (void)client;
+        RedrawWindow();
+    }
 
     virtual void SetTimer(uint32_t id, uint32_t milliseconds) = 0;
     virtual void KillTimer(uint32_t id) = 0;

@@ -42,16 +42,17 @@ OverlayWidget::OverlayWidget(QtHost& host)
     setWindowTitle("Plenwick");
 }
 
-void OverlayWidget::paintEvent(QPaintEvent* /*event*/) {
+void OverlayWidget::paintEvent(QPaintEvent* event) {
     const RasterSurface& s = host_.Surface();
     if (s.Width() == 0 || s.Height() == 0) {
         return;
     }
     const QImage image(reinterpret_cast<const uchar*>(s.Pixels()), s.Width(), s.Height(),
                        static_cast<qsizetype>(s.Width()) * 4, QImage::Format_RGB32);
+    const QRect part = event->rect().intersected(image.rect());
     QPainter painter(this);
     if (!host_.Composited()) {
-        painter.drawImage(0, 0, image);
+        painter.drawImage(part, image, part);
         return;
     }
     // Key pixels fully transparent, all others opaque in their exact colour.
@@ -59,15 +60,16 @@ void OverlayWidget::paintEvent(QPaintEvent* /*event*/) {
         transparent_ = QImage(image.size(), QImage::Format_ARGB32_Premultiplied);
     }
     const uint32_t key = host_.KeyPixel() & 0x00FFFFFFu;
-    const auto* from = s.Pixels();
-    auto* to = reinterpret_cast<uint32_t*>(transparent_.bits());
-    const size_t count = static_cast<size_t>(s.Width()) * s.Height();
-    for (size_t i = 0; i < count; ++i) {
-        const uint32_t p = from[i] & 0x00FFFFFFu;
-        to[i] = p == key ? 0u : (p | 0xFF000000u);
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        const auto* from = s.Pixels() + static_cast<size_t>(y) * s.Width();
+        auto* to = reinterpret_cast<uint32_t*>(transparent_.scanLine(y));
+        for (int x = part.left(); x <= part.right(); ++x) {
+            const uint32_t p = from[x] & 0x00FFFFFFu;
+            to[x] = p == key ? 0u : (p | 0xFF000000u);
+        }
     }
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, transparent_);
+    painter.drawImage(part, transparent_, part);
 }
 
 void OverlayWidget::mousePressEvent(QMouseEvent* event) {
@@ -83,6 +85,7 @@ void OverlayWidget::mouseDoubleClickEvent(QMouseEvent* /*event*/) {
 
 void OverlayWidget::mouseMoveEvent(QMouseEvent* event) {
     if (host_.Window() != nullptr) {
+        host_.OnDragMotion();
         host_.ShowDefaultCursor();
         const QPoint p = event->position().toPoint();
         host_.Window()->OnMouseMove(0, Point{p.x(), p.y()});
@@ -139,12 +142,19 @@ void OverlayWidget::closeEvent(QCloseEvent* event) {
     }
 }
 
-QtHost::QtHost() : widget_(std::make_unique<OverlayWidget>(*this)) {
+QtHost::QtHost() : widget_(std::make_unique<OverlayWidget>(*this)), shapes_(X11Display(), kBand) {
     // Decided before the native window exists: its visual depends on it.
     composited_ = CompositorRunning(X11Display());
     if (composited_) {
         widget_->setAttribute(Qt::WA_TranslucentBackground);
     }
+    restTimer_.setSingleShot(true);
+    QObject::connect(&restTimer_, &QTimer::timeout, [this] {
+        // The pointer rests: the exact shape, once.
+        shapes_.SetDragging(false);
+    });
+    QObject::connect(&compositorTimer_, &QTimer::timeout, [this] { CheckCompositor(); });
+    compositorTimer_.start(2000);
 }
 
 QtHost::~QtHost() = default;
@@ -194,10 +204,10 @@ void QtHost::SetWindowPos(bool topmost, const Rect& rect) {
         // The window is painted and shaped before it is mapped, so the
         // windows beneath are never exposed through a full rectangle first.
         widget_->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
-        widget_->winId();
+        shapes_.Reset(widget_->winId(), composited_);
         widget_->windowHandle()->installEventFilter(widget_.get());
         Paint();
-        Present();
+        Present(0, surface_.Height());
         widget_->show();
         widget_->activateWindow();
         shown_ = true;
@@ -217,7 +227,27 @@ void QtHost::RedrawWindow() {
         return;
     }
     Paint();
-    Present();
+    Present(0, surface_.Height());
+}
+
+void QtHost::RedrawRect(const Rect& client) {
+    if (window_ == nullptr || !shown_) {
+        return;
+    }
+    const Rect r = GetWindowRect();
+    if (surface_.Width() != r.Width() || surface_.Height() != r.Height()) {
+        RedrawWindow();
+        return;
+    }
+    const Rect part = client.Intersected(surface_.Bounds());
+    if (part.IsEmpty()) {
+        return;
+    }
+    // Everything outside the part keeps the pixels it has.
+    surface_.SetPaintLimit(part);
+    window_->OnEraseBkgnd(surface_);
+    surface_.SetPaintLimit(surface_.Bounds());
+    Present(part.top, part.bottom);
 }
 
 void QtHost::Paint() {
@@ -236,31 +266,50 @@ void QtHost::OnExposed() {
     // window over would leave the frame's input region as the bounding shape,
     // catching clicks on the lines inside the frame. Setting the shapes again
     // once mapped tells it.
-    shownMask_.clear();
-    shownMaskWidth_ = 0;
-    Present();
+    shapes_.Reset(widget_->winId(), composited_);
+    Present(0, surface_.Height());
 }
 
-void QtHost::Present() {
-    // Every shape change exposes the windows beneath; a picture whose
-    // see-through pixels did not change keeps its shape.
-    auto mask = BuildShapeMask(surface_.Pixels(), surface_.Width(), surface_.Height(),
-                               RasterSurface::ToPixel(key_));
-    if (mask != shownMask_ || surface_.Width() != shownMaskWidth_) {
-        // The frame's inner area passes every click through, lines and all;
-        // the ruler band takes the pointer where it is painted.
-        const int32_t w = surface_.Width();
-        const int32_t h = surface_.Height();
-        const auto input = InputMask(mask, w, h, kBand, kBand, w - kBand, h - kBand);
-        if (composited_) {
-            ApplyInputShape(X11Display(), widget_->winId(), input, w, h);
-        } else {
-            ApplyShapeMask(X11Display(), widget_->winId(), mask, input, w, h);
-        }
-        shownMask_ = std::move(mask);
-        shownMaskWidth_ = surface_.Width();
+void QtHost::Present(int32_t top, int32_t bottom) {
+    // Only rows whose see-through pixels changed reach the server's shapes.
+    shapes_.Update(surface_.Pixels(), surface_.Width(), surface_.Height(),
+                   RasterSurface::ToPixel(key_), top, bottom);
+    widget_->repaint(0, top, surface_.Width(), bottom - top);
+    if (shapes_.Dragging()) {
+        // The next step starts once the server has shown this one, so the
+        // pointer motion in between is taken as one step to its latest place.
+        SyncDisplay(X11Display());
     }
-    widget_->repaint();
+}
+
+void QtHost::OnDragMotion() {
+    if (!captured_) {
+        return;
+    }
+    shapes_.SetDragging(true);
+    restTimer_.start(200);
+}
+
+void QtHost::CheckCompositor() {
+    const bool running = CompositorRunning(X11Display());
+    if (running != composited_ && shown_ && !captured_) {
+        Recreate(running);
+    }
+}
+
+void QtHost::Recreate(bool composited) {
+    // The window's visual follows the compositing manager: a new native
+    // window, in the same place, showing the same picture.
+    const QRect geometry = widget_->geometry();
+    widget_->hide();
+    widget_->windowHandle()->destroy();
+    composited_ = composited;
+    widget_->setAttribute(Qt::WA_TranslucentBackground, composited);
+    widget_->setGeometry(geometry);
+    shapes_.Reset(widget_->winId(), composited_);
+    Present(0, surface_.Height());
+    widget_->show();
+    widget_->activateWindow();
 }
 
 void QtHost::SetTimer(uint32_t id, uint32_t milliseconds) {
@@ -284,11 +333,15 @@ void QtHost::KillTimer(uint32_t id) {
 }
 
 void QtHost::SetCapture() {
+    captured_ = true;
     widget_->grabMouse();
 }
 
 void QtHost::ReleaseCapture() {
+    captured_ = false;
     widget_->releaseMouse();
+    restTimer_.stop();
+    shapes_.SetDragging(false);
 }
 
 Point QtHost::GetCursorPos() {

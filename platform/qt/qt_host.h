@@ -13,6 +13,7 @@
 
 #include "host/window_host.h"
 #include "platform/raster/raster_surface.h"
+#include "platform/x11/window_shapes.h"
 
 class QtHost;
 
@@ -77,6 +78,9 @@ class QtHost : public WindowHost {
     void SetWindowPos(bool topmost, const Rect& rect) override;
     void SetLayeredAttributes(Colorref key, uint8_t alpha) override;
     void RedrawWindow() override;
+    void RedrawRect(const Rect& client) override;
+    // The pointer moved while the mouse is captured (a drag).
+    void OnDragMotion();
     void SetTimer(uint32_t id, uint32_t milliseconds) override;
     void KillTimer(uint32_t id) override;
     void SetCapture() override;
@@ -98,14 +102,20 @@ class QtHost : public WindowHost {
   private:
     void Paint();
     std::unique_ptr<QWidget> message_;
-    void Present();
+    // Shows rows [top, bottom) of the painted picture.
+    void Present(int32_t top, int32_t bottom);
+    // Follows a compositing manager starting or stopping.
+    void CheckCompositor();
+    void Recreate(bool composited);
 
     std::unique_ptr<OverlayWidget> widget_;
     HostedWindow* window_ = nullptr;
     RasterSurface surface_{0, 0};
     Colorref key_ = 0;
-    std::vector<uint8_t> shownMask_;
-    int32_t shownMaskWidth_ = 0;
+    WindowShapes shapes_;
+    QTimer restTimer_;        // the pointer rests during a drag
+    QTimer compositorTimer_;  // looks for a compositing manager
+    bool captured_ = false;
     std::map<uint32_t, std::unique_ptr<QTimer>> timers_;
     std::map<CursorHandle, QCursor> cursors_;
     CursorHandle shownCursor_ = 0;

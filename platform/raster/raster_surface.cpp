@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include "platform/raster/ellipse_raster.h"
 #include "platform/raster/fill_row.h"
 #include "platform/raster/line_raster.h"
@@ -18,6 +22,25 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return r;
 }
 
+// A full-screen picture spans thousands of 4 KiB pages, and a vertical line
+// touches a new page at every pixel; where the system offers 2 MiB pages for
+// the buffer, the lines stop waiting for page-table walks. Asked before the
+// buffer is first written, so the pages are huge from the start.
+void AskForHugePages(const void* data, size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    const auto begin = reinterpret_cast<uintptr_t>(data);
+    const uintptr_t huge = uintptr_t{2} << 20;
+    const uintptr_t from = (begin + huge - 1) & ~(huge - 1);
+    const uintptr_t to = (begin + bytes) & ~(huge - 1);
+    if (to > from) {
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+    }
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
+
 }  // namespace
 
 RasterSurface::RasterSurface(int32_t width, int32_t height) {
@@ -27,8 +50,16 @@ RasterSurface::RasterSurface(int32_t width, int32_t height) {
 void RasterSurface::Resize(int32_t width, int32_t height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0xFF000000u);
+    const size_t count = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+    if (count > pixels_.capacity()) {
+        std::vector<uint32_t>().swap(pixels_);
+        pixels_.reserve(count);
+        AskForHugePages(pixels_.data(), count * sizeof(uint32_t));
+    }
+    pixels_.assign(count, 0xFF000000u);
     clip_ = Bounds();
+    selected_ = Bounds();
+    limit_ = Bounds();
     pen_ = Pen{};
     brush_ = Brush{Rgb(255, 255, 255)};
     font_ = Font{};
@@ -55,7 +86,13 @@ Colorref RasterSurface::GetPixel(int32_t x, int32_t y) const {
 }
 
 void RasterSurface::SelectClipRgn(const Region& region) {
-    clip_ = Intersect(region.rect, Bounds());
+    selected_ = Intersect(region.rect, Bounds());
+    clip_ = Intersect(selected_, limit_);
+}
+
+void RasterSurface::SetPaintLimit(const Rect& limit) {
+    limit_ = Intersect(limit, Bounds());
+    clip_ = Intersect(selected_, limit_);
 }
 
 void RasterSurface::FillClipped(Rect rect, uint32_t pixel) {

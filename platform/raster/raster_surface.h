@@ -30,6 +30,9 @@ class RasterSurface : public DrawSurface {
     void SetTextAlign(uint32_t align) override { textAlign_ = align; }
     void SetBkMode(int32_t mode) override { bkMode_ = mode; }
     void SelectClipRgn(const Region& region) override;
+    // Limits every drawing to `limit`, whatever clip is selected, as a
+    // window's update region limits its painting; Resize lifts it.
+    void SetPaintLimit(const Rect& limit);
 
     void FillRect(const Rect& rect, const Brush& brush) override;
     void FrameRect(const Rect& rect, const Brush& brush) override;
@@ -68,6 +71,8 @@ class RasterSurface : public DrawSurface {
     int32_t height_ = 0;
     std::vector<uint32_t> pixels_;
     Rect clip_;
+    Rect selected_;  // the clip as selected, before the paint limit
+    Rect limit_;
 
     Pen pen_;
     Brush brush_{Rgb(255, 255, 255)};

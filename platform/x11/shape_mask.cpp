@@ -56,9 +56,25 @@ std::vector<uint8_t> InputMask(std::vector<uint8_t> mask, int32_t width, int32_t
     const size_t stride = (static_cast<size_t>(width) + 7) / 8;
     const int32_t left = std::max(innerLeft, 0);
     const int32_t right = std::min(innerRight, width);
+    if (left >= right) {
+        return mask;
+    }
+    // Whole bytes in the middle, single bits at the two ends.
+    const int32_t firstByte = (left + 7) / 8;
+    const int32_t lastByte = right / 8;  // exclusive
     for (int32_t y = std::max(innerTop, 0); y < std::min(innerBottom, height); ++y) {
         uint8_t* row = mask.data() + static_cast<size_t>(y) * stride;
-        for (int32_t x = left; x < right; ++x) {
+        if (firstByte >= lastByte) {
+            for (int32_t x = left; x < right; ++x) {
+                row[x >> 3] &= static_cast<uint8_t>(~(1u << (x & 7)));
+            }
+            continue;
+        }
+        for (int32_t x = left; x < firstByte * 8; ++x) {
+            row[x >> 3] &= static_cast<uint8_t>(~(1u << (x & 7)));
+        }
+        std::memset(row + firstByte, 0, static_cast<size_t>(lastByte - firstByte));
+        for (int32_t x = lastByte * 8; x < right; ++x) {
             row[x >> 3] &= static_cast<uint8_t>(~(1u << (x & 7)));
         }
     }
@@ -88,6 +104,30 @@ void ApplyShapeMask(void* display, unsigned long window, const std::vector<uint8
     SetShape(dpy, window, mask, ShapeBounding, width, height);
     SetShape(dpy, window, inputMask, ShapeInput, width, height);
     XFlush(dpy);
+}
+
+void ReplaceShapeRows(void* display, unsigned long window, bool input, const uint8_t* bits,
+                      int32_t width, int32_t top, int32_t rows) {
+    auto* dpy = static_cast<Display*>(display);
+    if (dpy == nullptr || width <= 0 || rows <= 0) {
+        return;
+    }
+    const int kind = input ? ShapeInput : ShapeBounding;
+    XRectangle band{0, static_cast<short>(top), static_cast<unsigned short>(width),
+                    static_cast<unsigned short>(rows)};
+    XShapeCombineRectangles(dpy, window, kind, 0, 0, &band, 1, ShapeSubtract, Unsorted);
+    const Pixmap bitmap =
+        XCreateBitmapFromData(dpy, window, reinterpret_cast<const char*>(bits),
+                              static_cast<unsigned>(width), static_cast<unsigned>(rows));
+    XShapeCombineMask(dpy, window, kind, 0, top, bitmap, ShapeUnion);
+    XFreePixmap(dpy, bitmap);
+    XFlush(dpy);
+}
+
+void SyncDisplay(void* display) {
+    if (display != nullptr) {
+        XSync(static_cast<Display*>(display), False);
+    }
 }
 
 bool CompositorRunning(void* display) {

@@ -38,6 +38,18 @@ TEST(HoverTest, FirstTickRepaintsAlwaysLaterOnlyOnChange) {
     EXPECT_EQ(h.o.host.PaintCount(), paints + 2);
 }
 
+// What the tick repaints shows the mark of the handle it found, and no
+// longer the one it left.
+TEST(HoverTest, RepaintShowsTheNewMarkOnly) {
+    Hover h(Rect{100, 100, 700, 500});
+    const Colorref light = Rgb(255, 240, 240);  // the default scheme's mark fill
+    ASSERT_EQ(h.TickAt(Point{299, 5}), HandleTop);
+    EXPECT_EQ(h.o.host.Surface().GetPixel(300, 5), light);
+    ASSERT_EQ(h.TickAt(Point{5, 199}), HandleLeft);
+    EXPECT_EQ(h.o.host.Surface().GetPixel(5, 200), light);
+    EXPECT_NE(h.o.host.Surface().GetPixel(300, 5), light);
+}
+
 TEST(HoverTest, FindsTheHandleNearThePointer) {
     const struct {
         const char* name;

@@ -1,0 +1,91 @@
+#include "platform/x11/window_shapes.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/x11/shape_mask.h"
+
+void WindowShapes::Reset(unsigned long window, bool composited) {
+    window_ = window;
+    composited_ = composited;
+    set_ = false;
+    cheapShown_ = false;
+}
+
+void WindowShapes::SetWhole() {
+    if (composited_) {
+        ApplyInputShape(display_, window_, input_, width_, height_);
+    } else {
+        ApplyShapeMask(display_, window_, dragging_ ? input_ : mask_, input_, width_, height_);
+        cheapShown_ = dragging_;
+    }
+    set_ = true;
+}
+
+void WindowShapes::SetBounding(const std::vector<uint8_t>& bits, int32_t top, int32_t rows) {
+    const size_t stride = (static_cast<size_t>(width_) + 7) / 8;
+    ReplaceShapeRows(display_, window_, false, bits.data() + stride * static_cast<size_t>(top),
+                     width_, top, rows);
+}
+
+void WindowShapes::Update(const uint32_t* pixels, int32_t width, int32_t height, uint32_t keyPixel,
+                          int32_t top, int32_t bottom) {
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    const size_t stride = (static_cast<size_t>(width) + 7) / 8;
+    if (!set_ || width != width_ || height != height_) {
+        width_ = width;
+        height_ = height;
+        mask_ = BuildShapeMask(pixels, width, height, keyPixel);
+        input_ = InputMask(mask_, width, height, band_, band_, width - band_, height - band_);
+        SetWhole();
+        return;
+    }
+    top = std::clamp(top, 0, height);
+    bottom = std::clamp(bottom, top, height);
+    const int32_t rows = bottom - top;
+    if (rows == 0) {
+        return;
+    }
+    const size_t offset = stride * static_cast<size_t>(top);
+    const size_t bytes = stride * static_cast<size_t>(rows);
+    const auto mask =
+        BuildShapeMask(pixels + static_cast<size_t>(top) * width, width, rows, keyPixel);
+    if (std::memcmp(mask.data(), mask_.data() + offset, bytes) == 0) {
+        return;  // no pixel turned see-through or back
+    }
+    const auto input =
+        InputMask(mask, width, rows, band_, band_ - top, width - band_, height - band_ - top);
+    std::memcpy(mask_.data() + offset, mask.data(), bytes);
+    const bool inputChanged = std::memcmp(input.data(), input_.data() + offset, bytes) != 0;
+    if (inputChanged) {
+        std::memcpy(input_.data() + offset, input.data(), bytes);
+        ReplaceShapeRows(display_, window_, true, input.data(), width, top, rows);
+    }
+    if (composited_) {
+        return;
+    }
+    if (!cheapShown_) {
+        SetBounding(mask_, top, rows);
+    } else if (inputChanged) {
+        SetBounding(input_, top, rows);
+    }
+}
+
+void WindowShapes::SetDragging(bool dragging) {
+    if (dragging == dragging_) {
+        return;
+    }
+    dragging_ = dragging;
+    if (composited_ || !set_) {
+        return;
+    }
+    if (dragging && !cheapShown_) {
+        SetBounding(input_, 0, height_);
+        cheapShown_ = true;
+    } else if (!dragging && cheapShown_) {
+        SetBounding(mask_, 0, height_);
+        cheapShown_ = false;
+    }
+}
