@@ -1,15 +1,22 @@
-// The present step of the Linux overlay (the 1-bit mask from the buffer and
-// the X11 shape update) beside the full repaint of the same window, for a
-// 1920 x 1080 overlay with the 10 px dot grid and every guide. The shape
-// update needs an X server ($DISPLAY, for example under xvfb-run); without
-// one only the mask is measured.
+// The present step of the Linux overlay beside the repaint of the same
+// window: 1920 x 1080, the 10 px grid in dotted lines (style 0) or dots
+// (style 1), every guide. Each case is a step as the front end takes it:
+// the shapes through WindowShapes, the pixels sent for the rows that
+// changed, then a round trip, so the time includes the server's work.
+// Needs an X server ($DISPLAY, for example under xvfb-run); the composited
+// cases (argument 1) need a compositing manager on it (xcompmgr) to mean
+// what they say, and skip where the server has no 32-bit visual.
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <memory>
 #include <vector>
 
+#include "frame/frame_status.h"
 #include "platform/raster/raster_surface.h"
 #include "platform/x11/scratch_window.h"
 #include "platform/x11/shape_mask.h"
+#include "platform/x11/window_shapes.h"
 #include "render/picture.h"
 #include "settings/settings_store.h"
 #include "settings/value_tables.h"
@@ -17,93 +24,200 @@
 namespace {
 
 const uint32_t kKeyPixel = RasterSurface::ToPixel(kTransparentKey);
+constexpr int32_t kWidth = 1920;
+constexpr int32_t kHeight = 1080;
 
-// The overlay at 1920 x 1080 with the dot grid and all eighteen guides,
-// painted as the window paints it, with or without a hover mark.
+// The overlay with the 10 px grid and all eighteen guides, painted as the
+// window paints it.
 struct Scene {
-    static constexpr int32_t kWidth = 1920;
-    static constexpr int32_t kHeight = 1080;
+    int32_t w;
+    int32_t h;
     GridSettings settings;
     GuideKindList kinds;
-    FrameLayout layout = ComputeFrameLayout(kWidth, kHeight, 0, false);
+    FrameLayout layout;
     Font rulerFont = RulerFont();
     Font rulerFontVertical = RulerFontVertical();
-    RasterSurface surface{kWidth, kHeight};
+    RasterSurface surface;
 
-    Scene() {
-        ApplyDefaults(settings, Rect{0, 0, kWidth, kHeight});
+    Scene(int32_t width, int32_t height, int32_t gridStyle)
+        : w(width), h(height), surface(width, height) {
+        ApplyDefaults(settings, Rect{0, 0, w, h});
         settings.gridChoice = 10;
-        settings.gridStyle = 1;
+        settings.gridStyle = static_cast<uint8_t>(gridStyle);
         settings.ratioValue = RatioForIndex(settings.ratioIndex, settings);
         for (int32_t k = 0; k < kGuideKindCount; ++k) {
             kinds.push_back(k);
         }
-        layout = ComputeFrameLayout(kWidth, kHeight, settings.zeroPoint, settings.borderOutside);
-        Paint(HandleNone);
+        layout = ComputeFrameLayout(w, h, settings.zeroPoint, settings.borderOutside);
     }
     void Paint(int32_t hoverHandle) {
         const ColorScheme& colors = *FindColorScheme(settings.colorScheme);
         const PaintStyle style{colors.darkColor, colors.lightColor, colors.lineColor, rulerFont,
                                rulerFontVertical};
-        PaintPicture(surface, PictureState{settings, kinds, layout, kWidth, kHeight, hoverHandle,
+        PaintPicture(surface, PictureState{settings, kinds, layout, w, h, hoverHandle,
                                            kTransparentKey, style});
+    }
+    std::vector<uint32_t> Picture(int32_t hoverHandle) {
+        Paint(hoverHandle);
+        return std::vector<uint32_t>(surface.Pixels(), surface.Pixels() + size_t(w) * h);
     }
 };
 
-Scene& SharedScene() {
-    static Scene scene;
-    return scene;
-}
+// A window showing the scene, shaped as the overlay's window is.
+struct Shown {
+    ScratchWindow window;
+    WindowShapes shapes;
+    Shown(bool composited, const std::vector<uint32_t>& picture, int32_t w, int32_t h)
+        : window(w, h, composited), shapes(window.Display(), kBand) {
+        if (!window.Ok()) {
+            return;
+        }
+        shapes.Reset(window.Id(), composited);
+        shapes.Update(picture.data(), w, h, kKeyPixel, 0, h);
+        window.PutRows(picture.data(), w, 0, h);
+        window.Map();
+    }
+};
 
-void BM_FullRepaint(benchmark::State& state) {
-    Scene& scene = SharedScene();
+void BM_Repaint(benchmark::State& state) {
+    Scene scene(kWidth, kHeight, static_cast<int32_t>(state.range(0)));
     for (auto _ : state) {
         scene.Paint(HandleNone);
         benchmark::DoNotOptimize(scene.surface.Pixels());
     }
 }
 
-void BM_PresentMask(benchmark::State& state) {
-    const RasterSurface& s = SharedScene().surface;
+// Arguments: grid style, composited. A hover change: the mark at the top
+// handle comes and goes; its rows are painted, shaped and sent.
+void BM_PresentHover(benchmark::State& state) {
+    Scene scene(kWidth, kHeight, static_cast<int32_t>(state.range(0)));
+    const std::vector<uint32_t> pictures[2] = {scene.Picture(HandleNone), scene.Picture(HandleTop)};
+    Shown shown(state.range(1) != 0, pictures[0], kWidth, kHeight);
+    if (!shown.window.Ok()) {
+        state.SkipWithError("no X display or no 32-bit visual");
+        return;
+    }
+    const Rect mark = HoverMarkRect(scene.layout, kWidth, kHeight, HandleTop);
+    int next = 1;
     for (auto _ : state) {
-        auto mask = BuildShapeMask(s.Pixels(), s.Width(), s.Height(), kKeyPixel);
-        benchmark::DoNotOptimize(mask.data());
+        shown.shapes.Update(pictures[next].data(), kWidth, kHeight, kKeyPixel, mark.top,
+                            mark.bottom);
+        shown.window.PutRows(pictures[next].data(), kWidth, mark.top, mark.Height());
+        shown.window.Sync();
+        next = 1 - next;
     }
 }
 
-// A hover repaint: the mark at the top handle comes and goes, the rest of
-// the picture stays; the window is mapped and shaped as on screen.
-void BM_PresentMaskAndShape(benchmark::State& state) {
-    Scene& scene = SharedScene();
-    const int32_t w = scene.surface.Width();
-    const int32_t h = scene.surface.Height();
-    std::vector<uint32_t> pictures[2];
-    for (int i = 0; i < 2; ++i) {
-        scene.Paint(i == 0 ? HandleNone : HandleTop);
-        const uint32_t* p = scene.surface.Pixels();
-        pictures[i].assign(p, p + static_cast<size_t>(w) * h);
+// Arguments: grid style, composited, dragging. A move step: nothing is
+// painted or shaped, the server moves the window with the shape it has (the
+// exact one at rest, the band's pixels during a drag without a compositor).
+void BM_PresentMove(benchmark::State& state) {
+    Scene scene(kWidth, kHeight, static_cast<int32_t>(state.range(0)));
+    const std::vector<uint32_t> picture = scene.Picture(HandleNone);
+    Shown shown(state.range(1) != 0, picture, kWidth, kHeight);
+    if (!shown.window.Ok()) {
+        state.SkipWithError("no X display or no 32-bit visual");
+        return;
     }
-    ScratchWindow window(w, h);
-    if (!window.Ok()) {
+    shown.shapes.SetDragging(state.range(2) != 0);
+    shown.window.Sync();
+    int32_t x = 0;
+    for (auto _ : state) {
+        x = 1 - x;
+        shown.window.Move(x, 0);
+        shown.window.Sync();
+    }
+}
+
+// Arguments: grid style, composited, dragging. A resize step by one pixel
+// each way: the whole picture is shaped and sent at its new size.
+void BM_PresentResize(benchmark::State& state) {
+    const auto style = static_cast<int32_t>(state.range(0));
+    Scene big(kWidth, kHeight, style);
+    Scene small(kWidth - 1, kHeight - 1, style);
+    const std::vector<uint32_t> pictures[2] = {big.Picture(HandleNone), small.Picture(HandleNone)};
+    const int32_t widths[2] = {kWidth, kWidth - 1};
+    const int32_t heights[2] = {kHeight, kHeight - 1};
+    Shown shown(state.range(1) != 0, pictures[0], kWidth, kHeight);
+    if (!shown.window.Ok()) {
+        state.SkipWithError("no X display or no 32-bit visual");
+        return;
+    }
+    shown.shapes.SetDragging(state.range(2) != 0);
+    int next = 1;
+    for (auto _ : state) {
+        shown.window.Resize(widths[next], heights[next]);
+        shown.shapes.Update(pictures[next].data(), widths[next], heights[next], kKeyPixel, 0,
+                            heights[next]);
+        shown.window.PutRows(pictures[next].data(), widths[next], 0, heights[next]);
+        shown.window.Sync();
+        next = 1 - next;
+    }
+}
+
+// Arguments: grid style, way. The one exact shape set after a drag, from
+// the band's pixels shown during it: 0 as WindowShapes sets it, 1 as a
+// bitmap in one ShapeSet, 2 as row runs in banded order, 3 as a bitmap
+// while the window is unmapped.
+void BM_FullShapeAfterDrag(benchmark::State& state) {
+    Scene scene(kWidth, kHeight, static_cast<int32_t>(state.range(0)));
+    const std::vector<uint32_t> picture = scene.Picture(HandleNone);
+    Shown shown(false, picture, kWidth, kHeight);
+    if (!shown.window.Ok()) {
         state.SkipWithError("no X display");
         return;
     }
-    const auto first = BuildShapeMask(pictures[0].data(), w, h, kKeyPixel);
-    ApplyShapeMask(window.Display(), window.Id(), first,
-                   InputMask(first, w, h, kBand, kBand, w - kBand, h - kBand), w, h);
-    window.Map();
-    int next = 1;
+    const auto mask = BuildShapeMask(picture.data(), kWidth, kHeight, kKeyPixel);
+    const auto input =
+        InputMask(mask, kWidth, kHeight, kBand, kBand, kWidth - kBand, kHeight - kBand);
+    void* dpy = shown.window.Display();
+    const unsigned long id = shown.window.Id();
     for (auto _ : state) {
-        const auto mask = BuildShapeMask(pictures[next].data(), w, h, kKeyPixel);
-        ApplyShapeMask(window.Display(), window.Id(), mask,
-                       InputMask(mask, w, h, kBand, kBand, w - kBand, h - kBand), w, h);
-        window.Sync();  // the server has applied the shape
-        next = 1 - next;
+        state.PauseTiming();
+        shown.shapes.SetDragging(true);
+        shown.window.Sync();
+        state.ResumeTiming();
+        switch (state.range(1)) {
+            case 0:
+                shown.shapes.SetDragging(false);
+                break;
+            case 1:
+                ApplyShapeMask(dpy, id, mask, input, kWidth, kHeight);
+                break;
+            case 2:
+                ApplyShapeRuns(dpy, id, mask, kWidth, kHeight);
+                break;
+            default:
+                shown.window.Unmap();
+                ApplyShapeMask(dpy, id, mask, input, kWidth, kHeight);
+                shown.window.Map();
+                break;
+        }
+        shown.window.Sync();
+        state.PauseTiming();
+        shown.shapes.SetDragging(false);  // in step with what the window shows
+        shown.window.Sync();
+        state.ResumeTiming();
     }
 }
 
 }  // namespace
 
-BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PresentMask)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PresentMaskAndShape)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Repaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PresentHover)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PresentMove)
+    ->Args({0, 0, 1})
+    ->Args({1, 0, 1})
+    ->Args({0, 1, 0})
+    ->Args({1, 1, 0})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PresentResize)
+    ->Args({0, 0, 1})
+    ->Args({1, 0, 1})
+    ->Args({0, 1, 0})
+    ->Args({1, 1, 0})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullShapeAfterDrag)
+    ->ArgsProduct({{0, 1}, {0, 1, 2, 3}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);

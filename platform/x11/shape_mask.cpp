@@ -106,21 +106,55 @@ void ApplyShapeMask(void* display, unsigned long window, const std::vector<uint8
     XFlush(dpy);
 }
 
-void ReplaceShapeRows(void* display, unsigned long window, bool input, const uint8_t* bits,
-                      int32_t width, int32_t top, int32_t rows) {
+void ApplyBoundingShape(void* display, unsigned long window, const std::vector<uint8_t>& mask,
+                        int32_t width, int32_t height) {
     auto* dpy = static_cast<Display*>(display);
-    if (dpy == nullptr || width <= 0 || rows <= 0) {
+    if (dpy == nullptr || width <= 0 || height <= 0) {
         return;
     }
-    const int kind = input ? ShapeInput : ShapeBounding;
-    XRectangle band{0, static_cast<short>(top), static_cast<unsigned short>(width),
-                    static_cast<unsigned short>(rows)};
-    XShapeCombineRectangles(dpy, window, kind, 0, 0, &band, 1, ShapeSubtract, Unsorted);
-    const Pixmap bitmap =
-        XCreateBitmapFromData(dpy, window, reinterpret_cast<const char*>(bits),
-                              static_cast<unsigned>(width), static_cast<unsigned>(rows));
-    XShapeCombineMask(dpy, window, kind, 0, top, bitmap, ShapeUnion);
-    XFreePixmap(dpy, bitmap);
+    SetShape(dpy, window, mask, ShapeBounding, width, height);
+    XFlush(dpy);
+}
+
+void ApplyShapeRuns(void* display, unsigned long window, const std::vector<uint8_t>& mask,
+                    int32_t width, int32_t height) {
+    auto* dpy = static_cast<Display*>(display);
+    if (dpy == nullptr || width <= 0 || height <= 0) {
+        return;
+    }
+    const size_t stride = (static_cast<size_t>(width) + 7) / 8;
+    std::vector<XRectangle> runs;
+    for (int32_t y = 0; y < height; ++y) {
+        const uint8_t* row = mask.data() + static_cast<size_t>(y) * stride;
+        int32_t x = 0;
+        while (x < width) {
+            if (row[x >> 3] == 0 && (x & 7) == 0) {
+                x += 8;
+                continue;
+            }
+            if ((row[x >> 3] >> (x & 7) & 1) == 0) {
+                ++x;
+                continue;
+            }
+            const int32_t start = x;
+            while (x < width && (row[x >> 3] >> (x & 7) & 1) != 0) {
+                ++x;
+            }
+            runs.push_back(XRectangle{static_cast<short>(start), static_cast<short>(y),
+                                      static_cast<unsigned short>(x - start), 1});
+        }
+    }
+    // A request holds at most 256 KiB without the big-requests extension:
+    // the first part sets the shape, the rest are joined to it.
+    constexpr size_t kPart = 30000;
+    for (size_t at = 0; at < runs.size() || at == 0; at += kPart) {
+        const size_t count = std::min(kPart, runs.size() - at);
+        XShapeCombineRectangles(dpy, window, ShapeBounding, 0, 0, runs.data() + at,
+                                static_cast<int>(count), at == 0 ? ShapeSet : ShapeUnion, YXBanded);
+        if (runs.empty()) {
+            break;
+        }
+    }
     XFlush(dpy);
 }
 

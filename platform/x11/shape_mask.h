@@ -27,11 +27,15 @@ bool CompositorRunning(void* display);
 void ApplyInputShape(void* display, unsigned long window, const std::vector<uint8_t>& inputMask,
                      int32_t width, int32_t height);
 
-// Replaces rows [top, top + rows) of the window's bounding (input: false)
-// or input (true) shape with the mask rows `bits` (rows of the mask's
-// stride for `width`); the rest of the shape stays.
-void ReplaceShapeRows(void* display, unsigned long window, bool input, const uint8_t* bits,
-                      int32_t width, int32_t top, int32_t rows);
+// Applies only the bounding shape.
+void ApplyBoundingShape(void* display, unsigned long window, const std::vector<uint8_t>& mask,
+                        int32_t width, int32_t height);
+
+// Sets the window's bounding shape from the mask as rectangles (the runs
+// of each row, in the banded order the server keeps regions in) instead of
+// a bitmap the server must scan.
+void ApplyShapeRuns(void* display, unsigned long window, const std::vector<uint8_t>& mask,
+                    int32_t width, int32_t height);
 
 // Waits until the X server has carried out every request so far.
 void SyncDisplay(void* display);

@@ -22,10 +22,11 @@ void WindowShapes::SetWhole() {
     set_ = true;
 }
 
-void WindowShapes::SetBounding(const std::vector<uint8_t>& bits, int32_t top, int32_t rows) {
-    const size_t stride = (static_cast<size_t>(width_) + 7) / 8;
-    ReplaceShapeRows(display_, window_, false, bits.data() + stride * static_cast<size_t>(top),
-                     width_, top, rows);
+void WindowShapes::SetBounding(const std::vector<uint8_t>& bits) {
+    // One ShapeSet of the whole mask: the X server takes it faster than a
+    // change of the rows alone, which it must cut out of and join to a
+    // region of many thousand rectangles.
+    ApplyBoundingShape(display_, window_, bits, width_, height_);
 }
 
 void WindowShapes::Update(const uint32_t* pixels, int32_t width, int32_t height, uint32_t keyPixel,
@@ -61,15 +62,15 @@ void WindowShapes::Update(const uint32_t* pixels, int32_t width, int32_t height,
     const bool inputChanged = std::memcmp(input.data(), input_.data() + offset, bytes) != 0;
     if (inputChanged) {
         std::memcpy(input_.data() + offset, input.data(), bytes);
-        ReplaceShapeRows(display_, window_, true, input.data(), width, top, rows);
+        ApplyInputShape(display_, window_, input_, width_, height_);
     }
     if (composited_) {
         return;
     }
     if (!cheapShown_) {
-        SetBounding(mask_, top, rows);
+        SetBounding(mask_);
     } else if (inputChanged) {
-        SetBounding(input_, top, rows);
+        SetBounding(input_);
     }
 }
 
@@ -82,10 +83,10 @@ void WindowShapes::SetDragging(bool dragging) {
         return;
     }
     if (dragging && !cheapShown_) {
-        SetBounding(input_, 0, height_);
+        SetBounding(input_);
         cheapShown_ = true;
     } else if (!dragging && cheapShown_) {
-        SetBounding(mask_, 0, height_);
+        SetBounding(mask_);
         cheapShown_ = false;
     }
 }

@@ -1,5 +1,6 @@
 // The window's bounding and input shapes kept in step with its picture, at
-// the least cost to the X server: only rows that changed are sent, and
+// the least cost to the X server: a shape is sent only when a painted row
+// changed it, and
 // during a drag without a compositor the bounding shape is only the band's
 // painted pixels (a few thousand rectangles), the exact one set once the
 // pointer rests or is released.
@@ -29,7 +30,7 @@ class WindowShapes {
 
   private:
     void SetWhole();
-    void SetBounding(const std::vector<uint8_t>& bits, int32_t top, int32_t rows);
+    void SetBounding(const std::vector<uint8_t>& bits);
 
     void* display_;
     int32_t band_;
