@@ -31,6 +31,9 @@ void* X11Display() {
     return nullptr;
 }
 
+// The pointer rests in a drag once it has not moved for this long.
+constexpr int kRestMs = 250;
+
 }  // namespace
 
 OverlayWidget::OverlayWidget(QtHost& host)
@@ -150,7 +153,13 @@ QtHost::QtHost() : widget_(std::make_unique<OverlayWidget>(*this)), shapes_(X11D
     }
     restTimer_.setSingleShot(true);
     QObject::connect(&restTimer_, &QTimer::timeout, [this] {
-        // The pointer rests: the exact shape, once.
+        // The pointer rests: the exact shape, once. A step the server took
+        // long over may leave motion waiting behind this timer: then the
+        // pointer is still on its way.
+        if (QCursor::pos() != dragPos_) {
+            restTimer_.start(kRestMs);
+            return;
+        }
         shapes_.SetDragging(false);
     });
     QObject::connect(&compositorTimer_, &QTimer::timeout, [this] { CheckCompositor(); });
@@ -287,7 +296,8 @@ void QtHost::OnDragMotion() {
         return;
     }
     shapes_.SetDragging(true);
-    restTimer_.start(200);
+    dragPos_ = QCursor::pos();
+    restTimer_.start(kRestMs);
 }
 
 void QtHost::CheckCompositor() {

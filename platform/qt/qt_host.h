@@ -116,6 +116,7 @@ class QtHost : public WindowHost {
     QTimer restTimer_;        // the pointer rests during a drag
     QTimer compositorTimer_;  // looks for a compositing manager
     bool captured_ = false;
+    QPoint dragPos_;  // where the pointer was at the last drag motion
     std::map<uint32_t, std::unique_ptr<QTimer>> timers_;
     std::map<CursorHandle, QCursor> cursors_;
     CursorHandle shownCursor_ = 0;
