@@ -308,16 +308,22 @@ void QtHost::CheckCompositor() {
 }
 
 void QtHost::Recreate(bool composited) {
-    // The window's visual follows the compositing manager: a new native
-    // window, in the same place, showing the same picture.
-    const QRect geometry = widget_->geometry();
-    widget_->hide();
-    widget_->windowHandle()->destroy();
+    // The window's visual follows the compositing manager: a new window, in
+    // the same place with the same state, showing the same picture. The old
+    // one goes with its native window and backing store.
+    auto next = std::make_unique<OverlayWidget>(*this);
     composited_ = composited;
-    widget_->setAttribute(Qt::WA_TranslucentBackground, composited);
-    widget_->setGeometry(geometry);
+    next->setAttribute(Qt::WA_TranslucentBackground, composited);
+    next->setWindowFlag(Qt::WindowStaysOnTopHint, topmost_);
+    next->setGeometry(widget_->geometry());
+    next->setWindowOpacity(widget_->windowOpacity());
+    next->setWindowIcon(widget_->windowIcon());
+    next->setCursor(widget_->cursor());
+    widget_ = std::move(next);
     shapes_.Reset(widget_->winId(), composited_);
-    Present(0, surface_.Height());
+    widget_->windowHandle()->installEventFilter(widget_.get());
+    shapes_.Update(surface_.Pixels(), surface_.Width(), surface_.Height(),
+                   RasterSurface::ToPixel(key_), 0, surface_.Height());
     widget_->show();
     widget_->activateWindow();
 }

@@ -271,4 +271,25 @@ xprop -id "$(overlay_window)" _NET_WM_WINDOW_OPACITY | grep -q 1296911693 ||
 xdotool key alt+F4
 wait_gone
 
+if [ "$wm" = none ]; then
+  echo "== the window follows a compositing manager starting and stopping"
+  "$build/plenwick-settings" "$main" --guides 0 --grid 0 --size 330x330 --at 100,100 --on-top
+  blended=0
+  start_overlay 114 200
+  depth_is() {
+    [ "$(xwininfo -id "$(overlay_window)" 2>/dev/null | awk '/Depth:/{print $2}')" = "$1" ]
+  }
+  start_xcompmgr
+  compositor=${E2E_PIDS[-1]}
+  wait_until 10 depth_is 32 || fail "the window did not turn 32-bit when a compositor started"
+  wait_until 5 pixel_becomes 215 150 "$red" || fail "no line under the compositor"
+  [ "$(pixel_at "$shot" 180 180)" = ffffff ] || fail "the inside is not see-through under the compositor"
+  kill "$compositor"
+  wait_until 10 depth_is 24 || fail "the window did not return to the screen's depth"
+  wait_until 5 pixel_becomes 215 150 "$red" || fail "no line once the compositor stopped"
+  [ "$(pixel_at "$shot" 180 180)" = ffffff ] || fail "the inside is not see-through once the compositor stopped"
+  kill -TERM "$overlay_pid"
+  wait_gone
+fi
+
 echo "PASS ($wm)"
