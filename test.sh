@@ -12,6 +12,9 @@ cmake --build build -j"$(nproc)"
 # tool of the Linux build); its tests run under Wine.
 scripts/build-windows.sh build-windows build
 
+# The packages: the .deb and the Windows zip, into build/packages.
+scripts/package.sh build build-windows
+
 scripts/check-format.sh
 
 ctest --test-dir build --output-on-failure -j"$(nproc)"

@@ -17,10 +17,11 @@ add_executable(plenwick-render tools/plenwick_render.cpp tools/picture_canvas_ra
 target_link_libraries(plenwick-render PRIVATE plenwick_raster)
 
 # plenwick: the Linux front end (Qt 6 Widgets on X11).
-find_package(Qt6 COMPONENTS Widgets Gui QUIET)
+find_package(Qt6 COMPONENTS Widgets Gui Network QUIET)
 find_package(X11)
 if(Qt6_FOUND AND X11_FOUND AND X11_Xext_FOUND AND NOT PLENWICK_FUZZ)
   add_library(plenwick_x11 STATIC platform/x11/shape_mask.cpp platform/x11/window_shapes.cpp
+              platform/x11/display_check.cpp
               platform/x11/scratch_window.cpp)
   target_include_directories(plenwick_x11 PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(plenwick_x11 PUBLIC X11::X11 X11::Xext)
@@ -29,9 +30,14 @@ if(Qt6_FOUND AND X11_FOUND AND X11_Xext_FOUND AND NOT PLENWICK_FUZZ)
   target_link_libraries(plenwick_qt_keys PUBLIC plenwick_core Qt6::Core)
   file(GLOB PLENWICK_QT_SOURCES CONFIGURE_DEPENDS platform/qt/*.cpp)
   list(FILTER PLENWICK_QT_SOURCES EXCLUDE REGEX "qt_keys.cpp$")
+  # The command line and the display decisions, testable without Qt.
+  add_library(plenwick_launch STATIC platform/linux/launch.cpp)
+  target_include_directories(plenwick_launch PUBLIC ${CMAKE_SOURCE_DIR})
+  target_compile_definitions(plenwick_launch PRIVATE PLENWICK_VERSION="${PROJECT_VERSION}")
   add_executable(plenwick ${PLENWICK_QT_SOURCES})
-  target_link_libraries(plenwick PRIVATE plenwick_raster plenwick_x11 plenwick_qt_keys Qt6::Widgets
-                                         Qt6::Gui)
+  target_link_libraries(plenwick PRIVATE plenwick_raster plenwick_x11 plenwick_qt_keys
+                                         plenwick_launch Qt6::Widgets Qt6::Gui Qt6::Network)
+  include(cmake/install.cmake)
 else()
   message(WARNING "Qt 6 Widgets or X11 not found: the overlay build/plenwick is not built")
 endif()

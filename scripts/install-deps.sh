@@ -9,6 +9,7 @@ PACKAGES=(
   libfreetype-dev libfontconfig-dev libpng-dev fonts-dejavu-core fonts-wine
   qt6-base-dev libx11-dev libxext-dev libxtst-dev
   xvfb xdotool imagemagick openbox x11-utils xcompmgr
+  desktop-file-utils appstream dpkg-dev file
   g++-mingw-w64-x86-64-posix wine wine64 googletest
   clang libclang-rt-14-dev
 )

@@ -1,21 +1,65 @@
 // plenwick: the overlay on Linux (Qt 6 on X11).
 #include <QApplication>
 #include <QSessionManager>
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/plenwick_app.h"
+#include "platform/linux/launch.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/single_instance.h"
 #include "platform/qt/stop_signals.h"
+#include "platform/x11/display_check.h"
 
 int main(int argc, char** argv) {
-    // Every coordinate is a device pixel: no scaling by Qt.
-    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
-    unsetenv("QT_SCALE_FACTOR");
-    // The shaped window needs X11; under Wayland, XWayland carries it.
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    switch (ParseArguments(std::vector<std::string>(argv + 1, argv + argc))) {
+        case LaunchAction::Help:
+            std::fputs(HelpText().c_str(), stdout);
+            return 0;
+        case LaunchAction::Version:
+            std::printf("%s\n", VersionText().c_str());
+            return 0;
+        case LaunchAction::Bad:
+            std::fprintf(stderr, "%s\n", UsageLine().c_str());
+            return 2;
+        case LaunchAction::Run:
+            break;
+    }
+    const DisplayPlan plan = PlanDisplay([](const std::string& name) -> std::optional<std::string> {
+        const char* value = std::getenv(name.c_str());
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    });
+    for (const auto& note : plan.notes) {
+        std::fprintf(stderr, "%s\n", note.c_str());
+    }
+    if (!plan.canRun) {
+        return 1;
+    }
+    for (const auto& [name, value] : plan.set) {
+        setenv(name.c_str(), value.c_str(), 1);
+    }
+    for (const auto& name : plan.unset) {
+        unsetenv(name.c_str());
+    }
+    if (!DisplayAnswers()) {
+        std::fprintf(stderr, "plenwick: the X display %s does not answer\n",
+                     std::getenv("DISPLAY"));
+        return 1;
+    }
+
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
+    SingleInstance instance;
+    if (!instance.Claim()) {
+        if (instance.RaiseRunning()) {
+            std::fprintf(stderr, "plenwick: already running; its overlay was raised\n");
+            return 0;
+        }
+        std::fprintf(stderr, "plenwick: another copy holds the lock but does not answer\n");
+        return 1;
+    }
     QtHost host;
+    instance.OnRaiseRequest([&host] { host.RaiseWindow(); });
     // A signal or the end of the desktop session stores the settings first.
     StopOnSignals(&application, [&host] { host.RequestClose(); });
     QObject::connect(&application, &QGuiApplication::commitDataRequest,

@@ -269,6 +269,20 @@ void QtHost::Paint() {
     }
 }
 
+void QtHost::RaiseWindow() {
+    if (!shown_) {
+        return;
+    }
+    widget_->raise();
+    widget_->activateWindow();
+    // A window manager may refuse a raise it did not ask for; the overlay
+    // kept on top stays there anyway, and one that is not comes up once.
+    SetStayAbove(X11Display(), widget_->winId(), true);
+    if (!topmost_) {
+        SetStayAbove(X11Display(), widget_->winId(), false);
+    }
+}
+
 void QtHost::OnExposed() {
     // A window manager copies the client's shapes to its frame when told of
     // a change; one that reads only the bounding shape when it takes the

@@ -58,6 +58,8 @@ class QtHost : public WindowHost {
         }
     }
     // The desktop session ends: the window stores its settings.
+    // Another copy of the program was started: the user is shown this one.
+    void RaiseWindow();
     // The native window became visible: a window manager that manages it
     // now sees the shapes, which it may not have read at managing.
     void OnExposed();

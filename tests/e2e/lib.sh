@@ -37,7 +37,9 @@ wait_until() {
 start_xvfb() {
   local fd_file="$E2E_WORK/display"
   exec {xfd}>"$fd_file"
-  Xvfb -displayfd "$xfd" -screen 0 1920x1080x24 -nolisten tcp +extension SHAPE >"$E2E_WORK/xvfb.log" 2>&1 &
+  # -noreset: a server that resets when its last client leaves refuses
+  # connections for a moment, which a client starting then would meet.
+  Xvfb -displayfd "$xfd" -screen 0 1920x1080x24 -nolisten tcp -noreset +extension SHAPE >"$E2E_WORK/xvfb.log" 2>&1 &
   local pid=$!
   E2E_PIDS+=("$pid")
   wait_until 10 test -s "$fd_file" || fail "Xvfb did not start"

@@ -1,0 +1,49 @@
+# Installing the Linux program: the overlay, its icon at the icon themes'
+# sizes and as SVG (made at build time from the one icon drawing), the
+# desktop entry, AppStream metainfo, the man page and the licence; and the
+# .deb built from them by CPack, its dependencies read from the shared
+# libraries the program links.
+include(GNUInstallDirs)
+
+add_executable(plenwick-icons tools/plenwick_icons.cpp)
+target_link_libraries(plenwick-icons PRIVATE plenwick_headless)
+set(PLENWICK_ICONS ${CMAKE_BINARY_DIR}/icons)
+add_custom_command(OUTPUT ${PLENWICK_ICONS}/hicolor/scalable/apps/plenwick.svg
+  COMMAND plenwick-icons ${PLENWICK_ICONS}
+  DEPENDS plenwick-icons
+  COMMENT "Drawing the icon theme's pictures")
+
+set(PLENWICK_METAINFO ${CMAKE_BINARY_DIR}/packaging/example.plenwick.Plenwick.metainfo.xml)
+configure_file(packaging/linux/example.plenwick.Plenwick.metainfo.xml ${PLENWICK_METAINFO} @ONLY)
+configure_file(packaging/linux/plenwick.1 ${CMAKE_BINARY_DIR}/packaging/plenwick.1 @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/plenwick.1.gz
+  COMMAND gzip -9nkf ${CMAKE_BINARY_DIR}/packaging/plenwick.1
+  DEPENDS ${CMAKE_BINARY_DIR}/packaging/plenwick.1)
+add_custom_target(plenwick_desktop_files ALL
+  DEPENDS ${PLENWICK_ICONS}/hicolor/scalable/apps/plenwick.svg
+          ${CMAKE_BINARY_DIR}/packaging/plenwick.1.gz)
+
+install(TARGETS plenwick RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES packaging/linux/plenwick.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PLENWICK_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/plenwick.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(DIRECTORY ${PLENWICK_ICONS}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+install(FILES LICENSE README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_PACKAGE_NAME plenwick)
+set(CPACK_PACKAGE_VENDOR "Plenwick developers")
+set(CPACK_PACKAGE_CONTACT "Plenwick developers <developers@plenwick.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "grid and composition guides floating over the screen")
+set(CPACK_PACKAGE_DESCRIPTION
+    "A see-through, click-through frame over the screen with a pixel or percent grid, composition guides and the frame's size.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "http://www.plenwick.example")
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The ruler's text needs a font; Tahoma where installed, else the nearest.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
+include(CPack)

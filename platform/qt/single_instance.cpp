@@ -1,0 +1,77 @@
+#include "platform/qt/single_instance.h"
+
+#include <QDir>
+#include <QLocalSocket>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr char kRequest[] = "raise\n";
+constexpr char kAnswer[] = "raised\n";
+
+}  // namespace
+
+SingleInstance::SingleInstance() {
+    // $XDG_RUNTIME_DIR: the user's own folder, gone at logout.
+    folder_ = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder_.isEmpty()) {
+        folder_ = QDir::tempPath() + "/plenwick-" + qEnvironmentVariable("USER", "user");
+    }
+    QDir().mkpath(folder_);
+    lock_ = std::make_unique<QLockFile>(folder_ + "/plenwick.lock");
+    lock_->setStaleLockTime(0);  // stale only when its process is gone
+    QObject::connect(&server_, &QLocalServer::newConnection, [this] {
+        while (QLocalSocket* peer = server_.nextPendingConnection()) {
+            QObject::connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+            QObject::connect(peer, &QLocalSocket::readyRead, [this, peer] {
+                if (!peer->canReadLine()) {
+                    return;
+                }
+                if (peer->readLine(64) == kRequest && raise_) {
+                    raise_();
+                }
+                peer->write(kAnswer);
+                peer->flush();
+                peer->disconnectFromServer();
+            });
+        }
+    });
+}
+
+SingleInstance::~SingleInstance() {
+    server_.close();
+    if (lock_) {
+        lock_->unlock();
+    }
+}
+
+bool SingleInstance::Claim() {
+    if (!lock_->tryLock(200)) {
+        return false;
+    }
+    const QString name = folder_ + "/plenwick.socket";
+    QLocalServer::removeServer(name);  // left by a copy that was killed
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    server_.listen(name);
+    return true;
+}
+
+bool SingleInstance::RaiseRunning() {
+    QLocalSocket socket;
+    socket.connectToServer(folder_ + "/plenwick.socket");
+    if (!socket.waitForConnected(2000)) {
+        return false;
+    }
+    socket.write(kRequest);
+    socket.flush();
+    while (!socket.canReadLine()) {
+        if (!socket.waitForReadyRead(3000)) {
+            return false;
+        }
+    }
+    return socket.readLine(64) == kAnswer;
+}
+
+void SingleInstance::OnRaiseRequest(std::function<void()> raise) {
+    raise_ = std::move(raise);
+}

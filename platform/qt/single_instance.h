@@ -1,0 +1,29 @@
+// One overlay per user: the first copy holds a lock and listens on a local
+// socket in the user's runtime folder; a later copy asks it to raise its
+// window and ends, so two overlays never write over each other's settings.
+// The lock goes with the process, also when it is killed.
+#pragma once
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <functional>
+#include <memory>
+
+class SingleInstance {
+  public:
+    SingleInstance();
+    ~SingleInstance();
+
+    // True when this is the only copy; it then listens for later ones.
+    bool Claim();
+    // Asks the running copy to raise its window; true when it answered.
+    bool RaiseRunning();
+    // Called in the running copy when a later copy asks.
+    void OnRaiseRequest(std::function<void()> raise);
+
+  private:
+    QString folder_;
+    std::unique_ptr<QLockFile> lock_;
+    QLocalServer server_;
+    std::function<void()> raise_;
+};

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/linux/launch.h"
+
+namespace {
+
+Environment With(std::map<std::string, std::string> values) {
+    return [values](const std::string& name) -> std::optional<std::string> {
+        const auto it = values.find(name);
+        return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
+    };
+}
+
+bool Says(const DisplayPlan& plan, const std::string& part) {
+    for (const auto& note : plan.notes) {
+        if (note.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(Launch, ArgumentsPrintOrRefuseButNeverConfigure) {
+    const struct {
+        std::vector<std::string> arguments;
+        LaunchAction action;
+    } cases[] = {
+        {{}, LaunchAction::Run},
+        {{"--help"}, LaunchAction::Help},
+        {{"-h"}, LaunchAction::Help},
+        {{"--version"}, LaunchAction::Version},
+        {{"-v"}, LaunchAction::Version},
+        {{"--helpx"}, LaunchAction::Bad},
+        {{"--help", "--version"}, LaunchAction::Bad},
+        {{"settings.pwk"}, LaunchAction::Bad},
+        {{""}, LaunchAction::Bad},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseArguments(c.arguments), c.action)
+            << (c.arguments.empty() ? "(none)" : c.arguments[0]);
+    }
+    EXPECT_NE(VersionText().find(PLENWICK_TEST_VERSION), std::string::npos);
+    EXPECT_EQ(HelpText().rfind(UsageLine(), 0), 0u);
+}
+
+TEST(Launch, DisplayPlanNamesWhatItNeedsAndWhatItOverrides) {
+    const DisplayPlan none = PlanDisplay(With({}));
+    EXPECT_FALSE(none.canRun);
+    ASSERT_EQ(none.notes.size(), 1u);
+    EXPECT_TRUE(Says(none, "DISPLAY is not set"));
+
+    const DisplayPlan waylandOnly = PlanDisplay(With({{"WAYLAND_DISPLAY", "wayland-0"}}));
+    EXPECT_FALSE(waylandOnly.canRun);
+    ASSERT_EQ(waylandOnly.notes.size(), 1u);
+    EXPECT_TRUE(Says(waylandOnly, "no XWayland"));
+
+    const DisplayPlan x11 = PlanDisplay(With({{"DISPLAY", ":0"}}));
+    EXPECT_TRUE(x11.canRun);
+    EXPECT_TRUE(x11.notes.empty()) << "a plain X11 start says nothing";
+
+    const DisplayPlan wayland = PlanDisplay(With({{"DISPLAY", ":1"},
+                                                  {"WAYLAND_DISPLAY", "wayland-0"},
+                                                  {"QT_QPA_PLATFORM", "wayland"},
+                                                  {"QT_SCALE_FACTOR", "2"}}));
+    EXPECT_TRUE(wayland.canRun);
+    EXPECT_EQ(wayland.notes.size(), 3u);
+    EXPECT_TRUE(Says(wayland, "through XWayland (DISPLAY=:1)"));
+    EXPECT_TRUE(Says(wayland, "QT_QPA_PLATFORM=wayland overridden"));
+    EXPECT_TRUE(Says(wayland, "QT_SCALE_FACTOR ignored"));
+    const auto platform = std::find(wayland.set.begin(), wayland.set.end(),
+                                    std::pair<std::string, std::string>{"QT_QPA_PLATFORM", "xcb"});
+    EXPECT_NE(platform, wayland.set.end());
+
+    // xcb asked for already, an empty value: nothing to say.
+    const DisplayPlan xcb =
+        PlanDisplay(With({{"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "xcb"}, {"QT_SCALE_FACTOR", ""}}));
+    EXPECT_TRUE(xcb.notes.empty());
+}
