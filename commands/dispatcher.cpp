@@ -37,6 +37,14 @@ CommandOutcome HideAllGuides(const CommandGroup& g, CommandState& st) {
     for (uint32_t item = guides.ids.first; item <= g.ids.last; ++item) {
         st.menus[g.menu].CheckMenuItem(item, kMfUnchecked);
     }
+    // And the items of the kinds from 18 on.
+    for (const CommandGroup& other : CommandGroups()) {
+        if (other.action == CommandAction::ToggleGuide && &other != &guides) {
+            for (uint32_t item = other.ids.first; item <= other.ids.last; ++item) {
+                st.menus[other.menu].CheckMenuItem(item, kMfUnchecked);
+            }
+        }
+    }
     return Outcome(CommandOutcome::Repaint);
 }
 

@@ -1,5 +1,7 @@
 #include "commands/menu_builder.h"
 
+#include "settings/value_tables.h"
+
 #include <cstdio>
 
 namespace {
@@ -57,8 +59,14 @@ void MarkInitially(MenuId built, const GridSettings& s, const GuideKindList& kin
             continue;
         }
         if (g.action == CommandAction::ToggleGuide) {
+            // The kinds from 18 on have items of their own group; every
+            // other kind is marked by the original one, as it always was.
+            const bool compositionGroup = g.ids.Contains(g.IdOf(kGuideKindCount));
             for (int32_t kind : kinds) {
-                menus[built].CheckMenuItem(g.IdOf(kind), kMfChecked);
+                const bool composition = kind >= kGuideKindCount && kind < kAllGuideKindCount;
+                if (composition == compositionGroup) {
+                    menus[built].CheckMenuItem(g.IdOf(kind), kMfChecked);
+                }
             }
         } else if (g.buildRadio.first <= g.buildRadio.last) {
             menus[built].CheckMenuRadioItem(g.buildRadio.first, g.buildRadio.last,

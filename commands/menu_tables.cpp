@@ -21,6 +21,13 @@ constexpr uint32_t kGuideBase = 540;
 constexpr MenuEntry Guide(GuideKind kind) {
     return Item(kGuideBase + static_cast<uint32_t>(kind), kGuideKindCaptions[kind]);
 }
+// The kinds from 18 on: items from 710, above every identifier of the
+// original menu.
+constexpr uint32_t kCompositionGuideIds = 710;
+constexpr MenuEntry CompositionGuide(GuideKind kind) {
+    return Item(kCompositionGuideIds + static_cast<uint32_t>(kind - kGuideKindCount),
+                kCompositionGuideCaptions[kind - kGuideKindCount]);
+}
 constexpr uint32_t kAspectBase = 560;
 constexpr MenuEntry Aspect(int32_t index) {
     return Item(kAspectBase + static_cast<uint32_t>(index), kRatioCaptions[index].widthHeight);
@@ -92,6 +99,9 @@ constexpr MenuEntry kLines[] = {
     Guide(EllipseCenter),
     Guide(EllipseZeroPoint),
     Guide(Angles),
+    CompositionGuide(HarmoniousTriangles),
+    CompositionGuide(DiagonalMethod),
+    CompositionGuide(HarmonicArmature),
 };
 constexpr MenuEntry kWidthHeight[] = {
     Aspect(0),  Aspect(19), kSeparator, Aspect(18), kSeparator, Aspect(1),  Aspect(2),  kSeparator,
@@ -203,6 +213,14 @@ constexpr CommandGroup kGroups[] = {
     // "Line" and "Dot" sit in Grid Var, which alone holds these identifiers
     // within Grid; marking them in either menu is the same.
     {{700, 702}, CommandAction::GridStyle, MenuId::GridVar, 700, 701, 0, {700, 701}, {700, 702}},
+    {{kCompositionGuideIds, kCompositionGuideIds + kAllGuideKindCount - kGuideKindCount - 1},
+     CommandAction::ToggleGuide,
+     MenuId::Lines,
+     kCompositionGuideIds - kGuideKindCount,
+     0,
+     0,
+     kNone,
+     kNone},
 };
 
 }  // namespace

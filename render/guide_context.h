@@ -50,4 +50,5 @@ void PaintEllipseGuide(const GuideContext& c, int32_t kind);
 void PaintRectangleGuide(const GuideContext& c);
 void PaintLineSeriesGuide(const GuideContext& c, int32_t kind);
 void PaintAngleGuide(const GuideContext& c);
+void PaintCompositionGuide(const GuideContext& c, int32_t kind);
 void PaintCentreCross(const GuideContext& c, int32_t horizontalLabelX);

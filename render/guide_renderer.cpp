@@ -87,6 +87,11 @@ void PaintGuide(DrawSurface& dc, int32_t kind, int32_t cx, int32_t cy, const Gui
         case Angles:
             PaintAngleGuide(c);
             break;
+        case HarmoniousTriangles:
+        case DiagonalMethod:
+        case HarmonicArmature:
+            PaintCompositionGuide(c, kind);
+            break;
         default:
             break;
     }

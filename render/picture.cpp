@@ -20,11 +20,12 @@ void PaintPicture(DrawSurface& dc, const PictureState& p) {
     const GuideFrame frame{client, p.layout.frameRect, p.layout.outlineRect};
     // A kind's second drawing puts the same pixels on the same places again,
     // so each kind is painted at its first place in the list only; a stored
-    // list of any length then costs at most eighteen guides per paint.
-    std::bitset<kGuideKindCount> painted;
+    // list of any length then costs at most one paint per known kind and one
+    // for all unknown ones.
+    std::bitset<kAllGuideKindCount> painted;
     bool unknownPainted = false;
     for (int32_t kind : p.guideKinds) {
-        if (kind >= 0 && kind < kGuideKindCount) {
+        if (kind >= 0 && kind < kAllGuideKindCount) {
             if (painted.test(static_cast<size_t>(kind))) {
                 continue;
             }

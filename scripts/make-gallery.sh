@@ -11,7 +11,8 @@ trap 'rm -rf "$work"' EXIT
 
 names=(three-by-three-simple three-by-three spiral-90 spiral-180 spiral-360 circle-center
   circle-zero-point ellipse-center ellipse-zero-point horizontal-lines vertical-lines angles
-  cross-center cross-diagonal two-lines rectangle-center center-h-lines center-v-lines)
+  cross-center cross-diagonal two-lines rectangle-center center-h-lines center-v-lines
+  harmonious-triangles diagonal-method harmonic-armature)
 
 for kind in "${!names[@]}"; do
   name=${names[$kind]}

@@ -34,8 +34,16 @@ enum GuideKind : int32_t {
     RectangleCenter = 15,
     CenterHLines = 16,
     CenterVLines = 17,
+    // Composition guides beyond the original eighteen; a version without
+    // them draws nothing for these numbers.
+    HarmoniousTriangles = 18,
+    DiagonalMethod = 19,
+    HarmonicArmature = 20,
 };
+// The original kinds 0 to 17.
 constexpr int32_t kGuideKindCount = 18;
+// Every kind this version draws.
+constexpr int32_t kAllGuideKindCount = 21;
 
 // The colour that is see-through on screen.
 constexpr Colorref kTransparentKey = Rgb(1, 254, 1);
@@ -106,6 +114,12 @@ inline constexpr const char* kGuideKindCaptions[kGuideKindCount] = {
     "Cross Center",       "Cross Dialgonal",
     "Two Lines",          nullptr,
     "Center H Lines",     "Center V Lines",
+};
+// The Lines menu's items for the kinds from 18 on.
+inline constexpr const char* kCompositionGuideCaptions[kAllGuideKindCount - kGuideKindCount] = {
+    "Harmonious Triangles",
+    "Diagonal Method",
+    "Harmonic Armature",
 };
 
 // Index 1 to 17 give fixed values, 18 the record's ratioValue, 19 its
