@@ -89,7 +89,7 @@ P Foot(P a, P b, P p) {
     return P{Nearest(-(a.x * det + sNum * dx), -det), Nearest(-(a.y * det + sNum * dy), -det)};
 }
 
-PixelSet HarmoniousTriangles(const Box& f, int32_t zero) {
+PixelSet ReferenceTriangles(const Box& f, int32_t zero) {
     const bool left = zero == TopLeft || zero == BottomLeft;
     const bool top = zero == TopLeft || zero == TopRight;
     const P z{left ? f.l : f.r, top ? f.t : f.b};
@@ -102,7 +102,7 @@ PixelSet HarmoniousTriangles(const Box& f, int32_t zero) {
     return s;
 }
 
-PixelSet DiagonalMethod(const Box& f) {
+PixelSet ReferenceDiagonalMethod(const Box& f) {
     PixelSet s;
     // Each 45 degree ray runs until it reaches a side: after as many steps
     // as the shorter side is long.
@@ -115,7 +115,7 @@ PixelSet DiagonalMethod(const Box& f) {
     return s;
 }
 
-PixelSet HarmonicArmature(const Box& f) {
+PixelSet ReferenceArmature(const Box& f) {
     PixelSet s;
     const int64_t w = f.r - f.l;
     const int64_t h = f.b - f.t;
@@ -190,9 +190,9 @@ TEST(CompositionGuides, PixelsEqualTheGeometrysReference) {
             const struct {
                 int32_t kind;
                 PixelSet expected;
-            } cases[] = {{HarmoniousTriangles, HarmoniousTriangles(box, zero)},
-                         {DiagonalMethod, DiagonalMethod(box)},
-                         {HarmonicArmature, HarmonicArmature(box)}};
+            } cases[] = {{HarmoniousTriangles, ReferenceTriangles(box, zero)},
+                         {DiagonalMethod, ReferenceDiagonalMethod(box)},
+                         {HarmonicArmature, ReferenceArmature(box)}};
             for (const auto& c : cases) {
                 const PixelSet painted = Painted(c.kind, fr.w, fr.h, zero);
                 EXPECT_FALSE(c.expected.empty());
