@@ -8,6 +8,7 @@
 
 void CPlenwickDlg::BuildContextMenu() {
     BuildMenus(Menus(), settings, guideKinds);
+    MarkExtensionItems(extension, Menus());
     UpdateLayout();
 }
 
@@ -20,7 +21,7 @@ bool CPlenwickDlg::OnCmdMsg(uint32_t id, int32_t code, void* /*extra*/, void* /*
         return false;
     }
     const MenuSet menus = Menus();
-    CommandState state{settings, guideKinds, menus};
+    CommandState state{settings, guideKinds, menus, &extension};
     const CommandOutcome outcome = ApplyCommand(id, state);
     switch (outcome.kind) {
         case CommandOutcome::Nothing:
@@ -50,6 +51,10 @@ bool CPlenwickDlg::OnCmdMsg(uint32_t id, int32_t code, void* /*extra*/, void* /*
             break;
         case CommandOutcome::Close:
             OnOK();
+            break;
+        case CommandOutcome::ExtensionChanged:
+            SaveExtension();
+            host_.RedrawWindow();
             break;
     }
     // The dialog's own routing knows no further commands.

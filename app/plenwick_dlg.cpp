@@ -35,6 +35,7 @@ bool CPlenwickDlg::OnInitDialog() {
     if (!LoadSettings(kMainSettingsFile) && !LoadSettings(kBackupSettingsFile)) {
         ApplyDefaults();
     }
+    LoadExtension();
     BuildContextMenu();
     rulerFont = RulerFont();
     rulerFontVertical = RulerFontVertical();
@@ -197,5 +198,6 @@ MenuSet CPlenwickDlg::Menus() {
 }
 
 PaintStyle CPlenwickDlg::Style() const {
-    return PaintStyle{darkColor, lightColor, lineColor, rulerFont, rulerFontVertical};
+    return PaintStyle{darkColor, lightColor,        lineColor,
+                      rulerFont, rulerFontVertical, extension.spiralsCounterClockwise};
 }

@@ -15,8 +15,10 @@
 #include "frame/frame_layout.h"
 #include "frame/paint_style.h"
 #include "host/draw_surface.h"
+#include "host/extension_file.h"
 #include "host/menu.h"
 #include "host/window_host.h"
+#include "settings/extension_settings.h"
 #include "settings/grid_settings.h"
 
 // A keyboard message as the window's pre-translation hook sees it.
@@ -140,6 +142,8 @@ class CPlenwickDlg : public HostedWindow {
     CMenu transparentMenu;
     CMenu helpMenu;
     GuideKindList guideKinds;
+    // Settings beyond the original record (plenwick.toml).
+    ExtensionSettings extension;
 
   private:
     // The layout, menus and paint style as the explicit state of the code
@@ -149,6 +153,11 @@ class CPlenwickDlg : public HostedWindow {
     MenuSet Menus();
     PaintStyle Style() const;
     void ShowPopupMenu(Point screen);
+    // The extension file beside the original settings: read at start (a
+    // damaged one is reported once, kept aside and replaced by defaults),
+    // written whole when one of its settings changes.
+    void LoadExtension();
+    void SaveExtension();
     void RepaintHoverMarks(int32_t gone, int32_t shown);
     // Moves and sizes the window when the size can be shown at all.
     bool ApplyWindowRect(const Rect& rect);
@@ -167,4 +176,5 @@ class CPlenwickDlg : public HostedWindow {
     std::vector<uint8_t> lastSeen_;
     std::vector<uint8_t> lastSaved_;
     bool saveFailureShown_ = false;
+    ExtensionFile extensionFile_;
 };

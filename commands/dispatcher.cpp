@@ -142,6 +142,13 @@ CommandOutcome ApplyCommand(uint32_t id, CommandState& st) {
             s.gridStyle = static_cast<uint8_t>(value);
             Radio(g, st.menus, id);
             return Outcome(CommandOutcome::Repaint);
+        case CommandAction::SpiralTurn:
+            if (st.extension == nullptr || st.extension->spiralsCounterClockwise == (value != 0)) {
+                return Outcome(CommandOutcome::Nothing);
+            }
+            st.extension->spiralsCounterClockwise = value != 0;
+            Radio(g, st.menus, id);
+            return Outcome(CommandOutcome::ExtensionChanged);
     }
     return Outcome(CommandOutcome::Nothing);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "commands/menu_tables.h"
+#include "settings/extension_settings.h"
 #include "settings/grid_settings.h"
 
 // The state commands change.
@@ -15,6 +16,9 @@ struct CommandState {
     GridSettings& settings;
     GuideKindList& guideKinds;
     const MenuSet& menus;
+    // The extension file's settings; commands that change them do nothing
+    // without.
+    ExtensionSettings* extension = nullptr;
 };
 
 struct CommandOutcome {
@@ -28,6 +32,7 @@ struct CommandOutcome {
         OpenWebPage,      // open `url`
         ShowAbout,
         Close,
+        ExtensionChanged,  // store the extension file, then repaint
     };
     Kind kind = Nothing;
     std::string url;

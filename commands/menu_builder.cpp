@@ -61,7 +61,7 @@ void MarkInitially(MenuId built, const GridSettings& s, const GuideKindList& kin
         if (g.action == CommandAction::ToggleGuide) {
             // The kinds from 18 on have items of their own group; every
             // other kind is marked by the original one, as it always was.
-            const bool compositionGroup = g.ids.Contains(g.IdOf(kGuideKindCount));
+            const bool compositionGroup = !g.ids.Contains(g.IdOf(kGuideKindCount - 1));
             for (int32_t kind : kinds) {
                 const bool composition = kind >= kGuideKindCount && kind < kAllGuideKindCount;
                 if (composition == compositionGroup) {
@@ -100,4 +100,13 @@ void PrepareCustomAspectItem(const GridSettings& settings, const MenuSet& menus)
 void MarkOnTop(const GridSettings& settings, const MenuSet& menus) {
     const CommandGroup& onTop = GroupOf(CommandAction::ToggleOnTop);
     menus[onTop.menu].CheckMenuItem(onTop.ids.first, settings.onTop ? kMfChecked : kMfUnchecked);
+}
+
+void MarkExtensionItems(const ExtensionSettings& extension, const MenuSet& menus) {
+    for (const CommandGroup& g : CommandGroups()) {
+        if (g.action == CommandAction::SpiralTurn) {
+            menus[g.menu].CheckMenuRadioItem(g.commandRadio.first, g.commandRadio.last,
+                                             g.IdOf(extension.spiralsCounterClockwise ? 1 : 0));
+        }
+    }
 }

@@ -2,6 +2,8 @@
 // from the settings and the guide list.
 #pragma once
 
+#include "settings/extension_settings.h"
+
 #include "commands/menu_tables.h"
 #include "settings/grid_settings.h"
 
@@ -13,3 +15,6 @@ void PrepareCustomAspectItem(const GridSettings& settings, const MenuSet& menus)
 
 // The "On Top" item's mark, as the window setup sets it.
 void MarkOnTop(const GridSettings& settings, const MenuSet& menus);
+
+// Marks the items of the extension file's settings (the spirals' turn).
+void MarkExtensionItems(const ExtensionSettings& extension, const MenuSet& menus);

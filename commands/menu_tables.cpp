@@ -38,7 +38,12 @@ constexpr MenuEntry RatioLines(int32_t index) {
 }
 
 constexpr MenuEntry kGridVar[] = {Item(700, "Line"), Item(701, "Dot")};
-constexpr MenuEntry kLinesVar[] = {Item(693, "X*Ratio"), Item(694, "X/(1+Ratio)")};
+// After the original pair, the spirals' turn (kept in the extension file).
+constexpr uint32_t kClockwise = 713;
+constexpr uint32_t kCounterClockwise = 714;
+constexpr MenuEntry kLinesVar[] = {Item(693, "X*Ratio"), Item(694, "X/(1+Ratio)"), kSeparator,
+                                   Item(kClockwise, "Clockwise"),
+                                   Item(kCounterClockwise, "Counter-clockwise")};
 constexpr MenuEntry kBorder[] = {Item(690, "Outside"), Item(691, "Inside")};
 constexpr MenuEntry kZeroPoint[] = {Item(620, "Top Left"), Item(621, "Top Right"),
                                     Item(622, "Bottom Left"), Item(623, "Bottom Right")};
@@ -213,6 +218,14 @@ constexpr CommandGroup kGroups[] = {
     // "Line" and "Dot" sit in Grid Var, which alone holds these identifiers
     // within Grid; marking them in either menu is the same.
     {{700, 702}, CommandAction::GridStyle, MenuId::GridVar, 700, 701, 0, {700, 701}, {700, 702}},
+    {{kClockwise, kCounterClockwise},
+     CommandAction::SpiralTurn,
+     MenuId::LinesVar,
+     kClockwise,
+     kCounterClockwise,
+     kClockwise,
+     kNone,
+     {kClockwise, kCounterClockwise}},
     {{kCompositionGuideIds, kCompositionGuideIds + kAllGuideKindCount - kGuideKindCount - 1},
      CommandAction::ToggleGuide,
      MenuId::Lines,

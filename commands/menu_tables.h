@@ -71,6 +71,7 @@ enum class CommandAction {
     BorderOutside,
     RatioMultiply,
     GridStyle,
+    SpiralTurn,  // kept in the extension file
 };
 
 struct IdRange {

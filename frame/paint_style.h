@@ -1,4 +1,5 @@
-// The colours and fonts every painter of the overlay uses.
+// The colours and fonts every painter of the overlay uses, and how the
+// extension file's settings change a picture.
 #pragma once
 
 #include "host/draw_surface.h"
@@ -9,6 +10,8 @@ struct PaintStyle {
     Colorref lineColor;
     const Font& rulerFont;
     const Font& rulerFontVertical;
+    // The spirals turned the other way (the extension file's spiral turn).
+    bool spiralsCounterClockwise = false;
 };
 
 // The two ruler fonts as the window creates them.

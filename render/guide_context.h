@@ -27,6 +27,7 @@ struct GuideContext {
     const Region& guideClip;
     const Region& clientClip;
     Rect clientRect;
+    bool spiralsCounterClockwise = false;
 
     // Zero points outside the four corners count as bottom and right.
     bool ZeroAtTop() const { return zeroPoint == TopLeft || zeroPoint == TopRight; }

@@ -48,7 +48,8 @@ void PaintGuide(DrawSurface& dc, int32_t kind, int32_t cx, int32_t cy, const Gui
                          style.rulerFontVertical,
                          guideClip,
                          clientClip,
-                         windowRect};
+                         windowRect,
+                         style.spiralsCounterClockwise};
 
     if (kind == Spiral90 || kind == Spiral180 || kind == Spiral360 || kind == CircleCenter ||
         kind == EllipseCenter) {

@@ -16,16 +16,26 @@ void PaintSpiralGuide(const GuideContext& c, int32_t kind) {
                                             : Shape{1.0 / 60, 720, -1080, 6};
     constexpr double kPi = 3.14159265358979;
     const double k = std::pow(c.g, shape.exponent);
-    double r = static_cast<double>(c.fw / 2);
+    // Counter-clockwise: mirrored across the diagonal through the zero-point
+    // corner, so the spiral starts at the top or bottom edge, as wide as the
+    // frame is high, and turns the other way.
+    const bool mirrored = c.spiralsCounterClockwise;
+    double r = static_cast<double>(mirrored ? c.fh / 2 : c.fw / 2);
     const double xSign = c.ZeroAtLeft() ? -1.0 : 1.0;
     const double ySign = c.ZeroAtTop() ? 1.0 : -1.0;
 
     c.dc.SelectClipRgn(c.guideClip);
-    c.dc.MoveTo(c.ZeroAtLeft() ? kBand : c.w - kBand, c.h / 2);
+    if (mirrored) {
+        c.dc.MoveTo(c.w / 2, c.ZeroAtTop() ? kBand : c.h - kBand);
+    } else {
+        c.dc.MoveTo(c.ZeroAtLeft() ? kBand : c.w - kBand, c.h / 2);
+    }
     for (double theta = shape.first; theta >= shape.last; theta -= shape.step) {
         const double a = static_cast<int32_t>(theta) * kPi / 180;
-        const int32_t y = Trunc(c.cy + ySign * r * std::sin(a));
-        const int32_t x = Trunc(c.cx + xSign * r * std::cos(a));
+        const double along = r * std::cos(a);
+        const double across = r * std::sin(a);
+        const int32_t x = Trunc(c.cx + (mirrored ? -xSign * across : xSign * along));
+        const int32_t y = Trunc(c.cy + (mirrored ? -ySign * along : ySign * across));
         c.dc.LineTo(x, y);
         r = r * k;
     }

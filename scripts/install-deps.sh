@@ -7,7 +7,7 @@ PACKAGES=(
   g++ cmake make pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev libpng-dev fonts-dejavu-core fonts-wine
-  qt6-base-dev libx11-dev libxext-dev libxtst-dev
+  qt6-base-dev libx11-dev libxext-dev libxtst-dev libtomlplusplus-dev
   xvfb xdotool imagemagick openbox x11-utils xcompmgr
   desktop-file-utils appstream dpkg-dev file
   g++-mingw-w64-x86-64-posix wine wine64 googletest

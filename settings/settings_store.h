@@ -11,6 +11,8 @@
 
 inline constexpr std::string_view kSettingsFolder = "/Plenwick";
 inline constexpr std::string_view kMainSettingsFile = "/Plenwick/gridData.pwk";
+// Settings beyond the original record, beside the original files.
+inline constexpr std::string_view kExtensionSettingsFile = "/Plenwick/plenwick.toml";
 inline constexpr std::string_view kBackupSettingsFile = "/Plenwick/gridData2.pwk";
 
 // Joins the application-data folder with a relative text exactly as passed.

@@ -41,7 +41,8 @@ TEST(ContextMenu, InitialMarksFollowTheSettings) {
     s.aspectIndex = 19;
     User u(Rect{100, 100, 530, 430}, s, {12, 0, 3});
     const CPlenwickDlg& d = *u.dlg;
-    EXPECT_EQ(CheckedIds(d.linesMenu), (std::vector<uint32_t>{694, 552, 540, 543}));
+    // 713: the spirals' turn of the extension file, clockwise when it holds none.
+    EXPECT_EQ(CheckedIds(d.linesMenu), (std::vector<uint32_t>{694, 713, 552, 540, 543}));
     EXPECT_EQ(CheckedIds(d.gridMenu), std::vector<uint32_t>{701});
     EXPECT_EQ(CheckedIds(d.borderMenu), std::vector<uint32_t>{691});
     EXPECT_EQ(CheckedIds(d.zeroPointMenu), std::vector<uint32_t>{622});

@@ -28,13 +28,15 @@ set(allowed_platform/posix "common;host;settings")
 set(allowed_platform/raster "common;host")
 set(allowed_platform/x11 "common")
 set(allowed_platform/linux "")
+set(allowed_platform/toml "common;host")
 set(allowed_platform/headless
     "common;host;settings;resources;frame;render;commands;about;app;platform/raster;platform/win32")
 set(allowed_platform/qt
     "common;host;settings;resources;frame;render;commands;about;app;platform/raster;platform/x11;platform/posix;platform/linux")
 set(allowed_platform/win32
     "common;host;settings;resources;frame;render;commands;about;app;platform/raster")
-set(platform_folders platform/posix platform/raster platform/x11 platform/linux platform/headless
+set(platform_folders platform/posix platform/raster platform/x11 platform/linux platform/toml
+    platform/headless
     platform/qt platform/win32)
 
 set(c_headers assert ctype errno fenv float inttypes iso646 limits locale math setjmp stdalign

@@ -97,7 +97,8 @@ TEST(HostileValues, LongStoredGuideListPaintsEachKindOnce) {
     for (const auto& call : rec.Calls()) {
         guidePens += call == "CreatePen(0,1,rgb(240,0,0))" ? 1 : 0;
     }
-    EXPECT_EQ(guidePens, 19u) << "eighteen kinds and one unknown value";
+    EXPECT_EQ(guidePens, static_cast<size_t>(kAllGuideKindCount) + 1)
+        << "every known kind and one unknown value";
 
     // The picture is the one of each kind painted once.
     Overlay once;

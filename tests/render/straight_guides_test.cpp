@@ -133,7 +133,7 @@ TEST(StraightGuides, CrossesAndDiagonals) {
     EXPECT_EQ(Drawing(run.Calls(CrossDiagonal)),
               (std::vector<std::string>{"MoveTo(15,15)", "LineTo(315,315)", "MoveTo(15,315)",
                                         "LineTo(315,15)"}));
-    for (const int32_t kind : {-1, 18, 1000}) {
+    for (const int32_t kind : {-1, kAllGuideKindCount, 1000}) {
         EXPECT_TRUE(Drawing(run.Calls(kind)).empty()) << kind;
     }
 }

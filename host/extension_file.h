@@ -1,0 +1,32 @@
+// The extension file: settings beyond the original record, in a text file
+// beside the original settings files (the original files keep their exact
+// bytes and meaning). Kept by a TOML library in the platform layer; keys this
+// version does not know survive a rewrite.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class ExtensionFile {
+  public:
+    ExtensionFile();
+    ~ExtensionFile();
+    ExtensionFile(const ExtensionFile&) = delete;
+    ExtensionFile& operator=(const ExtensionFile&) = delete;
+
+    // Reads the file; a missing file is an empty one. False when it cannot
+    // be read or is not valid TOML: then the content is empty and `error`
+    // says why.
+    bool Load(const std::string& path, std::string* error);
+    // A string value of table.key, if there is one.
+    std::optional<std::string> GetString(std::string_view table, std::string_view key) const;
+    void SetString(std::string_view table, std::string_view key, const std::string& value);
+    // Writes every table and key, known or not, replacing the file whole.
+    bool Save(const std::string& path, std::string* error) const;
+
+  private:
+    struct Content;
+    std::unique_ptr<Content> content_;
+};

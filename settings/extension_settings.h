@@ -1,0 +1,16 @@
+// Settings beyond the original record, kept in the extension file.
+#pragma once
+
+#include "host/extension_file.h"
+
+struct ExtensionSettings {
+    // The three spirals mirrored across the diagonal through the zero-point
+    // corner: they start at the top or bottom edge and turn the other way.
+    bool spiralsCounterClockwise = false;
+    friend bool operator==(const ExtensionSettings&, const ExtensionSettings&) = default;
+};
+
+// Values the file does not hold, or holds in a form this version does not
+// know, stay as they are.
+void ReadExtensionSettings(const ExtensionFile& file, ExtensionSettings& settings);
+void WriteExtensionSettings(const ExtensionSettings& settings, ExtensionFile& file);

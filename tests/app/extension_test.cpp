@@ -1,0 +1,80 @@
+// The extension file as the window keeps it: the spirals' turn.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/user.h"
+
+namespace {
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void Write(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::vector<uint32_t> Picture(const Overlay& o) {
+    const HeadlessSurface& s = o.host.Surface();
+    return std::vector<uint32_t>(s.Pixels(), s.Pixels() + s.Width() * s.Height());
+}
+
+constexpr uint32_t kClockwise = 713;
+constexpr uint32_t kCounterClockwise = 714;
+
+}  // namespace
+
+TEST(Extension, TurnIsKeptInItsOwnFileBesideTheOriginal) {
+    Overlay o;
+    o.Store(o.MainPath(), DefaultRecord(), {Spiral90}, Rect{100, 100, 530, 430});
+    const std::string extension = o.SettingsFolder() + "/plenwick.toml";
+    Write(extension, "[later]\nname = \"kept\"\n");
+    CPlenwickDlg* dlg = &o.Start();
+    const std::string mainBefore = Read(o.MainPath());
+    const std::vector<uint32_t> clockwise = Picture(o);
+
+    EXPECT_TRUE(dlg->linesVarMenu.FindItem(kClockwise)->checked);
+    dlg->OnCommand(kCounterClockwise);
+    EXPECT_TRUE(dlg->linesVarMenu.FindItem(kCounterClockwise)->checked);
+    EXPECT_FALSE(dlg->linesVarMenu.FindItem(kClockwise)->checked);
+    ExtensionFile written;
+    ASSERT_TRUE(written.Load(extension, nullptr));
+    EXPECT_EQ(written.GetString("guides", "spiral_turn"), "counter-clockwise");
+    EXPECT_EQ(written.GetString("later", "name"), "kept") << "unknown keys survive";
+    EXPECT_EQ(Read(o.MainPath()), mainBefore) << "the original file is not touched";
+    const std::vector<uint32_t> counterClockwise = Picture(o);
+    EXPECT_NE(counterClockwise, clockwise) << "the spiral turned the other way";
+
+    // The next start reads it back.
+    dlg = &o.Start();
+    EXPECT_TRUE(dlg->linesVarMenu.FindItem(kCounterClockwise)->checked);
+    EXPECT_EQ(Picture(o), counterClockwise);
+    EXPECT_TRUE(o.host.Messages().empty());
+}
+
+TEST(Extension, ADamagedFileIsReportedOnceKeptAsideAndReplacedByDefaults) {
+    Overlay o;
+    o.Store(o.MainPath(), DefaultRecord(), {Spiral90}, Rect{100, 100, 530, 430});
+    const std::string extension = o.SettingsFolder() + "/plenwick.toml";
+    const std::string damaged = "[guides\nspiral_turn = \"counter-clockwise\"\n";
+    Write(extension, damaged);
+    const std::string mainBefore = Read(o.MainPath());
+    CPlenwickDlg& dlg = o.Start();
+    ASSERT_EQ(o.host.Messages().size(), 1u);
+    EXPECT_NE(o.host.Messages()[0].find("plenwick.toml"), std::string::npos);
+    EXPECT_TRUE(dlg.linesVarMenu.FindItem(kClockwise)->checked) << "the default";
+    EXPECT_EQ(Read(extension + ".damaged"), damaged) << "kept for the user";
+    EXPECT_FALSE(std::filesystem::exists(extension));
+    EXPECT_EQ(Read(o.MainPath()), mainBefore);
+    EXPECT_EQ(dlg.guideKinds, GuideKindList{Spiral90}) << "the original settings still apply";
+
+    dlg.OnCommand(kCounterClockwise);
+    EXPECT_NE(Read(extension).find("counter-clockwise"), std::string::npos);
+    EXPECT_EQ(o.host.Messages().size(), 1u);
+}
