@@ -1,7 +1,7 @@
 // The extension file in TOML, through toml++.
+#include <toml++/toml.h>
 #include <cstdio>
 #include <sstream>
-#include <toml++/toml.h>
 
 #include "host/extension_file.h"
 #include "host/file_open.h"
