@@ -52,6 +52,9 @@ bool CPlenwickDlg::OnCmdMsg(uint32_t id, int32_t code, void* /*extra*/, void* /*
         case CommandOutcome::Close:
             OnOK();
             break;
+        case CommandOutcome::SavePicture:
+            SavePicture();
+            break;
         case CommandOutcome::ExtensionChanged:
             SaveExtension();
             host_.RedrawWindow();
@@ -59,4 +62,15 @@ bool CPlenwickDlg::OnCmdMsg(uint32_t id, int32_t code, void* /*extra*/, void* /*
     }
     // The dialog's own routing knows no further commands.
     return false;
+}
+
+void CPlenwickDlg::SavePicture() {
+    const auto path = host_.AskSavePictureName();
+    if (!path) {
+        return;
+    }
+    std::string error;
+    if (!host_.SavePicture(*path, &error)) {
+        host_.ShowMessage("Plenwick", "The picture was not saved as " + *path + ": " + error);
+    }
 }

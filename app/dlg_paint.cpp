@@ -27,6 +27,18 @@ bool CPlenwickDlg::OnEraseBkgnd(DrawSurface& dc) {
     return true;
 }
 
+void CPlenwickDlg::PaintExport(DrawSurface& dc) {
+    const Rect window = host_.GetWindowRect();
+    const int32_t w = window.Width();
+    const int32_t h = window.Height();
+    if (settings.gridChoice != 0) {
+        UpdateGridStep();
+    }
+    const FrameLayout layout = ComputeFrameLayout(w, h, settings.zeroPoint, settings.borderOutside);
+    PaintPicture(
+        dc, PictureState{settings, guideKinds, layout, w, h, HandleUnset, transparentKey, Style()});
+}
+
 void CPlenwickDlg::UpdateGridStep() {
     ::UpdateGridStep(settings);
 }

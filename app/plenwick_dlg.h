@@ -66,6 +66,7 @@ class CPlenwickDlg : public HostedWindow {
     // Layout, painting, hover.
     void UpdateLayout();
     bool OnEraseBkgnd(DrawSurface& surface) override;
+    void PaintExport(DrawSurface& surface) override;
     void UpdateGridStep();
     void PaintGrid(DrawSurface& surface);
     void PaintGuide(DrawSurface& surface, int32_t kind, int32_t cx, int32_t cy);
@@ -158,6 +159,8 @@ class CPlenwickDlg : public HostedWindow {
     // written whole when one of its settings changes.
     void LoadExtension();
     void SaveExtension();
+    // Asks where and writes what the overlay shows as a PNG.
+    void SavePicture();
     void RepaintHoverMarks(int32_t gone, int32_t shown);
     // Moves and sizes the window when the size can be shown at all.
     bool ApplyWindowRect(const Rect& rect);

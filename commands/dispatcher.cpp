@@ -98,6 +98,8 @@ CommandOutcome ApplyCommand(uint32_t id, CommandState& st) {
             return Outcome(CommandOutcome::TopmostChanged);
         case CommandAction::Close:
             return Outcome(CommandOutcome::Close);
+        case CommandAction::SavePicture:
+            return Outcome(CommandOutcome::SavePicture);
         case CommandAction::ColorScheme:
             Radio(g, st.menus, id);
             s.colorScheme = value;

@@ -33,6 +33,7 @@ struct CommandOutcome {
         ShowAbout,
         Close,
         ExtensionChanged,  // store the extension file, then repaint
+        SavePicture,       // ask where, then write the picture as a PNG
     };
     Kind kind = Nothing;
     std::string url;

@@ -132,6 +132,7 @@ constexpr MenuEntry kPopup[] = {
     Popup(MenuId::Border, "Border"),
     kSeparator,
     Popup(MenuId::Help, "Help"),
+    Item(720, "Save Picture..."),
     kSeparator,
     Item(515, "Close"),
 };
@@ -159,6 +160,7 @@ constexpr CommandGroup kGroups[] = {
     // ids       action                          menu                  base  yes  no
     {{510, 510}, CommandAction::ToggleOnTop, MenuId::Popup, 510, 0, 0, kNone, kNone},
     {{515, 515}, CommandAction::Close, MenuId::Popup, 515, 0, 0, kNone, kNone},
+    {{720, 720}, CommandAction::SavePicture, MenuId::Popup, 720, 0, 0, kNone, kNone},
     {{530, 539},
      CommandAction::ColorScheme,
      MenuId::Color,

@@ -72,6 +72,7 @@ enum class CommandAction {
     RatioMultiply,
     GridStyle,
     SpiralTurn,  // kept in the extension file
+    SavePicture,
 };
 
 struct IdRange {

@@ -60,6 +60,9 @@ class HostedWindow {
     virtual void OnClose() = 0;
     // The desktop session is ending: whatever is to be kept is stored now.
     virtual void OnEndSession() = 0;
+    // Paints the picture as a layer for other programs: what the window
+    // shows, without the hover mark.
+    virtual void PaintExport(DrawSurface& surface) { OnEraseBkgnd(surface); }
 };
 
 class WindowHost {
@@ -123,4 +126,11 @@ class WindowHost {
 
     // The per-user roaming application-data folder, if it can be determined.
     virtual std::optional<std::string> AppDataFolder() = 0;
+
+    // Asks the user where to save a picture, in the platform's own save
+    // dialog; nothing when the user cancels.
+    virtual std::optional<std::string> AskSavePictureName() = 0;
+    // Writes the window's export paint (HostedWindow::PaintExport) as a PNG
+    // of the window's size, key pixels transparent; false and why on failure.
+    virtual bool SavePicture(const std::string& path, std::string* error) = 0;
 };

@@ -1,5 +1,12 @@
 #include "platform/headless/headless_host.h"
 
+#include "settings/value_tables.h"
+#ifdef _WIN32
+#include "platform/win32/gdi/png_wic.h"
+#else
+#include "platform/raster/png_writer.h"
+#endif
+
 void HeadlessHost::SetKeyDown(Key key, bool down) {
     if (down) {
         keysDown_.insert(key);
@@ -77,4 +84,23 @@ int32_t HeadlessHost::RunModal(HostedWindow& window) {
     window_ = &window;
     window.OnInitDialog();
     return modalResult_.value_or(0);
+}
+
+bool HeadlessHost::SavePicture(const std::string& path, std::string* error) {
+    if (window_ == nullptr) {
+        return false;
+    }
+    HeadlessSurface picture(window_rect_.Width(), window_rect_.Height());
+    window_->PaintExport(picture);
+    std::string why;
+#ifdef _WIN32
+    const bool ok = WritePngWic(picture.Pixels(), picture.Width(), picture.Height(), path,
+                                kTransparentKey, why);
+#else
+    const bool ok = WritePng(picture, path, kTransparentKey, why);
+#endif
+    if (!ok && error != nullptr) {
+        *error = why;
+    }
+    return ok;
 }

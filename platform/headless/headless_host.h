@@ -27,6 +27,8 @@ class HeadlessHost : public WindowHost {
     uint64_t Now() const { return now_; }
     // Choices the next popup menus return, one per showing (0: dismissed).
     void QueueMenuChoice(uint32_t id) { menuChoices_.push_back(id); }
+    // What the next save dialog answers (nothing: the user cancels).
+    void SetSavePictureName(std::optional<std::string> path) { savePicture_ = std::move(path); }
 
     const HeadlessSurface& Surface() const { return surface_; }
     int32_t PaintCount() const { return paintCount_; }
@@ -79,6 +81,8 @@ class HeadlessHost : public WindowHost {
     }
     void EndModal(int32_t result) override { modalResult_ = result; }
     std::optional<std::string> AppDataFolder() override { return appData_; }
+    std::optional<std::string> AskSavePictureName() override { return savePicture_; }
+    bool SavePicture(const std::string& path, std::string* error) override;
 
   private:
     struct Timer {
@@ -91,6 +95,7 @@ class HeadlessHost : public WindowHost {
     std::optional<Rect> virtualDesktop_;
     Rect window_rect_;
     std::optional<std::string> appData_;
+    std::optional<std::string> savePicture_;
     Point cursor_;
     std::set<Key> keysDown_;
     uint64_t now_ = 0;

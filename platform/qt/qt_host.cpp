@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -20,6 +22,7 @@
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/qt_resources.h"
+#include "platform/raster/png_writer.h"
 #include "platform/x11/shape_mask.h"
 
 namespace {
@@ -448,4 +451,34 @@ void QtHost::EndModal(int32_t result) {
 
 std::optional<std::string> QtHost::AppDataFolder() {
     return UserAppDataFolder();
+}
+
+std::optional<std::string> QtHost::AskSavePictureName() {
+    const QString chosen = QFileDialog::getSaveFileName(
+        nullptr, "Save Picture", QDir::homePath() + "/plenwick.png", "PNG pictures (*.png)");
+    if (chosen.isEmpty()) {
+        return std::nullopt;
+    }
+    QString path = chosen;
+    if (!path.endsWith(".png", Qt::CaseInsensitive)) {
+        path += ".png";
+    }
+    return path.toStdString();
+}
+
+bool QtHost::SavePicture(const std::string& path, std::string* error) {
+    if (window_ == nullptr) {
+        return false;
+    }
+    const Rect r = GetWindowRect();
+    RasterSurface picture(r.Width(), r.Height());
+    window_->PaintExport(picture);
+    std::string why;
+    if (!WritePng(picture, path, key_, why)) {
+        if (error != nullptr) {
+            *error = why;
+        }
+        return false;
+    }
+    return true;
 }

@@ -1,5 +1,6 @@
 #include "platform/win32/app/win32_host.h"
 
+#include <commdlg.h>
 #include <shellapi.h>
 #include <windowsx.h>
 
@@ -10,7 +11,10 @@
 #include "platform/win32/app/win32_about.h"
 #include "platform/win32/app/win32_keys.h"
 #include "platform/win32/app/win32_menu.h"
+#include "platform/win32/gdi/gdi_surface.h"
+#include "platform/win32/gdi/png_wic.h"
 #include "platform/win32/os/wide_text.h"
+#include "settings/value_tables.h"
 
 namespace {
 
@@ -306,4 +310,38 @@ void Win32Host::EndModal(int32_t result) {
 
 std::optional<std::string> Win32Host::AppDataFolder() {
     return UserAppDataFolder();
+}
+
+std::optional<std::string> Win32Host::AskSavePictureName() {
+    wchar_t file[MAX_PATH] = L"plenwick.png";
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = hwnd_;
+    ofn.lpstrFilter = L"PNG pictures (*.png)\0*.png\0";
+    ofn.lpstrFile = file;
+    ofn.nMaxFile = MAX_PATH;
+    ofn.lpstrDefExt = L"png";
+    ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+    if (!GetSaveFileNameW(&ofn)) {
+        return std::nullopt;
+    }
+    return Utf8OfWide(file);
+}
+
+bool Win32Host::SavePicture(const std::string& path, std::string* error) {
+    if (window_ == nullptr) {
+        return false;
+    }
+    const Rect r = GetWindowRect();
+    GdiSurface picture(r.Width(), r.Height());
+    window_->PaintExport(picture);
+    std::string why;
+    if (!WritePngWic(picture.Pixels(), picture.Width(), picture.Height(), path, kTransparentKey,
+                     why)) {
+        if (error != nullptr) {
+            *error = why;
+        }
+        return false;
+    }
+    return true;
 }

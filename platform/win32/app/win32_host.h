@@ -47,6 +47,8 @@ class Win32Host : public WindowHost {
     void ShowMessage(const std::string& title, const std::string& text) override;
     void EndModal(int32_t result) override;
     std::optional<std::string> AppDataFolder() override;
+    std::optional<std::string> AskSavePictureName() override;
+    bool SavePicture(const std::string& path, std::string* error) override;
 
   private:
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
