@@ -3,6 +3,7 @@
 #include "app/plenwick_dlg.h"
 #include "frame/frame_status.h"
 #include "frame/grid.h"
+#include "render/contrast_outline.h"
 #include "render/guide_renderer.h"
 #include "render/picture.h"
 
@@ -37,6 +38,13 @@ void CPlenwickDlg::PaintExport(DrawSurface& dc) {
     const FrameLayout layout = ComputeFrameLayout(w, h, settings.zeroPoint, settings.borderOutside);
     PaintPicture(
         dc, PictureState{settings, guideKinds, layout, w, h, HandleUnset, transparentKey, Style()});
+}
+
+std::optional<Colorref> CPlenwickDlg::OutlineColour() const {
+    if (!extension.contrastOutline) {
+        return std::nullopt;
+    }
+    return ContrastColour(lineColor);
 }
 
 void CPlenwickDlg::UpdateGridStep() {

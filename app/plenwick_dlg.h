@@ -67,6 +67,7 @@ class CPlenwickDlg : public HostedWindow {
     void UpdateLayout();
     bool OnEraseBkgnd(DrawSurface& surface) override;
     void PaintExport(DrawSurface& surface) override;
+    std::optional<Colorref> OutlineColour() const override;
     void UpdateGridStep();
     void PaintGrid(DrawSurface& surface);
     void PaintGuide(DrawSurface& surface, int32_t kind, int32_t cx, int32_t cy);

@@ -100,6 +100,14 @@ CommandOutcome ApplyCommand(uint32_t id, CommandState& st) {
             return Outcome(CommandOutcome::Close);
         case CommandAction::SavePicture:
             return Outcome(CommandOutcome::SavePicture);
+        case CommandAction::ContrastOutline:
+            if (st.extension == nullptr) {
+                return Outcome(CommandOutcome::Nothing);
+            }
+            st.extension->contrastOutline = !st.extension->contrastOutline;
+            st.menus[g.menu].CheckMenuItem(
+                id, st.extension->contrastOutline ? kMfChecked : kMfUnchecked);
+            return Outcome(CommandOutcome::ExtensionChanged);
         case CommandAction::ColorScheme:
             Radio(g, st.menus, id);
             s.colorScheme = value;

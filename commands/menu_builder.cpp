@@ -107,6 +107,9 @@ void MarkExtensionItems(const ExtensionSettings& extension, const MenuSet& menus
         if (g.action == CommandAction::SpiralTurn) {
             menus[g.menu].CheckMenuRadioItem(g.commandRadio.first, g.commandRadio.last,
                                              g.IdOf(extension.spiralsCounterClockwise ? 1 : 0));
+        } else if (g.action == CommandAction::ContrastOutline) {
+            menus[g.menu].CheckMenuItem(g.ids.first,
+                                        extension.contrastOutline ? kMfChecked : kMfUnchecked);
         }
     }
 }

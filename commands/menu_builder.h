@@ -16,5 +16,5 @@ void PrepareCustomAspectItem(const GridSettings& settings, const MenuSet& menus)
 // The "On Top" item's mark, as the window setup sets it.
 void MarkOnTop(const GridSettings& settings, const MenuSet& menus);
 
-// Marks the items of the extension file's settings (the spirals' turn).
+// Marks the items of the extension file's settings.
 void MarkExtensionItems(const ExtensionSettings& extension, const MenuSet& menus);

@@ -114,8 +114,11 @@ constexpr MenuEntry kWidthHeight[] = {
     kSeparator, Aspect(11), Aspect(12), Aspect(13), Aspect(14), Aspect(15), Aspect(16), Aspect(17),
 };
 // Display order differs from the scheme order.
-constexpr MenuEntry kColor[] = {Color(0), Color(1), Color(8), Color(4), Color(2),
-                                Color(7), Color(3), Color(6), Color(5), Color(9)};
+// After the schemes, the outline kept in the extension file.
+constexpr uint32_t kContrastOutline = 730;
+constexpr MenuEntry kColor[] = {
+    Color(0), Color(1), Color(8), Color(4), Color(2),   Color(7),
+    Color(3), Color(6), Color(5), Color(9), kSeparator, Item(kContrastOutline, "Contrast Outline")};
 constexpr MenuEntry kPopup[] = {
     Item(510, "On Top"),
     kSeparator,
@@ -161,6 +164,14 @@ constexpr CommandGroup kGroups[] = {
     {{510, 510}, CommandAction::ToggleOnTop, MenuId::Popup, 510, 0, 0, kNone, kNone},
     {{515, 515}, CommandAction::Close, MenuId::Popup, 515, 0, 0, kNone, kNone},
     {{720, 720}, CommandAction::SavePicture, MenuId::Popup, 720, 0, 0, kNone, kNone},
+    {{kContrastOutline, kContrastOutline},
+     CommandAction::ContrastOutline,
+     MenuId::Color,
+     kContrastOutline,
+     0,
+     0,
+     kNone,
+     kNone},
     {{530, 539},
      CommandAction::ColorScheme,
      MenuId::Color,

@@ -73,6 +73,7 @@ enum class CommandAction {
     GridStyle,
     SpiralTurn,  // kept in the extension file
     SavePicture,
+    ContrastOutline,  // kept in the extension file
 };
 
 struct IdRange {

@@ -23,6 +23,8 @@ class ExtensionFile {
     // A string value of table.key, if there is one.
     std::optional<std::string> GetString(std::string_view table, std::string_view key) const;
     void SetString(std::string_view table, std::string_view key, const std::string& value);
+    std::optional<bool> GetBool(std::string_view table, std::string_view key) const;
+    void SetBool(std::string_view table, std::string_view key, bool value);
     // Writes every table and key, known or not, replacing the file whole.
     bool Save(const std::string& path, std::string* error) const;
 

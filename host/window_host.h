@@ -63,6 +63,9 @@ class HostedWindow {
     // Paints the picture as a layer for other programs: what the window
     // shows, without the hover mark.
     virtual void PaintExport(DrawSurface& surface) { OnEraseBkgnd(surface); }
+    // The colour of the outline around every drawn pixel, when the window
+    // wants one (the host adds it to every picture, AddContrastOutline).
+    virtual std::optional<Colorref> OutlineColour() const { return std::nullopt; }
 };
 
 class WindowHost {

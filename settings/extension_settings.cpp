@@ -6,6 +6,8 @@ constexpr std::string_view kGuides = "guides";
 constexpr std::string_view kSpiralTurn = "spiral_turn";
 constexpr const char* kClockwise = "clockwise";
 constexpr const char* kCounterClockwise = "counter-clockwise";
+constexpr std::string_view kColors = "colors";
+constexpr std::string_view kContrastOutline = "contrast_outline";
 
 }  // namespace
 
@@ -17,9 +19,13 @@ void ReadExtensionSettings(const ExtensionFile& file, ExtensionSettings& setting
             settings.spiralsCounterClockwise = true;
         }
     }
+    if (const auto outline = file.GetBool(kColors, kContrastOutline)) {
+        settings.contrastOutline = *outline;
+    }
 }
 
 void WriteExtensionSettings(const ExtensionSettings& settings, ExtensionFile& file) {
     file.SetString(kGuides, kSpiralTurn,
                    settings.spiralsCounterClockwise ? kCounterClockwise : kClockwise);
+    file.SetBool(kColors, kContrastOutline, settings.contrastOutline);
 }

@@ -7,6 +7,9 @@ struct ExtensionSettings {
     // The three spirals mirrored across the diagonal through the zero-point
     // corner: they start at the top or bottom edge and turn the other way.
     bool spiralsCounterClockwise = false;
+    // Every drawn pixel outlined in a colour of high contrast with the line
+    // colour, so the guides stay visible on any picture.
+    bool contrastOutline = false;
     friend bool operator==(const ExtensionSettings&, const ExtensionSettings&) = default;
 };
 

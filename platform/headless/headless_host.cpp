@@ -1,5 +1,6 @@
 #include "platform/headless/headless_host.h"
 
+#include "render/contrast_outline.h"
 #include "settings/value_tables.h"
 #ifdef _WIN32
 #include "platform/win32/gdi/png_wic.h"
@@ -27,12 +28,29 @@ void HeadlessHost::SetLayeredAttributes(Colorref key, uint8_t alpha) {
     layerAlpha_ = alpha;
 }
 
+void HeadlessHost::AddOutline(HeadlessSurface& picture) {
+    if (picture.Width() <= 0 || picture.Height() <= 0) {
+        return;
+    }
+    if (const auto colour = window_->OutlineColour()) {
+        // The buffer's own format: 0xFFRRGGBB in the raster, 0x00RRGGBB in GDI.
+        const uint32_t top = picture.Pixels()[0] & 0xFF000000u;
+        const auto pixel = [top](Colorref c) {
+            return top | (static_cast<uint32_t>(RedOf(c)) << 16) |
+                   (static_cast<uint32_t>(GreenOf(c)) << 8) | BlueOf(c);
+        };
+        AddContrastOutline(picture.MutablePixels(), picture.Width(), picture.Height(),
+                           pixel(kTransparentKey), pixel(*colour));
+    }
+}
+
 void HeadlessHost::RedrawWindow() {
     if (window_ == nullptr || !shown_) {
         return;
     }
     surface_.Resize(window_rect_.Width(), window_rect_.Height());
     window_->OnEraseBkgnd(surface_);
+    AddOutline(surface_);
     ++paintCount_;
 }
 
@@ -92,6 +110,7 @@ bool HeadlessHost::SavePicture(const std::string& path, std::string* error) {
     }
     HeadlessSurface picture(window_rect_.Width(), window_rect_.Height());
     window_->PaintExport(picture);
+    AddOutline(picture);
     std::string why;
 #ifdef _WIN32
     const bool ok = WritePngWic(picture.Pixels(), picture.Width(), picture.Height(), path,

@@ -90,6 +90,7 @@ class HeadlessHost : public WindowHost {
         uint64_t due;
     };
 
+    void AddOutline(HeadlessSurface& picture);
     HostedWindow* window_ = nullptr;
     Rect desktop_{0, 0, 1920, 1080};
     std::optional<Rect> virtualDesktop_;

@@ -24,6 +24,7 @@
 #include "platform/qt/qt_resources.h"
 #include "platform/raster/png_writer.h"
 #include "platform/x11/shape_mask.h"
+#include "render/contrast_outline.h"
 
 namespace {
 
@@ -255,6 +256,11 @@ void QtHost::RedrawRect(const Rect& client) {
     if (part.IsEmpty()) {
         return;
     }
+    if (window_->OutlineColour()) {
+        // The outline depends on the pixels around the part: all again.
+        RedrawWindow();
+        return;
+    }
     // Everything outside the part keeps the pixels it has.
     surface_.SetPaintLimit(part);
     window_->OnEraseBkgnd(surface_);
@@ -269,6 +275,14 @@ void QtHost::Paint() {
     }
     if (window_ != nullptr) {
         window_->OnEraseBkgnd(surface_);
+        AddOutline(surface_);
+    }
+}
+
+void QtHost::AddOutline(RasterSurface& picture) {
+    if (const auto colour = window_->OutlineColour()) {
+        AddContrastOutline(picture.MutablePixels(), picture.Width(), picture.Height(),
+                           RasterSurface::ToPixel(key_), RasterSurface::ToPixel(*colour));
     }
 }
 
@@ -473,6 +487,7 @@ bool QtHost::SavePicture(const std::string& path, std::string* error) {
     const Rect r = GetWindowRect();
     RasterSurface picture(r.Width(), r.Height());
     window_->PaintExport(picture);
+    AddOutline(picture);
     std::string why;
     if (!WritePng(picture, path, key_, why)) {
         if (error != nullptr) {

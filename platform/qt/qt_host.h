@@ -105,6 +105,8 @@ class QtHost : public WindowHost {
 
   private:
     void Paint();
+    // The window's contrast outline, when it wants one, over a picture.
+    void AddOutline(RasterSurface& picture);
     std::unique_ptr<QWidget> message_;
     // Shows rows [top, bottom) of the painted picture.
     void Present(int32_t top, int32_t bottom);

@@ -17,6 +17,7 @@ class RasterSurface : public DrawSurface {
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }
     const uint32_t* Pixels() const { return pixels_.data(); }
+    uint32_t* MutablePixels() { return pixels_.data(); }
     Colorref GetPixel(int32_t x, int32_t y) const;
     // A colour as the buffer stores it.
     static uint32_t ToPixel(Colorref color);

@@ -71,14 +71,33 @@ std::optional<std::string> ExtensionFile::GetString(std::string_view table,
     return std::nullopt;
 }
 
+namespace {
+
+toml::table& TableOf(toml::table& root, std::string_view name) {
+    toml::table* inner = root[name].as_table();
+    if (inner == nullptr) {
+        root.insert_or_assign(name, toml::table{});
+        inner = root[name].as_table();
+    }
+    return *inner;
+}
+
+}  // namespace
+
 void ExtensionFile::SetString(std::string_view table, std::string_view key,
                               const std::string& value) {
-    toml::table* inner = content_->table[table].as_table();
-    if (inner == nullptr) {
-        content_->table.insert_or_assign(table, toml::table{});
-        inner = content_->table[table].as_table();
+    TableOf(content_->table, table).insert_or_assign(key, value);
+}
+
+std::optional<bool> ExtensionFile::GetBool(std::string_view table, std::string_view key) const {
+    if (const auto value = content_->table[table][key].value<bool>()) {
+        return *value;
     }
-    inner->insert_or_assign(key, value);
+    return std::nullopt;
+}
+
+void ExtensionFile::SetBool(std::string_view table, std::string_view key, bool value) {
+    TableOf(content_->table, table).insert_or_assign(key, value);
 }
 
 bool ExtensionFile::Save(const std::string& path, std::string* error) const {

@@ -78,3 +78,35 @@ TEST(Extension, ADamagedFileIsReportedOnceKeptAsideAndReplacedByDefaults) {
     EXPECT_NE(Read(extension).find("counter-clockwise"), std::string::npos);
     EXPECT_EQ(o.host.Messages().size(), 1u);
 }
+
+TEST(Extension, ContrastOutlineAroundEveryDrawnPixelAndExactlyTodayWithoutIt) {
+    Overlay o;
+    GridSettings s = DefaultRecord();
+    s.gridChoice = 0;
+    o.Store(o.MainPath(), s, {ThreeByThreeSimple}, Rect{100, 100, 430, 430});
+    CPlenwickDlg& dlg = o.Start();
+    const std::string mainBefore = Read(o.MainPath());
+    const std::vector<uint32_t> plain = Picture(o);
+    const HeadlessSurface& surface = o.host.Surface();
+    const Colorref key = Rgb(1, 254, 1);
+    const Colorref line = Rgb(240, 0, 0);
+    // The thirds line at x = 115 runs down the frame; 114 and 116 are
+    // see-through beside it.
+    ASSERT_EQ(surface.GetPixel(115, 150), line);
+    ASSERT_EQ(surface.GetPixel(114, 150), key);
+
+    constexpr uint32_t kContrastOutline = 730;
+    dlg.OnCommand(kContrastOutline);
+    EXPECT_TRUE(dlg.colorMenu.FindItem(kContrastOutline)->checked);
+    EXPECT_EQ(surface.GetPixel(115, 150), line) << "the line keeps its colour";
+    EXPECT_EQ(surface.GetPixel(114, 150), Rgb(0, 0, 0)) << "black beside the default red";
+    EXPECT_EQ(surface.GetPixel(116, 150), Rgb(0, 0, 0));
+    EXPECT_EQ(surface.GetPixel(150, 150), key) << "away from any line: see-through";
+    ExtensionFile written;
+    ASSERT_TRUE(written.Load(o.SettingsFolder() + "/plenwick.toml", nullptr));
+    EXPECT_EQ(written.GetBool("colors", "contrast_outline"), true);
+
+    dlg.OnCommand(kContrastOutline);
+    EXPECT_EQ(Picture(o), plain) << "off: every pixel as without the feature";
+    EXPECT_EQ(Read(o.MainPath()), mainBefore) << "the original file is not touched";
+}

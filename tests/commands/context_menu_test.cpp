@@ -62,12 +62,14 @@ TEST(ContextMenu, ItemsInOrder) {
         (std::vector<std::string>{"On Top", "-", "Lines", "Grid", "-", "Ratio Lines",
                                   "Width/Height", "-", "Zero Point", "-", "Color", "Transparent",
                                   "Border", "-", "Help", "Save Picture...", "-", "Close"}));
-    EXPECT_EQ(Texts(d.colorMenu),
-              (std::vector<std::string>{"Gray", "Yellow", "Orange", "Red", "Green", "Green Yellow",
-                                        "Sea", "Aqua", "Fuchsia", "Pink"}));
+    EXPECT_EQ(Texts(d.colorMenu), (std::vector<std::string>{
+                                      "Gray", "Yellow", "Orange", "Red", "Green", "Green Yellow",
+                                      "Sea", "Aqua", "Fuchsia", "Pink", "-", "Contrast Outline"}));
     std::vector<uint32_t> colorIds;
     for (const MenuItem& item : d.colorMenu.Items()) {
-        colorIds.push_back(item.id - 530);
+        if (item.id >= 530 && item.id < 540) {  // the schemes, before the extension's item
+            colorIds.push_back(item.id - 530);
+        }
     }
     EXPECT_EQ(colorIds, (std::vector<uint32_t>{0, 1, 8, 4, 2, 7, 3, 6, 5, 9}));
     EXPECT_EQ(Texts(d.linesMenu)[5], "Cross Dialgonal");

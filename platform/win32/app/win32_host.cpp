@@ -14,6 +14,7 @@
 #include "platform/win32/gdi/gdi_surface.h"
 #include "platform/win32/gdi/png_wic.h"
 #include "platform/win32/os/wide_text.h"
+#include "render/contrast_outline.h"
 #include "settings/value_tables.h"
 
 namespace {
@@ -149,6 +150,17 @@ INT_PTR Win32Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+void Win32Host::AddOutline(GdiSurface& picture) {
+    if (const auto colour = window_->OutlineColour()) {
+        const auto pixel = [](Colorref c) {
+            return (static_cast<uint32_t>(RedOf(c)) << 16) |
+                   (static_cast<uint32_t>(GreenOf(c)) << 8) | BlueOf(c);
+        };
+        AddContrastOutline(picture.MutablePixels(), picture.Width(), picture.Height(),
+                           pixel(kTransparentKey), pixel(*colour));
+    }
+}
+
 void Win32Host::PaintInto(HDC dc) {
     RECT r;
     GetClientRect(hwnd_, &r);
@@ -156,6 +168,7 @@ void Win32Host::PaintInto(HDC dc) {
         surface_.Resize(r.right, r.bottom);
     }
     window_->OnEraseBkgnd(surface_);
+    AddOutline(surface_);
     GdiFlush();
     BitBlt(dc, 0, 0, r.right, r.bottom, surface_.Dc(), 0, 0, SRCCOPY);
 }
@@ -335,6 +348,7 @@ bool Win32Host::SavePicture(const std::string& path, std::string* error) {
     const Rect r = GetWindowRect();
     GdiSurface picture(r.Width(), r.Height());
     window_->PaintExport(picture);
+    AddOutline(picture);
     std::string why;
     if (!WritePngWic(picture.Pixels(), picture.Width(), picture.Height(), path, kTransparentKey,
                      why)) {

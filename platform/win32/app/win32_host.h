@@ -59,6 +59,7 @@ class Win32Host : public WindowHost {
     bool PreTranslate(const MSG& msg);
 
     HINSTANCE instance_;
+    void AddOutline(GdiSurface& picture);
     HWND hwnd_ = nullptr;
     HostedWindow* window_ = nullptr;
     GdiSurface surface_{1, 1};

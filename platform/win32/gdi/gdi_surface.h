@@ -26,6 +26,7 @@ class GdiSurface : public DrawSurface {
     int32_t Height() const { return height_; }
     // Top-down rows of 0x00RRGGBB; GDI has finished drawing when this returns.
     const uint32_t* Pixels() const;
+    uint32_t* MutablePixels() { return const_cast<uint32_t*>(Pixels()); }
     Colorref GetPixel(int32_t x, int32_t y) const;
     HDC Dc() const { return dc_; }
 
