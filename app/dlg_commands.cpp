@@ -30,6 +30,12 @@ bool CPlenwickDlg::OnCmdMsg(uint32_t id, int32_t code, void* /*extra*/, void* /*
             host_.RedrawWindow();
             break;
         case CommandOutcome::ColorsChanged:
+            // A scheme chosen from the menu takes the place of a custom colour.
+            if (extension.customLineColour) {
+                extension.customLineColour.reset();
+                MarkExtensionItems(extension, Menus());
+                SaveExtension();
+            }
             ApplyColorScheme(settings.colorScheme);
             host_.RedrawWindow();
             break;
@@ -55,6 +61,9 @@ bool CPlenwickDlg::OnCmdMsg(uint32_t id, int32_t code, void* /*extra*/, void* /*
         case CommandOutcome::SavePicture:
             SavePicture();
             break;
+        case CommandOutcome::ChooseColour:
+            ChooseCustomColour();
+            break;
         case CommandOutcome::ExtensionChanged:
             SaveExtension();
             host_.RedrawWindow();
@@ -73,4 +82,22 @@ void CPlenwickDlg::SavePicture() {
     if (!host_.SavePicture(*path, &error)) {
         host_.ShowMessage("Plenwick", "The picture was not saved as " + *path + ": " + error);
     }
+}
+
+void CPlenwickDlg::ApplyCustomLineColour() {
+    if (extension.customLineColour) {
+        lineColor = *extension.customLineColour;
+    }
+}
+
+void CPlenwickDlg::ChooseCustomColour() {
+    const auto chosen = host_.ChooseColour(lineColor);
+    if (!chosen) {
+        return;
+    }
+    extension.customLineColour = *chosen;
+    lineColor = *chosen;
+    MarkExtensionItems(extension, Menus());
+    SaveExtension();
+    host_.RedrawWindow();
 }

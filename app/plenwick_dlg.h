@@ -162,6 +162,10 @@ class CPlenwickDlg : public HostedWindow {
     void SaveExtension();
     // Asks where and writes what the overlay shows as a PNG.
     void SavePicture();
+    // The line colour of the extension file over the scheme's, and the
+    // chooser that sets it.
+    void ApplyCustomLineColour();
+    void ChooseCustomColour();
     void RepaintHoverMarks(int32_t gone, int32_t shown);
     // Moves and sizes the window when the size can be shown at all.
     bool ApplyWindowRect(const Rect& rect);

@@ -9,6 +9,7 @@ void CPlenwickDlg::ApplyWindowSetup() {
     settings.ratioValue = RatioForIndex(settings.ratioIndex, settings);
     settings.aspectRatio = RatioForIndex(settings.aspectIndex, settings);
     ApplyColorScheme(settings.colorScheme);
+    ApplyCustomLineColour();
     host_.SetLayeredAttributes(transparentKey, WindowAlpha(settings.transparency));
 
     // 64-bit sums: stored values come from a file and may be anything.

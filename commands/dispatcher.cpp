@@ -100,6 +100,8 @@ CommandOutcome ApplyCommand(uint32_t id, CommandState& st) {
             return Outcome(CommandOutcome::Close);
         case CommandAction::SavePicture:
             return Outcome(CommandOutcome::SavePicture);
+        case CommandAction::CustomColour:
+            return Outcome(CommandOutcome::ChooseColour);
         case CommandAction::ContrastOutline:
             if (st.extension == nullptr) {
                 return Outcome(CommandOutcome::Nothing);

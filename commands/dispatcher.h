@@ -34,6 +34,7 @@ struct CommandOutcome {
         Close,
         ExtensionChanged,  // store the extension file, then repaint
         SavePicture,       // ask where, then write the picture as a PNG
+        ChooseColour,      // ask for the line colour in the platform's chooser
     };
     Kind kind = Nothing;
     std::string url;

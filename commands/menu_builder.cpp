@@ -110,6 +110,9 @@ void MarkExtensionItems(const ExtensionSettings& extension, const MenuSet& menus
         } else if (g.action == CommandAction::ContrastOutline) {
             menus[g.menu].CheckMenuItem(g.ids.first,
                                         extension.contrastOutline ? kMfChecked : kMfUnchecked);
+        } else if (g.action == CommandAction::CustomColour) {
+            menus[g.menu].CheckMenuItem(g.ids.first,
+                                        extension.customLineColour ? kMfChecked : kMfUnchecked);
         }
     }
 }

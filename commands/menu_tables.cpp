@@ -116,9 +116,20 @@ constexpr MenuEntry kWidthHeight[] = {
 // Display order differs from the scheme order.
 // After the schemes, the outline kept in the extension file.
 constexpr uint32_t kContrastOutline = 730;
-constexpr MenuEntry kColor[] = {
-    Color(0), Color(1), Color(8), Color(4), Color(2),   Color(7),
-    Color(3), Color(6), Color(5), Color(9), kSeparator, Item(kContrastOutline, "Contrast Outline")};
+constexpr uint32_t kCustomColour = 731;
+constexpr MenuEntry kColor[] = {Color(0),
+                                Color(1),
+                                Color(8),
+                                Color(4),
+                                Color(2),
+                                Color(7),
+                                Color(3),
+                                Color(6),
+                                Color(5),
+                                Color(9),
+                                kSeparator,
+                                Item(kContrastOutline, "Contrast Outline"),
+                                Item(kCustomColour, "Custom...")};
 constexpr MenuEntry kPopup[] = {
     Item(510, "On Top"),
     kSeparator,
@@ -164,6 +175,14 @@ constexpr CommandGroup kGroups[] = {
     {{510, 510}, CommandAction::ToggleOnTop, MenuId::Popup, 510, 0, 0, kNone, kNone},
     {{515, 515}, CommandAction::Close, MenuId::Popup, 515, 0, 0, kNone, kNone},
     {{720, 720}, CommandAction::SavePicture, MenuId::Popup, 720, 0, 0, kNone, kNone},
+    {{kCustomColour, kCustomColour},
+     CommandAction::CustomColour,
+     MenuId::Color,
+     kCustomColour,
+     0,
+     0,
+     kNone,
+     kNone},
     {{kContrastOutline, kContrastOutline},
      CommandAction::ContrastOutline,
      MenuId::Color,

@@ -74,6 +74,7 @@ enum class CommandAction {
     SpiralTurn,  // kept in the extension file
     SavePicture,
     ContrastOutline,  // kept in the extension file
+    CustomColour,     // kept in the extension file
 };
 
 struct IdRange {

@@ -25,6 +25,7 @@ class ExtensionFile {
     void SetString(std::string_view table, std::string_view key, const std::string& value);
     std::optional<bool> GetBool(std::string_view table, std::string_view key) const;
     void SetBool(std::string_view table, std::string_view key, bool value);
+    void Remove(std::string_view table, std::string_view key);
     // Writes every table and key, known or not, replacing the file whole.
     bool Save(const std::string& path, std::string* error) const;
 

@@ -136,4 +136,7 @@ class WindowHost {
     // Writes the window's export paint (HostedWindow::PaintExport) as a PNG
     // of the window's size, key pixels transparent; false and why on failure.
     virtual bool SavePicture(const std::string& path, std::string* error) = 0;
+    // Asks the user for a colour in the platform's colour chooser, starting
+    // at `initial`; nothing when the user cancels.
+    virtual std::optional<Colorref> ChooseColour(Colorref initial) = 0;
 };

@@ -8,6 +8,41 @@ constexpr const char* kClockwise = "clockwise";
 constexpr const char* kCounterClockwise = "counter-clockwise";
 constexpr std::string_view kColors = "colors";
 constexpr std::string_view kContrastOutline = "contrast_outline";
+constexpr std::string_view kCustomLine = "custom_line";
+
+// "#rrggbb", or nothing for any other text.
+std::optional<Colorref> ParseColour(const std::string& text) {
+    if (text.size() != 7 || text[0] != '#') {
+        return std::nullopt;
+    }
+    uint32_t value = 0;
+    for (size_t i = 1; i < 7; ++i) {
+        const char c = text[i];
+        uint32_t digit = 0;
+        if (c >= '0' && c <= '9') {
+            digit = static_cast<uint32_t>(c - '0');
+        } else if (c >= 'a' && c <= 'f') {
+            digit = static_cast<uint32_t>(c - 'a' + 10);
+        } else if (c >= 'A' && c <= 'F') {
+            digit = static_cast<uint32_t>(c - 'A' + 10);
+        } else {
+            return std::nullopt;
+        }
+        value = value * 16 + digit;
+    }
+    return Rgb(static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8),
+               static_cast<uint8_t>(value));
+}
+
+std::string ColourText(Colorref c) {
+    const char* digits = "0123456789abcdef";
+    std::string text = "#";
+    for (const uint8_t v : {RedOf(c), GreenOf(c), BlueOf(c)}) {
+        text += digits[v >> 4];
+        text += digits[v & 15];
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -22,10 +57,18 @@ void ReadExtensionSettings(const ExtensionFile& file, ExtensionSettings& setting
     if (const auto outline = file.GetBool(kColors, kContrastOutline)) {
         settings.contrastOutline = *outline;
     }
+    if (const auto custom = file.GetString(kColors, kCustomLine)) {
+        settings.customLineColour = ParseColour(*custom);
+    }
 }
 
 void WriteExtensionSettings(const ExtensionSettings& settings, ExtensionFile& file) {
     file.SetString(kGuides, kSpiralTurn,
                    settings.spiralsCounterClockwise ? kCounterClockwise : kClockwise);
     file.SetBool(kColors, kContrastOutline, settings.contrastOutline);
+    if (settings.customLineColour) {
+        file.SetString(kColors, kCustomLine, ColourText(*settings.customLineColour));
+    } else {
+        file.Remove(kColors, kCustomLine);
+    }
 }

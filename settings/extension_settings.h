@@ -1,6 +1,9 @@
 // Settings beyond the original record, kept in the extension file.
 #pragma once
 
+#include <optional>
+
+#include "common/geometry.h"
 #include "host/extension_file.h"
 
 struct ExtensionSettings {
@@ -10,6 +13,8 @@ struct ExtensionSettings {
     // Every drawn pixel outlined in a colour of high contrast with the line
     // colour, so the guides stay visible on any picture.
     bool contrastOutline = false;
+    // The line colour chosen with Color > Custom..., over the scheme's.
+    std::optional<Colorref> customLineColour;
     friend bool operator==(const ExtensionSettings&, const ExtensionSettings&) = default;
 };
 

@@ -29,6 +29,8 @@ class HeadlessHost : public WindowHost {
     void QueueMenuChoice(uint32_t id) { menuChoices_.push_back(id); }
     // What the next save dialog answers (nothing: the user cancels).
     void SetSavePictureName(std::optional<std::string> path) { savePicture_ = std::move(path); }
+    // What the next colour chooser answers (nothing: the user cancels).
+    void SetChosenColour(std::optional<Colorref> colour) { chosenColour_ = colour; }
 
     const HeadlessSurface& Surface() const { return surface_; }
     int32_t PaintCount() const { return paintCount_; }
@@ -82,6 +84,7 @@ class HeadlessHost : public WindowHost {
     void EndModal(int32_t result) override { modalResult_ = result; }
     std::optional<std::string> AppDataFolder() override { return appData_; }
     std::optional<std::string> AskSavePictureName() override { return savePicture_; }
+    std::optional<Colorref> ChooseColour(Colorref /*initial*/) override { return chosenColour_; }
     bool SavePicture(const std::string& path, std::string* error) override;
 
   private:
@@ -97,6 +100,7 @@ class HeadlessHost : public WindowHost {
     Rect window_rect_;
     std::optional<std::string> appData_;
     std::optional<std::string> savePicture_;
+    std::optional<Colorref> chosenColour_;
     Point cursor_;
     std::set<Key> keysDown_;
     uint64_t now_ = 0;

@@ -3,6 +3,7 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -496,4 +497,14 @@ bool QtHost::SavePicture(const std::string& path, std::string* error) {
         return false;
     }
     return true;
+}
+
+std::optional<Colorref> QtHost::ChooseColour(Colorref initial) {
+    const QColor chosen = QColorDialog::getColor(
+        QColor(RedOf(initial), GreenOf(initial), BlueOf(initial)), nullptr, "Line Colour");
+    if (!chosen.isValid()) {
+        return std::nullopt;
+    }
+    return Rgb(static_cast<uint8_t>(chosen.red()), static_cast<uint8_t>(chosen.green()),
+               static_cast<uint8_t>(chosen.blue()));
 }

@@ -102,6 +102,7 @@ class QtHost : public WindowHost {
     std::optional<std::string> AppDataFolder() override;
     std::optional<std::string> AskSavePictureName() override;
     bool SavePicture(const std::string& path, std::string* error) override;
+    std::optional<Colorref> ChooseColour(Colorref initial) override;
 
   private:
     void Paint();

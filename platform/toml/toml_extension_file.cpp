@@ -96,6 +96,12 @@ std::optional<bool> ExtensionFile::GetBool(std::string_view table, std::string_v
     return std::nullopt;
 }
 
+void ExtensionFile::Remove(std::string_view table, std::string_view key) {
+    if (toml::table* inner = content_->table[table].as_table()) {
+        inner->erase(key);
+    }
+}
+
 void ExtensionFile::SetBool(std::string_view table, std::string_view key, bool value) {
     TableOf(content_->table, table).insert_or_assign(key, value);
 }

@@ -110,3 +110,41 @@ TEST(Extension, ContrastOutlineAroundEveryDrawnPixelAndExactlyTodayWithoutIt) {
     EXPECT_EQ(Picture(o), plain) << "off: every pixel as without the feature";
     EXPECT_EQ(Read(o.MainPath()), mainBefore) << "the original file is not touched";
 }
+
+TEST(Extension, CustomLineColourOverTheSchemeUntilASchemeIsChosen) {
+    Overlay o;
+    GridSettings s = DefaultRecord();
+    s.gridChoice = 0;
+    o.Store(o.MainPath(), s, {ThreeByThreeSimple}, Rect{100, 100, 430, 430});
+    CPlenwickDlg* dlg = &o.Start();
+    const std::string mainBefore = Read(o.MainPath());
+    const HeadlessSurface& surface = o.host.Surface();
+    constexpr uint32_t kCustom = 731;
+
+    o.host.SetChosenColour(std::nullopt);  // cancelled: nothing changes
+    dlg->OnCommand(kCustom);
+    EXPECT_EQ(surface.GetPixel(115, 150), Rgb(240, 0, 0));
+    EXPECT_FALSE(dlg->colorMenu.FindItem(kCustom)->checked);
+
+    o.host.SetChosenColour(Rgb(0, 200, 255));
+    dlg->OnCommand(kCustom);
+    EXPECT_EQ(surface.GetPixel(115, 150), Rgb(0, 200, 255));
+    EXPECT_TRUE(dlg->colorMenu.FindItem(kCustom)->checked);
+    ExtensionFile written;
+    ASSERT_TRUE(written.Load(o.SettingsFolder() + "/plenwick.toml", nullptr));
+    EXPECT_EQ(written.GetString("colors", "custom_line"), "#00c8ff");
+    EXPECT_EQ(Read(o.MainPath()), mainBefore) << "the original file is not touched";
+
+    // Kept for the next start.
+    dlg = &o.Start();
+    EXPECT_EQ(o.host.Surface().GetPixel(115, 150), Rgb(0, 200, 255));
+    EXPECT_TRUE(dlg->colorMenu.FindItem(kCustom)->checked);
+
+    // A scheme from the menu takes its place.
+    dlg->OnCommand(533);  // "Red"
+    EXPECT_FALSE(dlg->colorMenu.FindItem(kCustom)->checked);
+    EXPECT_NE(o.host.Surface().GetPixel(115, 150), Rgb(0, 200, 255));
+    ExtensionFile after;
+    ASSERT_TRUE(after.Load(o.SettingsFolder() + "/plenwick.toml", nullptr));
+    EXPECT_FALSE(after.GetString("colors", "custom_line"));
+}

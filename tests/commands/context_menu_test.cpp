@@ -62,9 +62,10 @@ TEST(ContextMenu, ItemsInOrder) {
         (std::vector<std::string>{"On Top", "-", "Lines", "Grid", "-", "Ratio Lines",
                                   "Width/Height", "-", "Zero Point", "-", "Color", "Transparent",
                                   "Border", "-", "Help", "Save Picture...", "-", "Close"}));
-    EXPECT_EQ(Texts(d.colorMenu), (std::vector<std::string>{
-                                      "Gray", "Yellow", "Orange", "Red", "Green", "Green Yellow",
-                                      "Sea", "Aqua", "Fuchsia", "Pink", "-", "Contrast Outline"}));
+    EXPECT_EQ(Texts(d.colorMenu),
+              (std::vector<std::string>{"Gray", "Yellow", "Orange", "Red", "Green", "Green Yellow",
+                                        "Sea", "Aqua", "Fuchsia", "Pink", "-", "Contrast Outline",
+                                        "Custom..."}));
     std::vector<uint32_t> colorIds;
     for (const MenuItem& item : d.colorMenu.Items()) {
         if (item.id >= 530 && item.id < 540) {  // the schemes, before the extension's item

@@ -359,3 +359,17 @@ bool Win32Host::SavePicture(const std::string& path, std::string* error) {
     }
     return true;
 }
+
+std::optional<Colorref> Win32Host::ChooseColour(Colorref initial) {
+    static COLORREF customColours[16] = {};
+    CHOOSECOLORW cc{};
+    cc.lStructSize = sizeof cc;
+    cc.hwndOwner = hwnd_;
+    cc.rgbResult = RGB(RedOf(initial), GreenOf(initial), BlueOf(initial));
+    cc.lpCustColors = customColours;
+    cc.Flags = CC_FULLOPEN | CC_RGBINIT;
+    if (!ChooseColorW(&cc)) {
+        return std::nullopt;
+    }
+    return Rgb(GetRValue(cc.rgbResult), GetGValue(cc.rgbResult), GetBValue(cc.rgbResult));
+}

@@ -49,6 +49,7 @@ class Win32Host : public WindowHost {
     std::optional<std::string> AppDataFolder() override;
     std::optional<std::string> AskSavePictureName() override;
     bool SavePicture(const std::string& path, std::string* error) override;
+    std::optional<Colorref> ChooseColour(Colorref initial) override;
 
   private:
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
