@@ -93,6 +93,17 @@ void SetShape(Display* dpy, unsigned long window, const std::vector<uint8_t>& bi
     XFreePixmap(dpy, bitmap);
 }
 
+// One shape of the window, flushed to the server.
+void ApplyOneShape(void* display, unsigned long window, const std::vector<uint8_t>& bits, int kind,
+                   int32_t width, int32_t height) {
+    auto* dpy = static_cast<Display*>(display);
+    if (dpy == nullptr || width <= 0 || height <= 0) {
+        return;
+    }
+    SetShape(dpy, window, bits, kind, width, height);
+    XFlush(dpy);
+}
+
 }  // namespace
 
 void ApplyShapeMask(void* display, unsigned long window, const std::vector<uint8_t>& mask,
@@ -108,12 +119,7 @@ void ApplyShapeMask(void* display, unsigned long window, const std::vector<uint8
 
 void ApplyBoundingShape(void* display, unsigned long window, const std::vector<uint8_t>& mask,
                         int32_t width, int32_t height) {
-    auto* dpy = static_cast<Display*>(display);
-    if (dpy == nullptr || width <= 0 || height <= 0) {
-        return;
-    }
-    SetShape(dpy, window, mask, ShapeBounding, width, height);
-    XFlush(dpy);
+    ApplyOneShape(display, window, mask, ShapeBounding, width, height);
 }
 
 void ApplyShapeRuns(void* display, unsigned long window, const std::vector<uint8_t>& mask,
@@ -175,12 +181,7 @@ bool CompositorRunning(void* display) {
 
 void ApplyInputShape(void* display, unsigned long window, const std::vector<uint8_t>& inputMask,
                      int32_t width, int32_t height) {
-    auto* dpy = static_cast<Display*>(display);
-    if (dpy == nullptr || width <= 0 || height <= 0) {
-        return;
-    }
-    SetShape(dpy, window, inputMask, ShapeInput, width, height);
-    XFlush(dpy);
+    ApplyOneShape(display, window, inputMask, ShapeInput, width, height);
 }
 
 void SetStayAbove(void* display, unsigned long window, bool above) {

@@ -2,23 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "support/user.h"
 
 namespace {
-
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void Write(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 std::vector<uint32_t> Picture(const Overlay& o) {
     const HeadlessSurface& s = o.host.Surface();
@@ -34,9 +21,9 @@ TEST(Extension, TurnIsKeptInItsOwnFileBesideTheOriginal) {
     Overlay o;
     o.Store(o.MainPath(), DefaultRecord(), {Spiral90}, Rect{100, 100, 530, 430});
     const std::string extension = o.SettingsFolder() + "/plenwick.toml";
-    Write(extension, "[later]\nname = \"kept\"\n");
+    WriteText(extension, "[later]\nname = \"kept\"\n");
     CPlenwickDlg* dlg = &o.Start();
-    const std::string mainBefore = Read(o.MainPath());
+    const std::string mainBefore = ReadText(o.MainPath());
     const std::vector<uint32_t> clockwise = Picture(o);
 
     EXPECT_TRUE(dlg->linesVarMenu.FindItem(kClockwise)->checked);
@@ -47,7 +34,7 @@ TEST(Extension, TurnIsKeptInItsOwnFileBesideTheOriginal) {
     ASSERT_TRUE(written.Load(extension, nullptr));
     EXPECT_EQ(written.GetString("guides", "spiral_turn"), "counter-clockwise");
     EXPECT_EQ(written.GetString("later", "name"), "kept") << "unknown keys survive";
-    EXPECT_EQ(Read(o.MainPath()), mainBefore) << "the original file is not touched";
+    EXPECT_EQ(ReadText(o.MainPath()), mainBefore) << "the original file is not touched";
     const std::vector<uint32_t> counterClockwise = Picture(o);
     EXPECT_NE(counterClockwise, clockwise) << "the spiral turned the other way";
 
@@ -63,19 +50,19 @@ TEST(Extension, ADamagedFileIsReportedOnceKeptAsideAndReplacedByDefaults) {
     o.Store(o.MainPath(), DefaultRecord(), {Spiral90}, Rect{100, 100, 530, 430});
     const std::string extension = o.SettingsFolder() + "/plenwick.toml";
     const std::string damaged = "[guides\nspiral_turn = \"counter-clockwise\"\n";
-    Write(extension, damaged);
-    const std::string mainBefore = Read(o.MainPath());
+    WriteText(extension, damaged);
+    const std::string mainBefore = ReadText(o.MainPath());
     CPlenwickDlg& dlg = o.Start();
     ASSERT_EQ(o.host.Messages().size(), 1u);
     EXPECT_NE(o.host.Messages()[0].find("plenwick.toml"), std::string::npos);
     EXPECT_TRUE(dlg.linesVarMenu.FindItem(kClockwise)->checked) << "the default";
-    EXPECT_EQ(Read(extension + ".damaged"), damaged) << "kept for the user";
+    EXPECT_EQ(ReadText(extension + ".damaged"), damaged) << "kept for the user";
     EXPECT_FALSE(std::filesystem::exists(extension));
-    EXPECT_EQ(Read(o.MainPath()), mainBefore);
+    EXPECT_EQ(ReadText(o.MainPath()), mainBefore);
     EXPECT_EQ(dlg.guideKinds, GuideKindList{Spiral90}) << "the original settings still apply";
 
     dlg.OnCommand(kCounterClockwise);
-    EXPECT_NE(Read(extension).find("counter-clockwise"), std::string::npos);
+    EXPECT_NE(ReadText(extension).find("counter-clockwise"), std::string::npos);
     EXPECT_EQ(o.host.Messages().size(), 1u);
 }
 
@@ -85,7 +72,7 @@ TEST(Extension, ContrastOutlineAroundEveryDrawnPixelAndExactlyTodayWithoutIt) {
     s.gridChoice = 0;
     o.Store(o.MainPath(), s, {ThreeByThreeSimple}, Rect{100, 100, 430, 430});
     CPlenwickDlg& dlg = o.Start();
-    const std::string mainBefore = Read(o.MainPath());
+    const std::string mainBefore = ReadText(o.MainPath());
     const std::vector<uint32_t> plain = Picture(o);
     const HeadlessSurface& surface = o.host.Surface();
     const Colorref key = Rgb(1, 254, 1);
@@ -108,7 +95,7 @@ TEST(Extension, ContrastOutlineAroundEveryDrawnPixelAndExactlyTodayWithoutIt) {
 
     dlg.OnCommand(kContrastOutline);
     EXPECT_EQ(Picture(o), plain) << "off: every pixel as without the feature";
-    EXPECT_EQ(Read(o.MainPath()), mainBefore) << "the original file is not touched";
+    EXPECT_EQ(ReadText(o.MainPath()), mainBefore) << "the original file is not touched";
 }
 
 TEST(Extension, CustomLineColourOverTheSchemeUntilASchemeIsChosen) {
@@ -117,7 +104,7 @@ TEST(Extension, CustomLineColourOverTheSchemeUntilASchemeIsChosen) {
     s.gridChoice = 0;
     o.Store(o.MainPath(), s, {ThreeByThreeSimple}, Rect{100, 100, 430, 430});
     CPlenwickDlg* dlg = &o.Start();
-    const std::string mainBefore = Read(o.MainPath());
+    const std::string mainBefore = ReadText(o.MainPath());
     const HeadlessSurface& surface = o.host.Surface();
     constexpr uint32_t kCustom = 731;
 
@@ -133,7 +120,7 @@ TEST(Extension, CustomLineColourOverTheSchemeUntilASchemeIsChosen) {
     ExtensionFile written;
     ASSERT_TRUE(written.Load(o.SettingsFolder() + "/plenwick.toml", nullptr));
     EXPECT_EQ(written.GetString("colors", "custom_line"), "#00c8ff");
-    EXPECT_EQ(Read(o.MainPath()), mainBefore) << "the original file is not touched";
+    EXPECT_EQ(ReadText(o.MainPath()), mainBefore) << "the original file is not touched";
 
     // Kept for the next start.
     dlg = &o.Start();

@@ -1,25 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "host/extension_file.h"
 #include "support/temp_folder.h"
-
-namespace {
-
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void Write(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-}  // namespace
 
 TEST(ExtensionFile, MissingIsEmptyAndARewriteKeepsUnknownKeys) {
     TempFolder folder;
@@ -29,7 +11,8 @@ TEST(ExtensionFile, MissingIsEmptyAndARewriteKeepsUnknownKeys) {
     EXPECT_TRUE(missing.Load(path, &error)) << error;
     EXPECT_FALSE(missing.GetString("guides", "spiral_turn"));
 
-    Write(path, "[guides]\nspiral_turn = \"clockwise\"\nwidth = 5\n\n[later]\nname = \"kept\"\n");
+    WriteText(path,
+              "[guides]\nspiral_turn = \"clockwise\"\nwidth = 5\n\n[later]\nname = \"kept\"\n");
     ExtensionFile file;
     ASSERT_TRUE(file.Load(path, &error)) << error;
     EXPECT_EQ(file.GetString("guides", "spiral_turn"), "clockwise");
@@ -43,7 +26,7 @@ TEST(ExtensionFile, MissingIsEmptyAndARewriteKeepsUnknownKeys) {
     EXPECT_EQ(again.GetString("guides", "spiral_turn"), "counter-clockwise");
     EXPECT_EQ(again.GetString("later", "name"), "kept");
     EXPECT_EQ(again.GetString("presets", "hotkey"), "Ctrl+Alt+G");
-    EXPECT_NE(Read(path).find("width = 5"), std::string::npos) << Read(path);
+    EXPECT_NE(ReadText(path).find("width = 5"), std::string::npos) << ReadText(path);
 }
 
 TEST(ExtensionFile, DamagedFilesAreRefusedWithTheReason) {
@@ -59,7 +42,7 @@ TEST(ExtensionFile, DamagedFilesAreRefusedWithTheReason) {
         {"over 1 MiB", "# " + std::string(1 << 20, 'x') + "\n"},
     };
     for (const auto& c : cases) {
-        Write(path, c.text);
+        WriteText(path, c.text);
         ExtensionFile file;
         std::string error;
         EXPECT_FALSE(file.Load(path, &error)) << c.name;

@@ -31,3 +31,6 @@ class TempFolder {
 
 std::vector<uint8_t> ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+// The same, as text.
+std::string ReadText(const std::string& path);
+void WriteText(const std::string& path, const std::string& text);

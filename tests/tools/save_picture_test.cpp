@@ -2,19 +2,9 @@
 // plenwick-render makes of the settings the overlay then stores.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "support/overlay_fixture.h"
 
 namespace {
-
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 constexpr uint32_t kSavePicture = 720;
 
@@ -32,21 +22,21 @@ TEST(SavePicture, WritesThePictureAsPlenwickRenderDoes) {
     o.host.SetCursorScreenPos(o.ToScreen(Point{218, 5}));
     o.host.AdvanceClock(100);
     ASSERT_EQ(dlg.hoverHandle, HandleTop);
-    const std::string mainBefore = Read(o.MainPath());
+    const std::string mainBefore = ReadText(o.MainPath());
 
     const std::string saved = o.appData.Path() + "/layer.png";
     o.host.SetSavePictureName(saved);
     dlg.OnCommand(kSavePicture);
     EXPECT_TRUE(o.host.Messages().empty());
-    EXPECT_EQ(Read(o.MainPath()), mainBefore) << "the settings files are not touched";
+    EXPECT_EQ(ReadText(o.MainPath()), mainBefore) << "the settings files are not touched";
 
     const std::string rendered = o.appData.Path() + "/render.png";
     const std::string command =
         "'" PLENWICK_RENDER_PATH "' '" + o.MainPath() + "' '" + rendered + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    const std::string picture = Read(saved);
+    const std::string picture = ReadText(saved);
     ASSERT_FALSE(picture.empty());
-    EXPECT_TRUE(picture == Read(rendered)) << "the same PNG, byte for byte";
+    EXPECT_TRUE(picture == ReadText(rendered)) << "the same PNG, byte for byte";
 
     // Cancelled: nothing written, nothing said.
     o.host.SetSavePictureName(std::nullopt);
