@@ -9,6 +9,7 @@
 void CPlenwickDlg::BuildContextMenu() {
     BuildMenus(Menus(), settings, guideKinds);
     MarkExtensionItems(extension, Menus());
+    RefreshPresets();
     UpdateLayout();
 }
 
@@ -67,6 +68,18 @@ bool CPlenwickDlg::OnCmdMsg(uint32_t id, int32_t code, void* /*extra*/, void* /*
         case CommandOutcome::ExtensionChanged:
             SaveExtension();
             host_.RedrawWindow();
+            break;
+        case CommandOutcome::SavePreset:
+            SavePresetAs();
+            break;
+        case CommandOutcome::ApplyPreset:
+            ApplyPreset(outcome.value);
+            break;
+        case CommandOutcome::DeletePreset:
+            DeletePreset(outcome.value);
+            break;
+        case CommandOutcome::ShowHide:
+            OnShowHide();
             break;
     }
     // The dialog's own routing knows no further commands.

@@ -13,6 +13,7 @@ constexpr uint32_t kClickTimeMs = 200;
 }  // namespace
 
 void CPlenwickDlg::ShowPopupMenu(Point screen) {
+    RefreshPresets();
     const uint32_t chosen = host_.TrackPopupMenu(popupMenu, screen);
     if (chosen != 0) {
         OnCmdMsg(chosen, kCnCommand, nullptr, nullptr);
@@ -104,7 +105,16 @@ bool CPlenwickDlg::PreTranslateMessage(const KeyMessage& message) {
     if (message.message != kWmKeyDown) {
         return false;
     }
-    const KeyEffect effect = EffectOfKey(message.key, host_.IsKeyDown(Key::Control));
+    const bool control = host_.IsKeyDown(Key::Control);
+    if (message.key >= Key::Digit1 && message.key <= Key::Digit9) {
+        // Ctrl+1 to Ctrl+9: the presets in name order.
+        if (control && !dragging) {
+            RefreshPresets();
+            ApplyPreset(static_cast<int32_t>(message.key) - static_cast<int32_t>(Key::Digit1));
+        }
+        return false;
+    }
+    const KeyEffect effect = EffectOfKey(message.key, control);
     windowRect = host_.GetWindowRect();
     if (effect.dx != 0 || effect.dy != 0) {
         ApplyWindowRect(windowRect.Translated(effect.dx, effect.dy));

@@ -43,6 +43,7 @@ bool CPlenwickDlg::OnInitDialog() {
     sizeCursorNwse = host_.LoadCursor(kIdcSizeNwseCursor);
     sizeCursorNesw = host_.LoadCursor(kIdcSizeNeswCursor);
     ApplyWindowSetup();
+    SetUpShowHide();
     host_.SetTimer(kHoverTimer, kHoverPeriodMs);
     SaveSettings(kBackupSettingsFile);
     lastSeen_ = lastSaved_ = Snapshot();
@@ -194,7 +195,7 @@ MenuSet CPlenwickDlg::Menus() {
     // In MenuId order, which is the order the menus are declared in.
     return MenuSet{{&popupMenu, &gridMenu, &linesMenu, &widthHeightMenu, &ratioLinesMenu,
                     &linesVarMenu, &gridVarMenu, &zeroPointMenu, &borderMenu, &colorMenu,
-                    &transparentMenu, &helpMenu}};
+                    &transparentMenu, &helpMenu, &presetsMenu}};
 }
 
 PaintStyle CPlenwickDlg::Style() const {

@@ -68,6 +68,8 @@ class CPlenwickDlg : public HostedWindow {
     bool OnEraseBkgnd(DrawSurface& surface) override;
     void PaintExport(DrawSurface& surface) override;
     std::optional<Colorref> OutlineColour() const override;
+    void OnShowHide() override;
+    const CMenu* TrayMenu() override;
     void UpdateGridStep();
     void PaintGrid(DrawSurface& surface);
     void PaintGuide(DrawSurface& surface, int32_t kind, int32_t cx, int32_t cy);
@@ -143,6 +145,8 @@ class CPlenwickDlg : public HostedWindow {
     CMenu colorMenu;
     CMenu transparentMenu;
     CMenu helpMenu;
+    CMenu presetsMenu;
+    CMenu presetsDeleteMenu;
     GuideKindList guideKinds;
     // Settings beyond the original record (plenwick.toml).
     ExtensionSettings extension;
@@ -167,6 +171,16 @@ class CPlenwickDlg : public HostedWindow {
     void ApplyCustomLineColour();
     void ChooseCustomColour();
     void RepaintHoverMarks(int32_t gone, int32_t shown);
+    // Presets: the list as the Presets menu shows it, read afresh from the
+    // folder; saving the settings under a name; applying one whole, window
+    // place and size included; deleting one.
+    void RefreshPresets();
+    void SavePresetAs();
+    void ApplyPreset(int32_t index);
+    void DeletePreset(int32_t index);
+    // The tray icon and the show/hide key, set up once at start; a key that
+    // cannot be had is reported once.
+    void SetUpShowHide();
     // Moves and sizes the window when the size can be shown at all.
     bool ApplyWindowRect(const Rect& rect);
     // The largest window the screens can show.
@@ -185,4 +199,7 @@ class CPlenwickDlg : public HostedWindow {
     std::vector<uint8_t> lastSaved_;
     bool saveFailureShown_ = false;
     ExtensionFile extensionFile_;
+    std::vector<std::string> presetNames_;
+    CMenu trayMenu_;
+    bool shown_ = true;  // false while the user has the overlay hidden
 };

@@ -12,7 +12,7 @@ namespace {
 constexpr int32_t kAspectFollowsRatioLines = 18;
 
 CommandOutcome Outcome(CommandOutcome::Kind kind) {
-    return CommandOutcome{kind, {}};
+    return CommandOutcome{kind, {}, 0};
 }
 
 void Radio(const CommandGroup& g, const MenuSet& menus, uint32_t id) {
@@ -78,7 +78,7 @@ CommandOutcome ChooseRatioLines(const CommandGroup& g, uint32_t id, CommandState
 }
 
 CommandOutcome OpenPage(std::string_view path) {
-    return CommandOutcome{CommandOutcome::OpenWebPage, WebPage(path)};
+    return CommandOutcome{CommandOutcome::OpenWebPage, WebPage(path), 0};
 }
 
 }  // namespace
@@ -161,6 +161,16 @@ CommandOutcome ApplyCommand(uint32_t id, CommandState& st) {
             st.extension->spiralsCounterClockwise = value != 0;
             Radio(g, st.menus, id);
             return Outcome(CommandOutcome::ExtensionChanged);
+        case CommandAction::SavePreset:
+            return Outcome(CommandOutcome::SavePreset);
+        case CommandAction::ApplyPreset:
+            return CommandOutcome{CommandOutcome::ApplyPreset, {}, value};
+        case CommandAction::DeletePreset:
+            return CommandOutcome{CommandOutcome::DeletePreset, {}, value};
+        case CommandAction::ShowHide:
+            return Outcome(CommandOutcome::ShowHide);
+        case CommandAction::Quit:
+            return Outcome(CommandOutcome::Close);
     }
     return Outcome(CommandOutcome::Nothing);
 }

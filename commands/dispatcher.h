@@ -35,9 +35,14 @@ struct CommandOutcome {
         ExtensionChanged,  // store the extension file, then repaint
         SavePicture,       // ask where, then write the picture as a PNG
         ChooseColour,      // ask for the line colour in the platform's chooser
+        SavePreset,        // ask for a name, then store the settings under it
+        ApplyPreset,       // apply preset number `value` of the list
+        DeletePreset,      // delete preset number `value` of the list
+        ShowHide,          // hide the overlay, or show it again
     };
     Kind kind = Nothing;
     std::string url;
+    int32_t value = 0;
 };
 
 CommandOutcome ApplyCommand(uint32_t id, CommandState& state);

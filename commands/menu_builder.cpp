@@ -2,6 +2,7 @@
 
 #include "settings/value_tables.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -50,6 +51,18 @@ void AppendEntries(const MenuTable& table, const MenuSet& menus) {
                 break;
         }
     }
+}
+
+// A name shown as a menu caption: "&" marks a mnemonic, "&&" is an "&".
+std::string CaptionOf(const std::string& name) {
+    std::string caption;
+    for (const char c : name) {
+        caption += c;
+        if (c == '&') {
+            caption += '&';
+        }
+    }
+    return caption;
 }
 
 void MarkInitially(MenuId built, const GridSettings& s, const GuideKindList& kinds,
@@ -113,6 +126,43 @@ void MarkExtensionItems(const ExtensionSettings& extension, const MenuSet& menus
         } else if (g.action == CommandAction::CustomColour) {
             menus[g.menu].CheckMenuItem(g.ids.first,
                                         extension.customLineColour ? kMfChecked : kMfUnchecked);
+        }
+    }
+}
+
+void BuildPresetsMenu(const MenuSet& menus, CMenu& deleteMenu,
+                      const std::vector<std::string>& names) {
+    for (const MenuTable& table : MenuTables()) {
+        if (table.menu == MenuId::Presets) {
+            AppendEntries(table, menus);
+        }
+    }
+    deleteMenu.CreatePopupMenu();
+    if (names.empty()) {
+        return;
+    }
+    CMenu& menu = menus[MenuId::Presets];
+    const CommandGroup& apply = GroupOf(CommandAction::ApplyPreset);
+    const CommandGroup& remove = GroupOf(CommandAction::DeletePreset);
+    menu.AppendSeparator();
+    const size_t listed = std::min(names.size(), static_cast<size_t>(kMaxPresetItems));
+    for (size_t i = 0; i < listed; ++i) {
+        const auto index = static_cast<int32_t>(i);
+        menu.AppendMenu(kMfString, apply.IdOf(index), CaptionOf(names[i]));
+        deleteMenu.AppendMenu(kMfString, remove.IdOf(index), CaptionOf(names[i]));
+    }
+    menu.AppendSeparator();
+    menu.AppendMenu(kMfPopup, deleteMenu, "Delete");
+}
+
+void BuildTrayMenu(CMenu& tray, const CMenu& popup) {
+    tray.CreatePopupMenu();
+    tray.AppendItemsOf(popup);
+    for (const MenuEntry& e : TrayEntries()) {
+        if (e.kind == EntryKind::Separator) {
+            tray.AppendSeparator();
+        } else {
+            tray.AppendMenu(kMfString, e.id, e.caption);
         }
     }
 }

@@ -1,6 +1,9 @@
-// Builds the twelve menus from the menu tables and sets their initial marks
+// Builds the menus from the menu tables and sets their initial marks
 // from the settings and the guide list.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "settings/extension_settings.h"
 
@@ -18,3 +21,12 @@ void MarkOnTop(const GridSettings& settings, const MenuSet& menus);
 
 // Marks the items of the extension file's settings.
 void MarkExtensionItems(const ExtensionSettings& extension, const MenuSet& menus);
+
+// The Presets menu afresh: "Save As...", then one item per name (at most
+// kMaxPresetItems) and a Delete submenu of the same names.
+void BuildPresetsMenu(const MenuSet& menus, CMenu& deleteMenu,
+                      const std::vector<std::string>& names);
+
+// The tray icon's menu: the overlay's own menu as it stands, then the
+// tray's items.
+void BuildTrayMenu(CMenu& tray, const CMenu& popup);

@@ -147,9 +147,19 @@ constexpr MenuEntry kPopup[] = {
     kSeparator,
     Popup(MenuId::Help, "Help"),
     Item(720, "Save Picture..."),
+    Popup(MenuId::Presets, "Presets"),
     kSeparator,
     Item(515, "Close"),
 };
+
+// The window appends the saved presets and their Delete submenu.
+constexpr uint32_t kSavePreset = 740;
+constexpr uint32_t kApplyPreset = 741;
+constexpr uint32_t kDeletePreset = 800;
+constexpr MenuEntry kPresets[] = {Item(kSavePreset, "Save As...")};
+constexpr uint32_t kShowHide = 850;
+constexpr uint32_t kQuit = 851;
+constexpr MenuEntry kTray[] = {kSeparator, Item(kShowHide, "Show/Hide"), Item(kQuit, "Quit")};
 
 constexpr MenuTable kMenuTables[] = {
     {MenuId::GridVar, kGridVar},
@@ -163,6 +173,7 @@ constexpr MenuTable kMenuTables[] = {
     {MenuId::Lines, kLines},
     {MenuId::WidthHeight, kWidthHeight},
     {MenuId::Color, kColor},
+    {MenuId::Presets, kPresets},
     {MenuId::Popup, kPopup},
 };
 
@@ -175,6 +186,32 @@ constexpr CommandGroup kGroups[] = {
     {{510, 510}, CommandAction::ToggleOnTop, MenuId::Popup, 510, 0, 0, kNone, kNone},
     {{515, 515}, CommandAction::Close, MenuId::Popup, 515, 0, 0, kNone, kNone},
     {{720, 720}, CommandAction::SavePicture, MenuId::Popup, 720, 0, 0, kNone, kNone},
+    {{kSavePreset, kSavePreset},
+     CommandAction::SavePreset,
+     MenuId::Presets,
+     kSavePreset,
+     0,
+     0,
+     kNone,
+     kNone},
+    {{kApplyPreset, kApplyPreset + kMaxPresetItems - 1},
+     CommandAction::ApplyPreset,
+     MenuId::Presets,
+     kApplyPreset,
+     0,
+     0,
+     kNone,
+     kNone},
+    {{kDeletePreset, kDeletePreset + kMaxPresetItems - 1},
+     CommandAction::DeletePreset,
+     MenuId::Presets,
+     kDeletePreset,
+     0,
+     0,
+     kNone,
+     kNone},
+    {{kShowHide, kShowHide}, CommandAction::ShowHide, MenuId::Popup, kShowHide, 0, 0, kNone, kNone},
+    {{kQuit, kQuit}, CommandAction::Quit, MenuId::Popup, kQuit, 0, 0, kNone, kNone},
     {{kCustomColour, kCustomColour},
      CommandAction::CustomColour,
      MenuId::Color,
@@ -272,6 +309,10 @@ constexpr CommandGroup kGroups[] = {
 
 std::span<const MenuTable> MenuTables() {
     return kMenuTables;
+}
+
+std::span<const MenuEntry> TrayEntries() {
+    return kTray;
 }
 
 std::span<const CommandGroup> CommandGroups() {

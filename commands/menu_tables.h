@@ -11,7 +11,7 @@
 
 #include "host/menu.h"
 
-// The twelve menus, in the order the window declares them.
+// The menus, in the order the window declares them.
 enum class MenuId : int32_t {
     Popup,
     Grid,
@@ -25,8 +25,11 @@ enum class MenuId : int32_t {
     Color,
     Transparent,
     Help,
+    Presets,  // its items after "Save As..." are the saved presets
 };
-inline constexpr int32_t kMenuCount = 12;
+inline constexpr int32_t kMenuCount = 13;
+// The most presets the Presets menu lists (and Delete offers).
+inline constexpr int32_t kMaxPresetItems = 49;
 
 // The menu objects a window owns, reached by MenuId.
 struct MenuSet {
@@ -52,6 +55,9 @@ struct MenuTable {
 // the top-level menu last.
 std::span<const MenuTable> MenuTables();
 
+// The items the tray icon's menu adds after the overlay's own menu.
+std::span<const MenuEntry> TrayEntries();
+
 // What a group of commands does.
 enum class CommandAction {
     ToggleOnTop,
@@ -75,6 +81,11 @@ enum class CommandAction {
     SavePicture,
     ContrastOutline,  // kept in the extension file
     CustomColour,     // kept in the extension file
+    SavePreset,       // asks for a name, then stores the settings under it
+    ApplyPreset,      // the value is the preset's place in the list
+    DeletePreset,     // the value is the preset's place in the list
+    ShowHide,         // the tray menu's own items
+    Quit,
 };
 
 struct IdRange {

@@ -27,6 +27,11 @@ void CMenu::AppendMenu(uint32_t /*flags*/, CMenu& submenu, const std::string& te
     submenus_.push_back(&submenu);
 }
 
+void CMenu::AppendItemsOf(const CMenu& other) {
+    items_.insert(items_.end(), other.items_.begin(), other.items_.end());
+    submenus_.insert(submenus_.end(), other.submenus_.begin(), other.submenus_.end());
+}
+
 MenuItem* CMenu::FindMutable(uint32_t id) {
     for (MenuItem& item : items_) {
         if (item.kind == MenuItemKind::Command && item.id == id) {

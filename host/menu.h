@@ -40,6 +40,8 @@ class CMenu {
     void AppendMenu(uint32_t flags, uint32_t id, const std::string& text);
     void AppendMenu(uint32_t flags, CMenu& submenu, const std::string& text);
     void AppendSeparator() { AppendMenu(kMfSeparator, 0, {}); }
+    // Appends every item of another menu as it stands, its submenus shared.
+    void AppendItemsOf(const CMenu& other);
 
     // By command, in this menu and its submenus; an absent id changes nothing.
     // Returns the previous state as MF_CHECKED / MF_UNCHECKED, or -1 when absent.

@@ -9,6 +9,7 @@
 
 #include "common/geometry.h"
 #include "host/draw_surface.h"
+#include "host/hotkey.h"
 
 class CMenu;
 
@@ -28,6 +29,16 @@ enum class Key : int32_t {
     Down,
     Plus,
     Minus,
+    // The digit keys of the main keyboard and the keypad.
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
 };
 
 // What a host calls back on the window it carries: every input the core
@@ -66,6 +77,11 @@ class HostedWindow {
     // The colour of the outline around every drawn pixel, when the window
     // wants one (the host adds it to every picture, AddContrastOutline).
     virtual std::optional<Colorref> OutlineColour() const { return std::nullopt; }
+    // The tray icon was clicked, or the show/hide key pressed anywhere.
+    virtual void OnShowHide() {}
+    // The menu the tray icon shows, made afresh for each showing; nullptr
+    // for none.
+    virtual const CMenu* TrayMenu() { return nullptr; }
 };
 
 class WindowHost {
@@ -139,4 +155,20 @@ class WindowHost {
     // Asks the user for a colour in the platform's colour chooser, starting
     // at `initial`; nothing when the user cancels.
     virtual std::optional<Colorref> ChooseColour(Colorref initial) = 0;
+    // Asks for a line of text in a small dialog of the platform; nothing
+    // when the user cancels.
+    virtual std::optional<std::string> AskText(const std::string& title,
+                                               const std::string& prompt) = 0;
+    // Asks a question the user answers yes or no; true for yes.
+    virtual bool AskYesNo(const std::string& title, const std::string& question) = 0;
+    // Hides the window, or shows it again where it was.
+    virtual void ShowWindow(bool shown) = 0;
+    // Puts the program's icon in the desktop's notification area: a left
+    // click calls the window's OnShowHide, a right click shows its
+    // TrayMenu. False when the desktop has no notification area.
+    virtual bool ShowTrayIcon() = 0;
+    // Takes the key combination from every program: each press calls the
+    // window's OnShowHide. False and why when it cannot be had (another
+    // program holds it).
+    virtual bool GrabHotkey(const Hotkey& hotkey, std::string* error) = 0;
 };

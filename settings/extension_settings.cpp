@@ -9,6 +9,8 @@ constexpr const char* kCounterClockwise = "counter-clockwise";
 constexpr std::string_view kColors = "colors";
 constexpr std::string_view kContrastOutline = "contrast_outline";
 constexpr std::string_view kCustomLine = "custom_line";
+constexpr std::string_view kHotkeys = "hotkeys";
+constexpr std::string_view kShowHide = "show_hide";
 
 // "#rrggbb", or nothing for any other text.
 std::optional<Colorref> ParseColour(const std::string& text) {
@@ -60,6 +62,9 @@ void ReadExtensionSettings(const ExtensionFile& file, ExtensionSettings& setting
     if (const auto custom = file.GetString(kColors, kCustomLine)) {
         settings.customLineColour = ParseColour(*custom);
     }
+    if (const auto hotkey = file.GetString(kHotkeys, kShowHide)) {
+        settings.showHideHotkey = *hotkey;
+    }
 }
 
 void WriteExtensionSettings(const ExtensionSettings& settings, ExtensionFile& file) {
@@ -71,4 +76,5 @@ void WriteExtensionSettings(const ExtensionSettings& settings, ExtensionFile& fi
     } else {
         file.Remove(kColors, kCustomLine);
     }
+    file.SetString(kHotkeys, kShowHide, settings.showHideHotkey);
 }

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "common/geometry.h"
 #include "host/extension_file.h"
+#include "host/hotkey.h"
 
 struct ExtensionSettings {
     // The three spirals mirrored across the diagonal through the zero-point
@@ -15,6 +17,9 @@ struct ExtensionSettings {
     bool contrastOutline = false;
     // The line colour chosen with Color > Custom..., over the scheme's.
     std::optional<Colorref> customLineColour;
+    // The system-wide key that hides and shows the overlay, as the user wrote
+    // it (ParseHotkey reads it); empty for none.
+    std::string showHideHotkey = std::string(kDefaultShowHideHotkey);
     friend bool operator==(const ExtensionSettings&, const ExtensionSettings&) = default;
 };
 

@@ -123,3 +123,48 @@ bool HeadlessHost::SavePicture(const std::string& path, std::string* error) {
     }
     return ok;
 }
+
+std::optional<std::string> HeadlessHost::AskText(const std::string& /*title*/,
+                                                 const std::string& /*prompt*/) {
+    if (textAnswers_.empty()) {
+        return std::nullopt;
+    }
+    std::optional<std::string> answer = std::move(textAnswers_.front());
+    textAnswers_.pop_front();
+    return answer;
+}
+
+bool HeadlessHost::GrabHotkey(const Hotkey& hotkey, std::string* error) {
+    if (hotkeyTaken_ && *hotkeyTaken_ == hotkey) {
+        if (error != nullptr) {
+            *error = "another program holds it";
+        }
+        return false;
+    }
+    grabbed_ = hotkey;
+    return true;
+}
+
+void HeadlessHost::ClickTrayIcon() {
+    if (trayShown_ && window_ != nullptr) {
+        window_->OnShowHide();
+    }
+}
+
+uint32_t HeadlessHost::ChooseFromTrayMenu(uint32_t id) {
+    if (!trayShown_ || window_ == nullptr) {
+        return 0;
+    }
+    const CMenu* menu = window_->TrayMenu();
+    if (menu == nullptr || menu->FindItem(id) == nullptr) {
+        return 0;
+    }
+    window_->OnCommand(id);
+    return id;
+}
+
+void HeadlessHost::PressHotkey() {
+    if (grabbed_ && window_ != nullptr) {
+        window_->OnShowHide();
+    }
+}

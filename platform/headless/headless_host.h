@@ -31,6 +31,20 @@ class HeadlessHost : public WindowHost {
     void SetSavePictureName(std::optional<std::string> path) { savePicture_ = std::move(path); }
     // What the next colour chooser answers (nothing: the user cancels).
     void SetChosenColour(std::optional<Colorref> colour) { chosenColour_ = colour; }
+    // What the next text dialogs answer, one per dialog (none left: the
+    // user cancels), and what yes-or-no questions answer.
+    void QueueTextAnswer(std::optional<std::string> text) {
+        textAnswers_.push_back(std::move(text));
+    }
+    void SetYesNoAnswer(bool yes) { yesNo_ = yes; }
+    // Whether the desktop has a notification area, and a combination some
+    // other program holds.
+    void SetTrayAvailable(bool available) { trayAvailable_ = available; }
+    void SetHotkeyTaken(std::optional<Hotkey> taken) { hotkeyTaken_ = std::move(taken); }
+    // The window's answers to the tray icon and the grabbed key.
+    void ClickTrayIcon();
+    uint32_t ChooseFromTrayMenu(uint32_t id);
+    void PressHotkey();
 
     const HeadlessSurface& Surface() const { return surface_; }
     int32_t PaintCount() const { return paintCount_; }
@@ -49,6 +63,10 @@ class HeadlessHost : public WindowHost {
     const std::vector<std::string>& Messages() const { return messages_; }
     std::optional<int32_t> ModalResult() const { return modalResult_; }
     bool TimerRunning(uint32_t id) const { return timers_.count(id) != 0; }
+    bool Hidden() const { return hidden_; }
+    bool TrayIconShown() const { return trayShown_; }
+    const std::optional<Hotkey>& GrabbedHotkey() const { return grabbed_; }
+    int32_t QuestionCount() const { return questions_; }
 
     // WindowHost.
     void Attach(HostedWindow* window) override { window_ = window; }
@@ -86,6 +104,18 @@ class HeadlessHost : public WindowHost {
     std::optional<std::string> AskSavePictureName() override { return savePicture_; }
     std::optional<Colorref> ChooseColour(Colorref /*initial*/) override { return chosenColour_; }
     bool SavePicture(const std::string& path, std::string* error) override;
+    std::optional<std::string> AskText(const std::string& title,
+                                       const std::string& prompt) override;
+    bool AskYesNo(const std::string& /*title*/, const std::string& /*question*/) override {
+        ++questions_;
+        return yesNo_;
+    }
+    void ShowWindow(bool shown) override { hidden_ = !shown; }
+    bool ShowTrayIcon() override {
+        trayShown_ = trayAvailable_;
+        return trayAvailable_;
+    }
+    bool GrabHotkey(const Hotkey& hotkey, std::string* error) override;
 
   private:
     struct Timer {
@@ -106,6 +136,14 @@ class HeadlessHost : public WindowHost {
     uint64_t now_ = 0;
     std::map<uint32_t, Timer> timers_;
     std::deque<uint32_t> menuChoices_;
+    std::deque<std::optional<std::string>> textAnswers_;
+    bool yesNo_ = false;
+    int32_t questions_ = 0;
+    bool hidden_ = false;
+    bool trayAvailable_ = true;
+    bool trayShown_ = false;
+    std::optional<Hotkey> hotkeyTaken_;
+    std::optional<Hotkey> grabbed_;
 
     HeadlessSurface surface_{0, 0};
     int32_t paintCount_ = 0;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -26,6 +27,7 @@
 #include "platform/raster/png_writer.h"
 #include "platform/x11/shape_mask.h"
 #include "render/contrast_outline.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
@@ -34,6 +36,15 @@ void* X11Display() {
         return x11->display();
     }
     return nullptr;
+}
+
+// A dialog asked for from the tray or the overlay gets the keyboard: the
+// user is about to type into it.
+void TakeKeyboardOnceShown(QWidget& dialog) {
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        dialog.raise();
+        dialog.activateWindow();
+    });
 }
 
 // The pointer rests in a drag once it has not moved for this long.
@@ -291,6 +302,9 @@ void QtHost::RaiseWindow() {
     if (!shown_) {
         return;
     }
+    if (hidden_ && window_ != nullptr) {
+        window_->OnShowHide();  // the user asked for the overlay: it comes back
+    }
     widget_->raise();
     widget_->activateWindow();
     // A window manager may refuse a raise it did not ask for; the overlay
@@ -334,7 +348,7 @@ void QtHost::OnDragMotion() {
 
 void QtHost::CheckCompositor() {
     const bool running = CompositorRunning(X11Display());
-    if (running != composited_ && shown_ && !captured_) {
+    if (running != composited_ && shown_ && !hidden_ && !captured_) {
         Recreate(running);
     }
 }
@@ -507,4 +521,51 @@ std::optional<Colorref> QtHost::ChooseColour(Colorref initial) {
     }
     return Rgb(static_cast<uint8_t>(chosen.red()), static_cast<uint8_t>(chosen.green()),
                static_cast<uint8_t>(chosen.blue()));
+}
+
+std::optional<std::string> QtHost::AskText(const std::string& title, const std::string& prompt) {
+    QInputDialog dialog;
+    dialog.setWindowTitle(QString::fromStdString(title));
+    dialog.setLabelText(QString::fromStdString(prompt));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    TakeKeyboardOnceShown(dialog);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.textValue().toStdString();
+}
+
+bool QtHost::AskYesNo(const std::string& title, const std::string& question) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(title),
+                    QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    TakeKeyboardOnceShown(box);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QtHost::ShowWindow(bool shown) {
+    if (!shown_ || hidden_ == !shown) {
+        return;
+    }
+    hidden_ = !shown;
+    if (hidden_) {
+        widget_->hide();
+        return;
+    }
+    // Shown where it was, as it was: the picture is presented again once
+    // the window is mapped (OnExposed).
+    widget_->show();
+    widget_->activateWindow();
+    // The band it was in: the window manager forgets it while unmapped.
+    SetStayAbove(X11Display(), widget_->winId(), topmost_);
+}
+
+bool QtHost::ShowTrayIcon() {
+    return tray_.Show(MakeIcon(kIdrMainFrame));
+}
+
+bool QtHost::GrabHotkey(const Hotkey& hotkey, std::string* error) {
+    return hotkey_.Grab(hotkey, error);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/window_host.h"
+#include "platform/qt/show_hide.h"
 #include "platform/raster/raster_surface.h"
 #include "platform/x11/window_shapes.h"
 
@@ -103,6 +104,12 @@ class QtHost : public WindowHost {
     std::optional<std::string> AskSavePictureName() override;
     bool SavePicture(const std::string& path, std::string* error) override;
     std::optional<Colorref> ChooseColour(Colorref initial) override;
+    std::optional<std::string> AskText(const std::string& title,
+                                       const std::string& prompt) override;
+    bool AskYesNo(const std::string& title, const std::string& question) override;
+    void ShowWindow(bool shown) override;
+    bool ShowTrayIcon() override;
+    bool GrabHotkey(const Hotkey& hotkey, std::string* error) override;
 
   private:
     void Paint();
@@ -130,5 +137,8 @@ class QtHost : public WindowHost {
     bool topmost_ = false;
     bool composited_ = false;
     bool shown_ = false;
+    bool hidden_ = false;  // hidden by the user after the first showing
     int32_t modalResult_ = 0;
+    TrayIcon tray_{window_};
+    HotkeyWatch hotkey_{window_};
 };

@@ -6,9 +6,7 @@
 
 #include "host/menu.h"
 
-namespace {
-
-void Fill(QMenu& target, const CMenu& source) {
+void FillMenu(QMenu& target, const CMenu& source) {
     QActionGroup* radios = nullptr;
     for (const MenuItem& item : source.Items()) {
         const QString text = QString::fromStdString(item.text);
@@ -17,7 +15,7 @@ void Fill(QMenu& target, const CMenu& source) {
                 target.addSeparator();
                 break;
             case MenuItemKind::Popup:
-                Fill(*target.addMenu(text), *item.submenu);
+                FillMenu(*target.addMenu(text), *item.submenu);
                 break;
             case MenuItemKind::Command: {
                 QAction* action = target.addAction(text);
@@ -36,11 +34,9 @@ void Fill(QMenu& target, const CMenu& source) {
     }
 }
 
-}  // namespace
-
 uint32_t ShowMenu(const CMenu& menu, QPoint screen) {
     QMenu popup;
-    Fill(popup, menu);
+    FillMenu(popup, menu);
     const QAction* chosen = popup.exec(screen);
     return chosen != nullptr ? chosen->data().toUInt() : 0;
 }

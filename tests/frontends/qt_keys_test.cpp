@@ -23,6 +23,9 @@ TEST(QtKeys, EachKeyTheOverlayReads) {
         {Qt::Key_A, Key::Other},
         {Qt::Key_F4, Key::Other},
         {Qt::Key_Underscore, Key::Other},
+        {Qt::Key_1, Key::Digit1},
+        {Qt::Key_9, Key::Digit9},
+        {Qt::Key_0, Key::Other},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(KeyOfQt(c.qtKey), c.key) << "Qt key 0x" << std::hex << c.qtKey;

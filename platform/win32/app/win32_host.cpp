@@ -4,11 +4,14 @@
 #include <shellapi.h>
 #include <windowsx.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "host/app_data_folder.h"
 #include "platform/win32/app/win32_about.h"
+#include "platform/win32/app/win32_ask_text.h"
 #include "platform/win32/app/win32_keys.h"
 #include "platform/win32/app/win32_menu.h"
 #include "platform/win32/gdi/gdi_surface.h"
@@ -20,6 +23,10 @@
 namespace {
 
 constexpr int kOverlayTemplate = 139;
+constexpr UINT kTrayMessage = WM_APP + 1;
+constexpr UINT kTrayIconId = 1;
+constexpr int kHotkeyId = 1;
+constexpr int kAppIcon = 128;
 
 Rect RectOf(const RECT& r) {
     return Rect{r.left, r.top, r.right, r.bottom};
@@ -50,6 +57,18 @@ int32_t Win32Host::RunModal(HostedWindow& window) {
         }
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
+    }
+    if (trayShown_) {
+        NOTIFYICONDATAW data{};
+        data.cbSize = sizeof data;
+        data.hWnd = hwnd_;
+        data.uID = kTrayIconId;
+        Shell_NotifyIconW(NIM_DELETE, &data);
+        trayShown_ = false;
+    }
+    if (hotkeyRegistered_) {
+        UnregisterHotKey(hwnd_, kHotkeyId);
+        hotkeyRegistered_ = false;
     }
     DestroyWindow(hwnd_);
     hwnd_ = nullptr;
@@ -91,6 +110,14 @@ INT_PTR CALLBACK Win32Host::DialogProc(HWND hwnd, UINT message, WPARAM wParam, L
 INT_PTR Win32Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     const Point client{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     const auto flags = static_cast<uint32_t>(wParam);
+    if (message == kTrayMessage) {
+        OnTrayNotification(LOWORD(lParam));
+        return TRUE;
+    }
+    if (taskbarCreated_ != 0 && message == taskbarCreated_ && trayShown_) {
+        AddTrayIcon();  // the shell started again: the icon is shown anew
+        return TRUE;
+    }
     switch (message) {
         case WM_ERASEBKGND:
             PaintInto(reinterpret_cast<HDC>(wParam));
@@ -103,6 +130,11 @@ INT_PTR Win32Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             EndPaint(hwnd_, &ps);
             return TRUE;
         }
+        case WM_HOTKEY:
+            if (wParam == kHotkeyId) {
+                window_->OnShowHide();
+            }
+            return TRUE;
         case WM_TIMER:
             window_->OnTimer(static_cast<uint32_t>(wParam));
             return TRUE;
@@ -372,4 +404,86 @@ std::optional<Colorref> Win32Host::ChooseColour(Colorref initial) {
         return std::nullopt;
     }
     return Rgb(GetRValue(cc.rgbResult), GetGValue(cc.rgbResult), GetBValue(cc.rgbResult));
+}
+
+std::optional<std::string> Win32Host::AskText(const std::string& title, const std::string& prompt) {
+    const auto answer = AskTextDialog(instance_, hwnd_, WideOfUtf8(title), WideOfUtf8(prompt));
+    if (!answer) {
+        return std::nullopt;
+    }
+    return Utf8OfWide(*answer);
+}
+
+bool Win32Host::AskYesNo(const std::string& title, const std::string& question) {
+    return MessageBoxW(hwnd_, WideOfUtf8(question).c_str(), WideOfUtf8(title).c_str(),
+                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2 | MB_TOPMOST) == IDYES;
+}
+
+void Win32Host::ShowWindow(bool shown) {
+    ::ShowWindow(hwnd_, shown ? SW_SHOW : SW_HIDE);
+}
+
+bool Win32Host::AddTrayIcon() {
+    NOTIFYICONDATAW data{};
+    data.cbSize = sizeof data;
+    data.hWnd = hwnd_;
+    data.uID = kTrayIconId;
+    data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    data.uCallbackMessage = kTrayMessage;
+    data.hIcon = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(kAppIcon), IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXSMICON),
+                                               GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    const wchar_t tip[] = L"Plenwick";
+    static_assert(sizeof tip <= sizeof data.szTip);
+    std::copy(std::begin(tip), std::end(tip), data.szTip);
+    return Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
+}
+
+bool Win32Host::ShowTrayIcon() {
+    taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
+    trayShown_ = AddTrayIcon();
+    return trayShown_;
+}
+
+void Win32Host::OnTrayNotification(UINT notification) {
+    if (notification == WM_LBUTTONUP) {
+        window_->OnShowHide();
+    } else if (notification == WM_RBUTTONUP || notification == WM_CONTEXTMENU) {
+        const CMenu* menu = window_->TrayMenu();
+        if (menu == nullptr) {
+            return;
+        }
+        POINT at{};
+        ::GetCursorPos(&at);
+        const uint32_t chosen = TrackPopupMenu(*menu, Point{at.x, at.y});
+        // The menu closes properly on the next click elsewhere.
+        PostMessageW(hwnd_, WM_NULL, 0, 0);
+        if (chosen != 0) {
+            window_->OnCommand(chosen);
+        }
+    }
+}
+
+bool Win32Host::GrabHotkey(const Hotkey& hotkey, std::string* error) {
+    UINT modifiers = MOD_NOREPEAT;
+    modifiers |= hotkey.control ? MOD_CONTROL : 0;
+    modifiers |= hotkey.alt ? MOD_ALT : 0;
+    modifiers |= hotkey.shift ? MOD_SHIFT : 0;
+    modifiers |= hotkey.super ? MOD_WIN : 0;
+    // Letters and digits are their own virtual keys; F1 to F12 follow VK_F1.
+    UINT key = static_cast<UINT>(hotkey.key[0]);
+    if (hotkey.key.size() > 1) {
+        key = VK_F1 + static_cast<UINT>(std::stoi(hotkey.key.substr(1))) - 1;
+    }
+    if (hotkeyRegistered_) {
+        UnregisterHotKey(hwnd_, kHotkeyId);
+        hotkeyRegistered_ = false;
+    }
+    if (!RegisterHotKey(hwnd_, kHotkeyId, modifiers, key)) {
+        *error = GetLastError() == ERROR_HOTKEY_ALREADY_REGISTERED ? "another program holds it"
+                                                                   : "Windows refused it";
+        return false;
+    }
+    hotkeyRegistered_ = true;
+    return true;
 }

@@ -50,8 +50,17 @@ class Win32Host : public WindowHost {
     std::optional<std::string> AskSavePictureName() override;
     bool SavePicture(const std::string& path, std::string* error) override;
     std::optional<Colorref> ChooseColour(Colorref initial) override;
+    std::optional<std::string> AskText(const std::string& title,
+                                       const std::string& prompt) override;
+    bool AskYesNo(const std::string& title, const std::string& question) override;
+    void ShowWindow(bool shown) override;
+    bool ShowTrayIcon() override;
+    bool GrabHotkey(const Hotkey& hotkey, std::string* error) override;
 
   private:
+    // The tray icon's notifications: a left click, a right click.
+    void OnTrayNotification(UINT notification);
+    bool AddTrayIcon();
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
     // Paints the picture into the surface and copies it to the window.
@@ -69,4 +78,7 @@ class Win32Host : public WindowHost {
     uint32_t systemMenuItem_ = 0;
     std::map<CursorHandle, HCURSOR> cursors_;
     std::map<IconHandle, HICON> icons_;
+    bool trayShown_ = false;
+    bool hotkeyRegistered_ = false;
+    UINT taskbarCreated_ = 0;  // the shell's message when the taskbar starts again
 };

@@ -1,0 +1,98 @@
+// Presets as the window keeps them: files of the main file's layout in the
+// presets folder, listed in the Presets menu.
+#include <filesystem>
+#include <system_error>
+
+#include "app/plenwick_dlg.h"
+#include "commands/menu_builder.h"
+#include "host/file_open.h"
+#include "settings/presets.h"
+#include "settings/settings_store.h"
+
+void CPlenwickDlg::RefreshPresets() {
+    const auto folder = AppDataPath(host_.AppDataFolder(), kPresetsFolder);
+    presetNames_ = folder ? ListPresets(*folder) : std::vector<std::string>{};
+    if (presetNames_.size() > static_cast<size_t>(kMaxPresetItems)) {
+        presetNames_.resize(kMaxPresetItems);
+    }
+    BuildPresetsMenu(Menus(), presetsDeleteMenu, presetNames_);
+}
+
+void CPlenwickDlg::SavePresetAs() {
+    const auto answer = host_.AskText("Save Preset", "Name of the preset:");
+    if (!answer) {
+        return;
+    }
+    const std::string name = TrimPresetName(*answer);
+    if (const auto problem = PresetNameProblem(name)) {
+        host_.ShowMessage("Plenwick", "The preset was not saved: " + *problem + ".");
+        return;
+    }
+    const auto folder = AppDataPath(host_.AppDataFolder(), kPresetsFolder);
+    if (!folder) {
+        host_.ShowMessage("Plenwick",
+                          "The preset was not saved: there is no folder for it (the "
+                          "user's home folder is not known).");
+        return;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(PathOfUtf8(*folder), error);
+    const std::string path = PresetPath(*folder, name);
+    if (std::filesystem::exists(PathOfUtf8(path), error) &&
+        !host_.AskYesNo("Save Preset",
+                        "A preset named \"" + name + "\" exists already. Replace it?")) {
+        return;
+    }
+    std::string why;
+    if (!::SaveSettings(path, settings, guideKinds, host_.GetWindowRect(), &why)) {
+        host_.ShowMessage("Plenwick", "The preset was not saved as " + path + ": " + why + ".");
+        return;
+    }
+    RefreshPresets();
+}
+
+void CPlenwickDlg::ApplyPreset(int32_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= presetNames_.size()) {
+        return;
+    }
+    const std::string name = presetNames_[static_cast<size_t>(index)];
+    const std::string relative =
+        std::string(kPresetsFolder) + "/" + name + std::string(kPresetExtension);
+    if (!LoadSettings(relative)) {
+        host_.ShowMessage("Plenwick", "The preset \"" + name +
+                                          "\" cannot be read (it is damaged or gone); the "
+                                          "settings are as they were.");
+        RefreshPresets();
+        return;
+    }
+    // The preset's colour scheme is its line colour, as a scheme chosen
+    // from the menu is.
+    if (extension.customLineColour) {
+        extension.customLineColour.reset();
+        SaveExtension();
+    }
+    BuildContextMenu();
+    if (!shown_) {
+        shown_ = true;
+        host_.ShowWindow(true);
+    }
+    ApplyWindowSetup();
+    ResizeByStep(0);
+    NoteChanges();
+}
+
+void CPlenwickDlg::DeletePreset(int32_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= presetNames_.size()) {
+        return;
+    }
+    const std::string name = presetNames_[static_cast<size_t>(index)];
+    if (const auto folder = AppDataPath(host_.AppDataFolder(), kPresetsFolder)) {
+        std::error_code error;
+        const std::string path = PresetPath(*folder, name);
+        if (!std::filesystem::remove(PathOfUtf8(path), error) && error) {
+            host_.ShowMessage("Plenwick",
+                              "The preset \"" + name + "\" was not deleted: " + error.message());
+        }
+    }
+    RefreshPresets();
+}

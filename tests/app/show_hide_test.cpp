@@ -1,0 +1,110 @@
+// Hiding and showing the overlay from anywhere: the tray icon, its menu and
+// the system-wide key.
+#include <gtest/gtest.h>
+
+#include "support/user.h"
+
+namespace {
+
+constexpr uint32_t kShowHide = 850;
+constexpr uint32_t kQuit = 851;
+constexpr uint32_t kThirds = 540;
+
+}  // namespace
+
+TEST(ShowHide, TrayClickAndKeyHideAndShowInPlaceWithTheSettingsUntouched) {
+    User u(Rect{300, 200, 900, 640});
+    EXPECT_TRUE(u.o.host.TrayIconShown());
+    EXPECT_EQ(u.o.host.GrabbedHotkey(), (Hotkey{true, true, false, false, "G"}))
+        << "Ctrl+Alt+G unless the extension file says otherwise";
+    const std::string main = ReadText(u.o.MainPath());
+    const Rect window = u.Window();
+
+    u.o.host.ClickTrayIcon();
+    EXPECT_TRUE(u.o.host.Hidden());
+    u.o.host.PressHotkey();
+    EXPECT_FALSE(u.o.host.Hidden());
+    u.o.host.PressHotkey();
+    EXPECT_TRUE(u.o.host.Hidden());
+    u.o.host.ClickTrayIcon();
+    EXPECT_FALSE(u.o.host.Hidden());
+    u.o.host.AdvanceClock(5000);
+    EXPECT_EQ(u.Window(), window);
+    EXPECT_EQ(ReadText(u.o.MainPath()), main);
+    EXPECT_TRUE(u.o.host.Messages().empty());
+}
+
+TEST(ShowHide, HidingInADragEndsTheDrag) {
+    User u(Rect{300, 200, 900, 640});
+    u.Press(Point{300, 5});  // the top edge's handle: a move
+    ASSERT_TRUE(u.o.host.HasCapture());
+    u.o.host.PressHotkey();
+    EXPECT_FALSE(u.o.host.HasCapture());
+    EXPECT_FALSE(u.dlg->dragging);
+    const Rect window = u.Window();
+    u.PointAt(Point{100, 100});
+    EXPECT_EQ(u.Window(), window);
+}
+
+TEST(ShowHide, TheTrayMenuIsTheOverlaysMenuThenShowHideAndQuit) {
+    User u(Rect{300, 200, 900, 640});
+    const CMenu* tray = u.dlg->TrayMenu();
+    ASSERT_NE(tray, nullptr);
+    const auto& own = u.dlg->popupMenu.Items();
+    const auto& items = tray->Items();
+    ASSERT_EQ(items.size(), own.size() + 3);
+    for (size_t i = 0; i < own.size(); ++i) {
+        EXPECT_EQ(items[i].text, own[i].text);
+        EXPECT_EQ(items[i].submenu, own[i].submenu);
+    }
+    EXPECT_EQ(items[own.size()].kind, MenuItemKind::Separator);
+    EXPECT_EQ(items[own.size() + 1].text, "Show/Hide");
+    EXPECT_EQ(items[own.size() + 2].text, "Quit");
+
+    // Its commands are the overlay's own, marks included.
+    EXPECT_EQ(u.o.host.ChooseFromTrayMenu(kThirds), kThirds);
+    EXPECT_TRUE(u.dlg->TrayMenu()->FindItem(kThirds)->checked);
+    u.o.host.ChooseFromTrayMenu(kShowHide);
+    EXPECT_TRUE(u.o.host.Hidden());
+    u.o.host.ChooseFromTrayMenu(kShowHide);
+    EXPECT_FALSE(u.o.host.Hidden());
+
+    u.o.host.ChooseFromTrayMenu(kQuit);
+    EXPECT_EQ(u.o.host.ModalResult(), kIdOk);
+    GridSettings saved;
+    GuideKindList kinds;
+    ASSERT_TRUE(LoadSettings(u.o.MainPath(), saved, kinds));
+    EXPECT_EQ(kinds, GuideKindList{ThreeByThreeSimple}) << "Quit saves as Close does";
+}
+
+TEST(ShowHide, AKeyThatCannotBeHadIsReportedOnceAndTheOverlayRuns) {
+    const struct {
+        const char* name;
+        const char* toml;  // the [hotkeys] table, or nothing
+        bool taken;
+        std::optional<Hotkey> grabbed;
+        size_t messages;
+    } cases[] = {
+        {"taken", nullptr, true, std::nullopt, 1},
+        {"not a combination", "show_hide = \"Shift+G\"\n", false, std::nullopt, 1},
+        {"none wanted", "show_hide = \"\"\n", false, std::nullopt, 0},
+        {"another", "show_hide = \"Super+F9\"\n", true, Hotkey{false, false, false, true, "F9"}, 0},
+    };
+    for (const auto& c : cases) {
+        Overlay o;
+        o.Store(o.MainPath(), DefaultRecord(), {}, Rect{300, 200, 900, 640});
+        if (c.toml != nullptr) {
+            WriteText(o.SettingsFolder() + "/plenwick.toml", std::string("[hotkeys]\n") + c.toml);
+        }
+        if (c.taken) {
+            o.host.SetHotkeyTaken(Hotkey{true, true, false, false, "G"});
+        }
+        o.Start();
+        EXPECT_EQ(o.host.GrabbedHotkey(), c.grabbed) << c.name;
+        ASSERT_EQ(o.host.Messages().size(), c.messages) << c.name;
+        if (c.messages > 0) {
+            EXPECT_NE(o.host.Messages()[0].find("plenwick.toml"), std::string::npos) << c.name;
+        }
+        EXPECT_TRUE(o.host.Shown()) << c.name;
+    }
+}
