@@ -86,6 +86,19 @@ start_window_beneath() {
   wait_until 10 bash -c "xwininfo -root -tree | grep -q 'Event Tester'" || fail "xev did not map"
 }
 
+# A home of the test's own for the overlay: exports HOME and the XDG
+# folders, and sets $folder (the settings folder, made), $main and $backup.
+use_private_home() {
+  export HOME="$E2E_WORK/home"
+  export XDG_CONFIG_HOME="$HOME/.config"
+  export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
+  mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+  folder="$XDG_CONFIG_HOME/Plenwick"
+  mkdir -p "$folder"
+  main="$folder/gridData.pwk"
+  backup="$folder/gridData2.pwk"
+}
+
 # The id of the mapped overlay window.
 overlay_window() {
   xdotool search --onlyvisible --name '^Plenwick$' 2>/dev/null | head -n1

@@ -19,14 +19,7 @@ wait_until 20 bash -c "xprop -root | grep -q '_NET_SYSTEM_TRAY_S0'" ||
   wait_until 20 bash -c "xwininfo -root -tree | grep -q '\"panel\"'" || fail "trayer did not start"
 start_window_beneath
 
-export HOME="$E2E_WORK/home"
-export XDG_CONFIG_HOME="$HOME/.config"
-export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-folder="$XDG_CONFIG_HOME/Plenwick"
-mkdir -p "$folder"
-main="$folder/gridData.pwk"
-backup="$folder/gridData2.pwk"
+use_private_home
 preset="$folder/presets/Thirds.pwk"
 shot="$E2E_WORK/shot.png"
 red=f00000

@@ -9,14 +9,7 @@ source "$here/lib.sh"
 build=$(cd "${1:?build folder}" && pwd)
 
 start_xvfb
-export HOME="$E2E_WORK/home"
-export XDG_CONFIG_HOME="$HOME/.config"
-export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-folder="$XDG_CONFIG_HOME/Plenwick"
-mkdir -p "$folder"
-main="$folder/gridData.pwk"
-backup="$folder/gridData2.pwk"
+use_private_home
 
 overlay_pid=
 start_overlay() {
