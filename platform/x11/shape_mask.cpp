@@ -11,39 +11,82 @@
 #include <emmintrin.h>
 #endif
 
+namespace {
+
+void SetBit(uint8_t* out, int32_t x) {
+    out[x >> 3] |= static_cast<uint8_t>(1u << (x & 7));
+}
+
+bool Painted(uint32_t pixel, uint32_t keyPixel) {
+    return ((pixel ^ keyPixel) & 0x00FFFFFFu) != 0;  // the key ignores the alpha byte
+}
+
+void BuildMaskRow(const uint32_t* row, uint8_t* out, int32_t width, uint32_t keyPixel) {
+    int32_t x = 0;
+#if defined(__SSE2__)
+    // Four pixels a compare, eight a byte.
+    const __m128i colour = _mm_set1_epi32(0x00FFFFFF);
+    const __m128i key = _mm_set1_epi32(static_cast<int>(keyPixel & 0x00FFFFFFu));
+    for (; x + 8 <= width; x += 8) {
+        const __m128i a =
+            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)), colour);
+        const __m128i b =
+            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x + 4)), colour);
+        const int keyA = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, key)));
+        const int keyB = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(b, key)));
+        out[x >> 3] = static_cast<uint8_t>(~(keyA | (keyB << 4)));
+    }
+#endif
+    // Eight pixels per byte.
+    for (; x + 8 <= width; x += 8) {
+        uint8_t bits = 0;
+        for (int b = 0; b < 8; ++b) {
+            bits |= static_cast<uint8_t>(Painted(row[x + b], keyPixel)) << b;
+        }
+        out[x >> 3] = bits;
+    }
+    for (; x < width; ++x) {
+        if (Painted(row[x], keyPixel)) {
+            SetBit(out, x);
+        }
+    }
+}
+
+}  // namespace
+
 std::vector<uint8_t> BuildShapeMask(const uint32_t* pixels, int32_t width, int32_t height,
                                     uint32_t keyPixel) {
     const size_t stride = (static_cast<size_t>(width) + 7) / 8;
     std::vector<uint8_t> mask(stride * static_cast<size_t>(height), 0);
     for (int32_t y = 0; y < height; ++y) {
+        BuildMaskRow(pixels + static_cast<size_t>(y) * width,
+                     mask.data() + static_cast<size_t>(y) * stride, width, keyPixel);
+    }
+    return mask;
+}
+
+std::vector<uint8_t> BandInputMask(const uint32_t* pixels, int32_t width, int32_t height,
+                                   uint32_t keyPixel, int32_t innerLeft, int32_t innerTop,
+                                   int32_t innerRight, int32_t innerBottom) {
+    const size_t stride = (static_cast<size_t>(width) + 7) / 8;
+    std::vector<uint8_t> mask(stride * static_cast<size_t>(height), 0);
+    const int32_t left = std::max(innerLeft, 0);
+    const int32_t right = std::min(innerRight, width);
+    for (int32_t y = 0; y < height; ++y) {
         const uint32_t* row = pixels + static_cast<size_t>(y) * width;
         uint8_t* out = mask.data() + static_cast<size_t>(y) * stride;
-        int32_t x = 0;
-#if defined(__SSE2__)
-        // Four pixels a compare, eight a byte.
-        const __m128i colour = _mm_set1_epi32(0x00FFFFFF);
-        const __m128i key = _mm_set1_epi32(static_cast<int>(keyPixel & 0x00FFFFFFu));
-        for (; x + 8 <= width; x += 8) {
-            const __m128i a =
-                _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)), colour);
-            const __m128i b = _mm_and_si128(
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x + 4)), colour);
-            const int keyA = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, key)));
-            const int keyB = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(b, key)));
-            out[x >> 3] = static_cast<uint8_t>(~(keyA | (keyB << 4)));
+        if (y < innerTop || y >= innerBottom || left >= right) {
+            BuildMaskRow(row, out, width, keyPixel);
+            continue;
         }
-#endif
-        // Eight pixels per byte; the key is compared ignoring the alpha byte.
-        for (; x + 8 <= width; x += 8) {
-            uint8_t bits = 0;
-            for (int b = 0; b < 8; ++b) {
-                bits |= static_cast<uint8_t>(((row[x + b] ^ keyPixel) & 0x00FFFFFFu) != 0) << b;
+        for (int32_t x = 0; x < left; ++x) {
+            if (Painted(row[x], keyPixel)) {
+                SetBit(out, x);
             }
-            out[x >> 3] = bits;
         }
-        for (; x < width; ++x) {
-            if (((row[x] ^ keyPixel) & 0x00FFFFFFu) != 0) {
-                out[x >> 3] |= static_cast<uint8_t>(1u << (x & 7));
+        for (int32_t x = right; x < width; ++x) {
+            if (Painted(row[x], keyPixel)) {
+                SetBit(out, x);
             }
         }
     }

@@ -18,6 +18,12 @@ std::vector<uint8_t> InputMask(std::vector<uint8_t> mask, int32_t width, int32_t
                                int32_t innerLeft, int32_t innerTop, int32_t innerRight,
                                int32_t innerBottom);
 
+// The same input mask made from the picture's band alone: equal to
+// InputMask(BuildShapeMask(...), ...) without reading the inner area.
+std::vector<uint8_t> BandInputMask(const uint32_t* pixels, int32_t width, int32_t height,
+                                   uint32_t keyPixel, int32_t innerLeft, int32_t innerTop,
+                                   int32_t innerRight, int32_t innerBottom);
+
 // Whether a compositing manager runs on the display's default screen (the
 // _NET_WM_CM_Sn selection has an owner).
 bool CompositorRunning(void* display);

@@ -35,11 +35,22 @@ void WindowShapes::Update(const uint32_t* pixels, int32_t width, int32_t height,
         return;
     }
     const size_t stride = (static_cast<size_t>(width) + 7) / 8;
-    if (!set_ || width != width_ || height != height_) {
+    pixels_ = pixels;
+    keyPixel_ = keyPixel;
+    // Only the band's pixels are shown as a shape: the exact mask waits.
+    const bool bandOnly = composited_ || dragging_;
+    if (!set_ || width != width_ || height != height_ || (maskStale_ && !bandOnly)) {
         width_ = width;
         height_ = height;
-        mask_ = BuildShapeMask(pixels, width, height, keyPixel);
-        input_ = InputMask(mask_, width, height, band_, band_, width - band_, height - band_);
+        if (bandOnly) {
+            input_ = BandInputMask(pixels, width, height, keyPixel, band_, band_, width - band_,
+                                   height - band_);
+            maskStale_ = true;
+        } else {
+            mask_ = BuildShapeMask(pixels, width, height, keyPixel);
+            input_ = InputMask(mask_, width, height, band_, band_, width - band_, height - band_);
+            maskStale_ = false;
+        }
         SetWhole();
         return;
     }
@@ -51,6 +62,20 @@ void WindowShapes::Update(const uint32_t* pixels, int32_t width, int32_t height,
     }
     const size_t offset = stride * static_cast<size_t>(top);
     const size_t bytes = stride * static_cast<size_t>(rows);
+    if (maskStale_) {
+        // The band's rows alone, compared with what the server has.
+        const auto input =
+            BandInputMask(pixels + static_cast<size_t>(top) * width, width, rows, keyPixel, band_,
+                          band_ - top, width - band_, height - band_ - top);
+        if (std::memcmp(input.data(), input_.data() + offset, bytes) != 0) {
+            std::memcpy(input_.data() + offset, input.data(), bytes);
+            ApplyInputShape(display_, window_, input_, width_, height_);
+            if (!composited_) {
+                SetBounding(input_);
+            }
+        }
+        return;
+    }
     const auto mask =
         BuildShapeMask(pixels + static_cast<size_t>(top) * width, width, rows, keyPixel);
     if (std::memcmp(mask.data(), mask_.data() + offset, bytes) == 0) {
@@ -86,6 +111,10 @@ void WindowShapes::SetDragging(bool dragging) {
         SetBounding(input_);
         cheapShown_ = true;
     } else if (!dragging && cheapShown_) {
+        if (maskStale_ && pixels_ != nullptr) {
+            mask_ = BuildShapeMask(pixels_, width_, height_, keyPixel_);
+            maskStale_ = false;
+        }
         SetBounding(mask_);
         cheapShown_ = false;
     }

@@ -41,6 +41,11 @@ class WindowShapes {
     bool cheapShown_ = false;  // the bounding shape is the band's pixels
     int32_t width_ = 0;
     int32_t height_ = 0;
+    // The picture of the last Update, whose exact mask is built only when
+    // it is shown: never with a compositor, at rest during a drag.
+    const uint32_t* pixels_ = nullptr;
+    uint32_t keyPixel_ = 0;
+    bool maskStale_ = false;
     std::vector<uint8_t> mask_;   // every pixel that is not the key
     std::vector<uint8_t> input_;  // the band's painted pixels
 };

@@ -73,3 +73,30 @@ TEST(ShapeMask, InputMaskLeavesTheInnerAreaToTheWindowBeneath) {
         }
     }
 }
+
+// The input mask made from the band alone is the one made from the whole
+// mask, for bands of every width (none, partial, wider than the picture).
+TEST(ShapeMask, BandInputMaskEqualsTheInputOfTheWholeMask) {
+    uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 16;
+    };
+    for (const int32_t width : {1, 7, 8, 9, 33, 64}) {
+        for (const int32_t height : {1, 5, 31}) {
+            std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+            for (uint32_t& p : pixels) {
+                p = next() % 3 == 0 ? (kKey | 0xFF000000u) : (next() | 0xFF000000u);
+            }
+            for (const int32_t band : {0, 1, 3, 15, 40}) {
+                const auto whole =
+                    InputMask(BuildShapeMask(pixels.data(), width, height, kKey), width, height,
+                              band, band, width - band, height - band);
+                EXPECT_EQ(BandInputMask(pixels.data(), width, height, kKey, band, band,
+                                        width - band, height - band),
+                          whole)
+                    << width << "x" << height << " band " << band;
+            }
+        }
+    }
+}
