@@ -63,7 +63,7 @@ void RasterSurface::FillFigures(const std::vector<Figure>& figures) {
         if (figure.ellipse) {
             raster::ForEachEllipseFillSpan(
                 figure.box, clip_, [&](int32_t y, int32_t x0, int32_t x1) {
-                    uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
+                    uint32_t* row = Buffer() + static_cast<size_t>(y) * width_;
                     raster::FillRow(row + x0, static_cast<size_t>(x1 - x0 + 1), pixel);
                 });
             continue;
@@ -97,7 +97,7 @@ void RasterSurface::FillFigures(const std::vector<Figure>& figures) {
             }
         }
         std::sort(crossings.begin(), crossings.end());
-        uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
+        uint32_t* row = Buffer() + static_cast<size_t>(y) * width_;
         // Alternate rule: spans between pairs, left pixel in, right pixel out.
         for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
             const double x0 = std::max(std::ceil(crossings[i]), static_cast<double>(clip_.left));

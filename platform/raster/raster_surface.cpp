@@ -57,6 +57,9 @@ void RasterSurface::Resize(int32_t width, int32_t height) {
         AskForHugePages(pixels_.data(), count * sizeof(uint32_t));
     }
     pixels_.assign(count, 0xFF000000u);
+    fill_ = RowFill{};
+    columns_.clear();
+    runs_.clear();
     clip_ = Bounds();
     selected_ = Bounds();
     limit_ = Bounds();
@@ -80,7 +83,7 @@ Colorref RasterSurface::GetPixel(int32_t x, int32_t y) const {
     if (!Bounds().Contains(Point{x, y})) {
         return 0xFFFFFFFFu;  // GDI's CLR_INVALID
     }
-    const uint32_t p = pixels_[static_cast<size_t>(y) * width_ + x];
+    const uint32_t p = Buffer()[static_cast<size_t>(y) * width_ + x];
     return Rgb(static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
                static_cast<uint8_t>(p));
 }
@@ -95,10 +98,49 @@ void RasterSurface::SetPaintLimit(const Rect& limit) {
     clip_ = Intersect(selected_, limit_);
 }
 
+void RasterSurface::Flush() const {
+    const bool filling = fill_.rect.right > fill_.rect.left && fill_.rect.bottom > fill_.rect.top;
+    int64_t top = filling ? fill_.rect.top : INT64_MAX;
+    int64_t bottom = filling ? fill_.rect.bottom : INT64_MIN;
+    for (const ColumnRun& r : runs_) {
+        top = std::min(top, r.yLo);
+        bottom = std::max(bottom, r.yHi);
+    }
+    for (int64_t y = top; y < bottom; ++y) {
+        uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
+        if (filling && y >= fill_.rect.top && y < fill_.rect.bottom) {
+            raster::FillRow(row + fill_.rect.left,
+                            static_cast<size_t>(fill_.rect.right - fill_.rect.left), fill_.pixel);
+        }
+        for (const ColumnRun& r : runs_) {
+            // Dotted: 3 on, 3 off along the line from its start pixel.
+            if (y < r.yLo || y >= r.yHi || (r.dotted && ((y - r.start) * r.sign) % 6 >= 3)) {
+                continue;
+            }
+            for (size_t i = r.first; i < r.end; ++i) {
+                row[columns_[i].x] = columns_[i].pixel;
+            }
+        }
+    }
+    fill_ = RowFill{};
+    columns_.clear();
+    runs_.clear();
+}
+
 void RasterSurface::FillClipped(Rect rect, uint32_t pixel) {
     rect = Intersect(rect, clip_);
+    if (rect.IsEmpty()) {
+        return;
+    }
+    if (!Pending() && rect.left == 0 && rect.right == width_) {
+        // Whole rows, as a picture's background is: written together with
+        // the vertical lines that follow it.
+        fill_ = RowFill{rect, pixel};
+        return;
+    }
+    uint32_t* pixels = Buffer();
     for (int32_t y = rect.top; y < rect.bottom; ++y) {
-        uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
+        uint32_t* row = pixels + static_cast<size_t>(y) * width_;
         raster::FillRow(row + rect.left, static_cast<size_t>(rect.right - rect.left), pixel);
     }
 }
@@ -120,7 +162,7 @@ void RasterSurface::FrameRect(const Rect& r, const Brush& brush) {
 
 void RasterSurface::SetPixel(int32_t x, int32_t y, Colorref color) {
     if (clip_.Contains(Point{x, y})) {
-        pixels_[static_cast<size_t>(y) * width_ + x] = ToPixel(color);
+        Buffer()[static_cast<size_t>(y) * width_ + x] = ToPixel(color);
     }
 }
 
@@ -152,22 +194,30 @@ bool RasterSurface::StrokeStraight(Point from, Point to, uint32_t pixel, bool do
     if (kFirst >= kEnd) {
         return true;
     }
-    const size_t stride = static_cast<size_t>(width_);
-    const size_t step = horizontal ? 1 : stride;
-    uint32_t* origin = pixels_.data() + (horizontal ? static_cast<size_t>(across) * stride
-                                                    : static_cast<size_t>(across));
-    const auto at = [&](int64_t k) {
-        return origin + static_cast<size_t>(start + sign * k) * step;
-    };
-    if (!dotted) {
-        if (horizontal) {
-            const int64_t a = std::min(start + sign * kFirst, start + sign * (kEnd - 1));
-            raster::FillRow(origin + a, static_cast<size_t>(kEnd - kFirst), pixel);
-        } else {
-            for (int64_t k = kFirst; k < kEnd; ++k) {
-                *at(k) = pixel;
-            }
+    if (!horizontal) {
+        // Drawn with the rows, at the next access to the pixels.
+        const int64_t first = start + sign * kFirst;
+        const int64_t last = start + sign * (kEnd - 1);
+        const int64_t yLo = std::min(first, last);
+        const int64_t yHi = std::max(first, last) + 1;
+        // Only the step's parity in the pattern matters, so lines whose
+        // starts differ by whole patterns share a run.
+        if (runs_.empty() || runs_.back().yLo != yLo || runs_.back().yHi != yHi ||
+            runs_.back().sign != sign || runs_.back().dotted != dotted ||
+            (dotted && (runs_.back().start - start) % 6 != 0)) {
+            runs_.push_back(
+                ColumnRun{start, sign, yLo, yHi, dotted, columns_.size(), columns_.size()});
         }
+        columns_.push_back(Column{static_cast<int32_t>(across), pixel});
+        runs_.back().end = columns_.size();
+        return true;
+    }
+    // A row: the pixel of step k lies at origin + start + sign * k.
+    uint32_t* origin = Buffer() + static_cast<size_t>(across) * static_cast<size_t>(width_);
+    const auto at = [&](int64_t k) { return origin + (start + sign * k); };
+    if (!dotted) {
+        const int64_t a = std::min(start + sign * kFirst, start + sign * (kEnd - 1));
+        raster::FillRow(origin + a, static_cast<size_t>(kEnd - kFirst), pixel);
         return true;
     }
     // Dotted: 3 on, 3 off along the line from the start pixel.
@@ -191,7 +241,7 @@ void RasterSurface::StrokeSegment(Point from, Point to) {
     if (StrokeStraight(from, to, pixel, dotted)) {
         return;
     }
-    uint32_t* pixels = pixels_.data();
+    uint32_t* pixels = Buffer();
     const size_t stride = static_cast<size_t>(width_);
     raster::WalkLine(from, to, clip_, [&](int32_t x, int32_t y, int64_t i) {
         // Dotted: 3 on, 3 off along the major axis from the start pixel; the
@@ -276,7 +326,7 @@ void RasterSurface::Ellipse(int32_t left, int32_t top, int32_t right, int32_t bo
     figure.box = Rect{left, top, right, bottom};
     const uint32_t fill = ToPixel(brush_.color);
     raster::ForEachEllipseFillSpan(figure.box, clip_, [&](int32_t y, int32_t x0, int32_t x1) {
-        uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
+        uint32_t* row = Buffer() + static_cast<size_t>(y) * width_;
         raster::FillRow(row + x0, static_cast<size_t>(x1 - x0 + 1), fill);
     });
     StrokeEllipse(figure.box);
@@ -285,7 +335,7 @@ void RasterSurface::Ellipse(int32_t left, int32_t top, int32_t right, int32_t bo
 void RasterSurface::StrokeEllipse(const Rect& box) {
     const uint32_t pixel = ToPixel(pen_.color);
     raster::ForEachEllipseOutlineSpan(box, clip_, [&](int32_t y, int32_t x0, int32_t x1) {
-        uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
+        uint32_t* row = Buffer() + static_cast<size_t>(y) * width_;
         raster::FillRow(row + x0, static_cast<size_t>(x1 - x0 + 1), pixel);
     });
 }

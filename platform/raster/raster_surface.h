@@ -16,8 +16,8 @@ class RasterSurface : public DrawSurface {
     void Resize(int32_t width, int32_t height);
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }
-    const uint32_t* Pixels() const { return pixels_.data(); }
-    uint32_t* MutablePixels() { return pixels_.data(); }
+    const uint32_t* Pixels() const { return Buffer(); }
+    uint32_t* MutablePixels() { return Buffer(); }
     Colorref GetPixel(int32_t x, int32_t y) const;
     // A colour as the buffer stores it.
     static uint32_t ToPixel(Colorref color);
@@ -58,6 +58,38 @@ class RasterSurface : public DrawSurface {
         Rect box;
     };
 
+    // Vertical lines wait, with a fill of whole rows before them, and are
+    // drawn row by row on the first access to the pixels: each row is then
+    // written once while it is in the cache. The pixels and the order in
+    // which each pixel is written are the same as drawn at once.
+    struct Column {
+        int32_t x;
+        uint32_t pixel;
+    };
+    // Lines of the same rows and the same dotted pattern, drawn together.
+    struct ColumnRun {
+        int64_t start;  // the lines' start row, step 0
+        int64_t sign;   // +1 down, -1 up
+        int64_t yLo;    // rows [yLo, yHi) of the clipped steps
+        int64_t yHi;
+        bool dotted;
+        size_t first;  // columns [first, end) of columns_
+        size_t end;
+    };
+    struct RowFill {
+        Rect rect;
+        uint32_t pixel;
+    };
+    bool Pending() const { return !runs_.empty() || fill_.rect.right > fill_.rect.left; }
+    // The buffer, with every waiting drawing done.
+    uint32_t* Buffer() const {
+        if (Pending()) {
+            Flush();
+        }
+        return pixels_.data();
+    }
+    void Flush() const;
+
     void FillClipped(Rect rect, uint32_t pixel);
     void StrokeSegment(Point from, Point to);
     // Horizontal and vertical lines as runs of pixels (the same pixels the
@@ -70,7 +102,10 @@ class RasterSurface : public DrawSurface {
 
     int32_t width_ = 0;
     int32_t height_ = 0;
-    std::vector<uint32_t> pixels_;
+    mutable std::vector<uint32_t> pixels_;
+    mutable RowFill fill_{};
+    mutable std::vector<Column> columns_;
+    mutable std::vector<ColumnRun> runs_;
     Rect clip_;
     Rect selected_;  // the clip as selected, before the paint limit
     Rect limit_;

@@ -57,7 +57,7 @@ void RasterSurface::TextOut(int32_t x, int32_t y, std::string_view text) {
                 const Point p{static_cast<int32_t>(originX + glyph.left + col),
                               static_cast<int32_t>(originY - glyph.top + r)};
                 if (clip_.Contains(p)) {
-                    pixels_[static_cast<size_t>(p.y) * width_ + p.x] = pixel;
+                    Buffer()[static_cast<size_t>(p.y) * width_ + p.x] = pixel;
                 }
             }
         }
