@@ -72,7 +72,7 @@ start_openbox() {
 # _NET_WM_CM_S0 selection as it starts; the overlay's depth check tells if
 # it was not yet there.
 start_xcompmgr() {
-  [[ "$(xdpyinfo -queryExtensions)" == *Composite* ]] || fail "no Composite extension"
+  [[ "$(timeout 10 xdpyinfo -queryExtensions)" == *Composite* ]] || fail "no Composite extension"
   xcompmgr >"$E2E_WORK/xcompmgr.log" 2>&1 &
   E2E_PIDS+=($!)
   wait_until 20 pgrep -x xcompmgr || fail "xcompmgr did not start"
@@ -101,16 +101,19 @@ use_private_home() {
 
 # The id of the mapped overlay window.
 overlay_window() {
-  xdotool search --onlyvisible --name '^Plenwick$' 2>/dev/null | head -n1
+  timeout 10 xdotool search --onlyvisible --name '^Plenwick$' 2>/dev/null | head -n1
 }
 
+# X clients here run with a deadline: one that blocks (a busy or wedged
+# server) fails its check, which the caller's wait retries or reports,
+# instead of holding the whole test until it is killed without a word.
 screenshot() {
-  import -window root "$1"
+  timeout 20 import -window root "$1"
 }
 
 # The overlay window's place and size: "x y width height".
 window_geometry() {
-  xwininfo -id "$(overlay_window)" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+  timeout 10 xwininfo -id "$(overlay_window)" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
     /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
 }
 geometry_becomes() {

@@ -71,7 +71,7 @@ menu_at_left_handle() {
 
 echo "== start-up, lines and see-through inside ($wm)"
 start_overlay 114 200
-depth=$(xwininfo -id "$(overlay_window)" | awk '/Depth:/{print $2}')
+depth=$(timeout 10 xwininfo -id "$(overlay_window)" | awk '/Depth:/{print $2}')
 if [ "$wm" = xcompmgr ]; then
   [ "$depth" = 32 ] || fail "with a compositor the window is not 32-bit (depth $depth)"
 else
@@ -270,7 +270,7 @@ if [ "$wm" = none ]; then
   blended=0
   start_overlay 114 200
   depth_is() {
-    [ "$(xwininfo -id "$(overlay_window)" 2>/dev/null | awk '/Depth:/{print $2}')" = "$1" ]
+    [ "$(timeout 10 xwininfo -id "$(overlay_window)" 2>/dev/null | awk '/Depth:/{print $2}')" = "$1" ]
   }
   start_xcompmgr
   compositor=${E2E_PIDS[-1]}
