@@ -11,6 +11,14 @@
 
 namespace raster {
 
+// The dotted pen: steps 0, 1 and 2 of every 6 along a line, counted from
+// its start pixel, are drawn; the rest are left as they are.
+inline constexpr int64_t kDotPeriod = 6;
+inline constexpr int64_t kDotsOn = 3;
+inline bool DotDrawn(int64_t step) {
+    return step % kDotPeriod < kDotsOn;
+}
+
 // Octants numbered clockwise from +x; the error bias is 1 in 3, 5, 6 and 8.
 inline int LineOctant(int64_t dx, int64_t dy) {
     const int64_t ax = std::llabs(dx);

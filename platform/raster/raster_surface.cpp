@@ -113,8 +113,8 @@ void RasterSurface::Flush() const {
                             static_cast<size_t>(fill_.rect.right - fill_.rect.left), fill_.pixel);
         }
         for (const ColumnRun& r : runs_) {
-            // Dotted: 3 on, 3 off along the line from its start pixel.
-            if (y < r.yLo || y >= r.yHi || (r.dotted && ((y - r.start) * r.sign) % 6 >= 3)) {
+            if (y < r.yLo || y >= r.yHi ||
+                (r.dotted && !raster::DotDrawn((y - r.start) * r.sign))) {
                 continue;
             }
             for (size_t i = r.first; i < r.end; ++i) {
@@ -204,7 +204,7 @@ bool RasterSurface::StrokeStraight(Point from, Point to, uint32_t pixel, bool do
         // starts differ by whole patterns share a run.
         if (runs_.empty() || runs_.back().yLo != yLo || runs_.back().yHi != yHi ||
             runs_.back().sign != sign || runs_.back().dotted != dotted ||
-            (dotted && (runs_.back().start - start) % 6 != 0)) {
+            (dotted && (runs_.back().start - start) % raster::kDotPeriod != 0)) {
             runs_.push_back(
                 ColumnRun{start, sign, yLo, yHi, dotted, columns_.size(), columns_.size()});
         }
@@ -220,14 +220,14 @@ bool RasterSurface::StrokeStraight(Point from, Point to, uint32_t pixel, bool do
         raster::FillRow(origin + a, static_cast<size_t>(kEnd - kFirst), pixel);
         return true;
     }
-    // Dotted: 3 on, 3 off along the line from the start pixel.
+    // Dotted: the drawn steps of each pattern as one run.
     for (int64_t k = kFirst; k < kEnd;) {
-        const int64_t phase = k % 6;
-        if (phase >= 3) {
-            k += 6 - phase;
+        const int64_t phase = k % raster::kDotPeriod;
+        if (phase >= raster::kDotsOn) {
+            k += raster::kDotPeriod - phase;
             continue;
         }
-        const int64_t runEnd = std::min(k + (3 - phase), kEnd);
+        const int64_t runEnd = std::min(k + (raster::kDotsOn - phase), kEnd);
         for (; k < runEnd; ++k) {
             *at(k) = pixel;
         }
@@ -244,9 +244,8 @@ void RasterSurface::StrokeSegment(Point from, Point to) {
     uint32_t* pixels = Buffer();
     const size_t stride = static_cast<size_t>(width_);
     raster::WalkLine(from, to, clip_, [&](int32_t x, int32_t y, int64_t i) {
-        // Dotted: 3 on, 3 off along the major axis from the start pixel; the
-        // gaps stay untouched.
-        if (!dotted || i % 6 < 3) {
+        // Dotted: counted along the major axis from the start pixel.
+        if (!dotted || raster::DotDrawn(i)) {
             pixels[static_cast<size_t>(y) * stride + x] = pixel;
         }
     });
