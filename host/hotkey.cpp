@@ -2,17 +2,9 @@
 
 #include <vector>
 
-namespace {
+#include "common/ascii_text.h"
 
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return upper;
-}
+namespace {
 
 bool IsKeyName(const std::string& key) {
     if (key.size() == 1) {
@@ -45,12 +37,7 @@ std::optional<Hotkey> ParseHotkey(std::string_view text, std::string* error) {
     size_t start = 0;
     while (true) {
         const size_t plus = text.find('+', start);
-        const std::string_view part = text.substr(start, plus - start);
-        const size_t first = part.find_first_not_of(' ');
-        const size_t last = part.find_last_not_of(' ');
-        parts.push_back(first == std::string_view::npos
-                            ? std::string()
-                            : Upper(part.substr(first, last - first + 1)));
+        parts.push_back(AsciiUpper(Trimmed(text.substr(start, plus - start), " ")));
         if (plus == std::string_view::npos) {
             break;
         }

@@ -5,13 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/ascii_text.h"
 #include "host/file_open.h"
 
 namespace {
-
-char FoldCase(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 bool ValidUtf8(std::string_view text) {
     size_t i = 0;
@@ -58,10 +55,7 @@ bool ValidUtf8(std::string_view text) {
 bool IsDeviceName(std::string_view name) {
     const size_t dot = name.find('.');
     const std::string_view stem = name.substr(0, dot);
-    std::string folded;
-    for (const char c : stem) {
-        folded += FoldCase(c);
-    }
+    const std::string folded = AsciiLower(stem);
     for (const char* device : {"con", "prn", "aux", "nul"}) {
         if (folded == device) {
             return true;
@@ -105,12 +99,7 @@ std::optional<std::string> PresetNameProblem(std::string_view name) {
 }
 
 std::string TrimPresetName(std::string_view name) {
-    const size_t first = name.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const size_t last = name.find_last_not_of(" \t");
-    return std::string(name.substr(first, last - first + 1));
+    return std::string(Trimmed(name, " \t"));
 }
 
 std::string PresetPath(const std::string& folder, std::string_view name) {
@@ -120,8 +109,8 @@ std::string PresetPath(const std::string& folder, std::string_view name) {
 bool PresetNameLess(std::string_view a, std::string_view b) {
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
-        const char x = FoldCase(a[i]);
-        const char y = FoldCase(b[i]);
+        const char x = AsciiLower(a[i]);
+        const char y = AsciiLower(b[i]);
         if (x != y) {
             return static_cast<uint8_t>(x) < static_cast<uint8_t>(y);
         }

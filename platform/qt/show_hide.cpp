@@ -2,6 +2,7 @@
 
 #include <QAction>
 
+#include "common/ascii_text.h"
 #include "host/window_host.h"
 #include "platform/qt/qt_menu.h"
 
@@ -45,10 +46,7 @@ bool HotkeyWatch::Grab(const Hotkey& hotkey, std::string* error) {
     modifiers |= hotkey.shift ? kGrabShift : 0;
     modifiers |= hotkey.super ? kGrabSuper : 0;
     // X names the letter keys by their lower-case symbols.
-    std::string symbol = hotkey.key;
-    if (symbol.size() == 1 && symbol[0] >= 'A' && symbol[0] <= 'Z') {
-        symbol[0] = static_cast<char>(symbol[0] - 'A' + 'a');
-    }
+    const std::string symbol = hotkey.key.size() == 1 ? AsciiLower(hotkey.key) : hotkey.key;
     if (!grab_.Grab(symbol, modifiers, error)) {
         return false;
     }
