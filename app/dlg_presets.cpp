@@ -56,9 +56,8 @@ void CPlenwickDlg::ApplyPreset(int32_t index) {
         return;
     }
     const std::string name = presetNames_[static_cast<size_t>(index)];
-    const std::string relative =
-        std::string(kPresetsFolder) + "/" + name + std::string(kPresetExtension);
-    if (!LoadSettings(relative)) {
+    // Loaded as a main file is, by its name below the application-data folder.
+    if (!LoadSettings(PresetPath(std::string(kPresetsFolder), name))) {
         host_.ShowMessage("Plenwick", "The preset \"" + name +
                                           "\" cannot be read (it is damaged or gone); the "
                                           "settings are as they were.");
