@@ -99,6 +99,35 @@ use_private_home() {
   backup="$folder/gridData2.pwk"
 }
 
+# Opens the overlay's menu with a right click on the hover mark at screen
+# ($1, $2), once the pointer brought from ($3, $4) shows the mark.
+menu_at_mark() {
+  xdotool mousemove "$3" "$4"
+  wait_until 5 pixel_becomes "$1" "$2" fff0f0 || fail "no hover mark at $1,$2"
+  xdotool mousemove "$1" "$2"
+  pause
+  xdotool click 3
+  wait_until 5 bash -c "[ \$(xdotool search --onlyvisible --class plenwick | wc -l) -ge 2 ]" ||
+    fail "the popup menu did not open at $1,$2"
+  pause
+}
+
+# In the open menu: Lines > Spiral 90, by keyboard.
+choose_spiral_90() {
+  xdotool key Down
+  pause
+  xdotool key Down
+  pause
+  xdotool key Right
+  pause
+  for _ in $(seq 11); do
+    xdotool key Down
+    sleep 0.05
+  done
+  pause
+  xdotool key Return
+}
+
 # The id of the mapped overlay window.
 overlay_window() {
   timeout 10 xdotool search --onlyvisible --name '^Plenwick$' 2>/dev/null | head -n1

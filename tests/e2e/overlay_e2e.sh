@@ -59,14 +59,7 @@ wait_gone() {
 # 362 high (client 5, 180), and opens the menu with a right click on its
 # mark.
 menu_at_left_handle() {
-  xdotool mousemove $((left + 20)) $((top + 180))
-  wait_until 5 pixel_becomes $((left + 5)) $((top + 180)) fff0f0 || fail "no hover mark at the left handle"
-  xdotool mousemove $((left + 5)) $((top + 180))
-  pause
-  xdotool click 3
-  wait_until 5 bash -c "[ \$(xdotool search --onlyvisible --class plenwick | wc -l) -ge 2 ]" ||
-    fail "the popup menu did not open at the left handle"
-  pause
+  menu_at_mark $((left + 5)) $((top + 180)) $((left + 20)) $((top + 180))
 }
 
 echo "== start-up, lines and see-through inside ($wm)"
@@ -103,26 +96,8 @@ wait_until 5 bash -c "[ \$(grep -c ButtonPress '$E2E_WORK/xev.log') -gt $presses
 echo "== hover mark, right click menu, Lines > Spiral 90 by keyboard"
 [ "$(pixel_at "$shot" 181 181)" = ffffff ] || fail "spiral pixel taken before the command"
 # Near the top handle (client 164, 5): its mark appears.
-xdotool mousemove 264 120
-wait_until 5 pixel_becomes 264 105 fff0f0 || fail "no hover mark at the top handle"
-xdotool mousemove 264 105
-pause
-xdotool click 3
-wait_until 5 bash -c "[ \$(xdotool search --onlyvisible --class plenwick | wc -l) -ge 2 ]" ||
-  fail "the popup menu did not open"
-pause
-xdotool key Down
-pause
-xdotool key Down
-pause
-xdotool key Right
-pause
-for _ in $(seq 11); do
-  xdotool key Down
-  sleep 0.05
-done
-pause
-xdotool key Return
+menu_at_mark 264 105 264 120
+choose_spiral_90
 # Spiral 90 passes through its vertex 15 at client (81, 81).
 wait_until 5 pixel_becomes 181 181 "$red" || fail "the spiral was not drawn"
 

@@ -53,14 +53,7 @@ picture_is_back() {
 open_menu() {
   local left top
   read -r left top _ < <(window_geometry)
-  xdotool mousemove $((left + 164)) $((top + 20))
-  wait_until 5 pixel_becomes $((left + 164)) $((top + 5)) fff0f0 || fail "no hover mark at the top handle"
-  xdotool mousemove $((left + 164)) $((top + 5))
-  pause
-  xdotool click 3
-  wait_until 5 bash -c "[ \$(xdotool search --onlyvisible --class plenwick | wc -l) -ge 2 ]" ||
-    fail "the popup menu did not open"
-  pause
+  menu_at_mark $((left + 164)) $((top + 5)) $((left + 164)) $((top + 20))
 }
 picture "$E2E_WORK/before.png"
 
@@ -88,13 +81,7 @@ pause
 xdotool key Left
 wait_until 5 geometry_becomes "90 100 330 330" || fail "the arrow key did not move the window"
 open_menu
-xdotool key Down Down Right
-pause
-for _ in $(seq 11); do
-  xdotool key Down
-  sleep 0.05
-done
-xdotool key Return
+choose_spiral_90
 wait_until 10 bash -c "! cmp -s '$main' '$E2E_WORK/main-at-start'" ||
   fail "the changes did not reach the main file"
 "$build/plenwick-settings" --print "$main" | grep -q "guides 0,2" ||

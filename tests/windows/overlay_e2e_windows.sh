@@ -80,14 +80,7 @@ wait_until 5 grep -q ButtonPress "$E2E_WORK/xev.log" || fail "the click did not 
 echo "== hover mark, right click menu, Lines > Spiral 90 by keyboard"
 [ "$(pixel_at "$shot" 181 181)" = ffffff ] || fail "spiral pixel taken before the command"
 menu_at 264 105 264 120
-xdotool key Down Down Right
-pause
-for _ in $(seq 11); do
-  xdotool key Down
-  sleep 0.05
-done
-pause
-xdotool key Return
+choose_spiral_90
 wait_until 10 pixel_becomes 181 181 "$red" || fail "the spiral was not drawn"
 
 echo "== a drag on the marked corner resizes"
