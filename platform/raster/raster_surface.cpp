@@ -99,7 +99,7 @@ void RasterSurface::SetPaintLimit(const Rect& limit) {
 }
 
 void RasterSurface::Flush() const {
-    const bool filling = fill_.rect.right > fill_.rect.left && fill_.rect.bottom > fill_.rect.top;
+    const bool filling = !fill_.rect.IsEmpty();
     int64_t top = filling ? fill_.rect.top : INT64_MAX;
     int64_t bottom = filling ? fill_.rect.bottom : INT64_MIN;
     for (const ColumnRun& r : runs_) {

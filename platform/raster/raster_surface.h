@@ -80,7 +80,7 @@ class RasterSurface : public DrawSurface {
         Rect rect;
         uint32_t pixel;
     };
-    bool Pending() const { return !runs_.empty() || fill_.rect.right > fill_.rect.left; }
+    bool Pending() const { return !runs_.empty() || !fill_.rect.IsEmpty(); }
     // The buffer, with every waiting drawing done.
     uint32_t* Buffer() const {
         if (Pending()) {
