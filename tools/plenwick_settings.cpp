@@ -53,8 +53,17 @@ int main(int argc, char** argv) {
     if (argc < 2) {
         return Usage();
     }
-    if (std::string(argv[1]) == "--print") {
+    const std::string first = argv[1];
+    if (first == "--print") {
         return argc == 3 ? Print(argv[2]) : Usage();
+    }
+    if (first == "--help" || first == "-h") {
+        Usage();
+        return 0;
+    }
+    // An option where the output file belongs is a slip, not a file name.
+    if (first.empty() || first[0] == '-') {
+        return Usage();
     }
     GridSettings s;
     ApplyDefaults(s, Rect{0, 0, 1920, 1080});

@@ -32,6 +32,16 @@ move_left() {
   pause
 }
 
+echo "== the settings tool takes no option for its output file"
+(
+  cd "$E2E_WORK"
+  "$build/plenwick-settings" --help 2>/dev/null || fail "--help did not succeed"
+  rc=0
+  "$build/plenwick-settings" -x --grid 0 2>/dev/null || rc=$?
+  [ "$rc" = 2 ] || fail "an option as the output file gave $rc, not the usage error"
+  [ ! -e --help ] && [ ! -e -x ] || fail "an option was written as a settings file"
+)
+
 echo "== SIGTERM keeps the session's changes"
 "$build/plenwick-settings" "$main" --guides 0 --grid 0 --size 330x330 --at 100,100
 start_overlay
