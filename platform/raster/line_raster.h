@@ -77,33 +77,69 @@ void WalkLine(Point from, Point to, const Rect& clip, Plot&& plot) {
         return;
     }
 
-    // Minor steps taken before step `first`: the count k with
-    // 2*major*k the least multiple not below 2*minor*first - major + bias.
-    const __int128 f = static_cast<__int128>(2) * minor * first - major + bias;
-    const __int128 twoMajor = static_cast<__int128>(2) * major;
-    const int64_t k = f > 0 ? static_cast<int64_t>((f + twoMajor - 1) / twoMajor) : 0;
+    // Minor steps taken before step i: k(i), with 2*major*k(i) the least
+    // multiple not below 2*minor*i - major + bias (0 when that is negative).
+    // Lines within 2^30 pixels (any line a window draws) are worked out in
+    // 64 bits, longer ones in 128.
+    const bool small = major < (int64_t{1} << 30);
+    const auto minorStepsBefore = [&](int64_t i) -> int64_t {
+        if (small) {
+            const int64_t f = 2 * minor * i - major + bias;
+            return f > 0 ? (f + 2 * major - 1) / (2 * major) : 0;
+        }
+        const __int128 f = static_cast<__int128>(2) * minor * i - major + bias;
+        const __int128 twoMajor = static_cast<__int128>(2) * major;
+        return f > 0 ? static_cast<int64_t>((f + twoMajor - 1) / twoMajor) : 0;
+    };
+    // The least step i with k(i) >= n, for n >= 1:
+    // 2*minor*i > 2*major*(n - 1) + major - bias.
+    const auto stepReaching = [&](int64_t n) -> __int128 {
+        if (small && n < (int64_t{1} << 30)) {
+            return (2 * major * (n - 1) + major - bias) / (2 * minor) + 1;
+        }
+        const __int128 below = static_cast<__int128>(2) * major * (n - 1) + major - bias;
+        return below / (static_cast<__int128>(2) * minor) + 1;
+    };
+
+    // Then the steps whose minor coordinate lies inside the clip: from the
+    // first that reaches it to the first that leaves it.
+    if (minorSign == 0) {
+        if (minorStart < minorLo || minorStart >= minorHi) {
+            return;
+        }
+    } else {
+        const int64_t reach = minorSign > 0 ? minorLo - minorStart : minorStart - (minorHi - 1);
+        const int64_t leave = minorSign > 0 ? minorHi - minorStart : minorStart - minorLo + 1;
+        if (leave <= 0) {
+            return;  // the start lies past the clip already
+        }
+        if (reach > 0) {
+            first = static_cast<int64_t>(std::max<__int128>(first, stepReaching(reach)));
+        }
+        last = static_cast<int64_t>(std::min<__int128>(last, stepReaching(leave)));
+        if (first >= last) {
+            return;
+        }
+    }
+
+    const int64_t k = minorStepsBefore(first);
+    const __int128 twoMinorSteps = static_cast<__int128>(2) * minor * (first + 1);
     int64_t err =
-        static_cast<int64_t>(static_cast<__int128>(2) * minor * (first + 1) - major - twoMajor * k);
+        small ? 2 * minor * (first + 1) - major - 2 * major * k
+              : static_cast<int64_t>(twoMinorSteps - major - static_cast<__int128>(2) * major * k);
     int64_t minorPos = minorStart + minorSign * k;
     int64_t majorPos = majorStart + majorSign * first;
-
     for (int64_t i = first; i < last; ++i) {
-        if (minorPos >= minorLo && minorPos < minorHi) {
-            if (xMajor) {
-                plot(static_cast<int32_t>(majorPos), static_cast<int32_t>(minorPos), i);
-            } else {
-                plot(static_cast<int32_t>(minorPos), static_cast<int32_t>(majorPos), i);
-            }
-        } else if ((minorSign > 0 && minorPos >= minorHi) ||
-                   (minorSign < 0 && minorPos < minorLo) || minorSign == 0) {
-            return;  // moving away from the clip: nothing more is visible
-        }
-        if (err + bias > 0) {
-            minorPos += minorSign;
-            err += 2 * minor - 2 * major;
+        if (xMajor) {
+            plot(static_cast<int32_t>(majorPos), static_cast<int32_t>(minorPos), i);
         } else {
-            err += 2 * minor;
+            plot(static_cast<int32_t>(minorPos), static_cast<int32_t>(majorPos), i);
         }
+        // Without a branch: where a line's minor steps fall has no pattern
+        // a processor could predict.
+        const int64_t stepped = -static_cast<int64_t>(err + bias > 0);  // 0 or all ones
+        minorPos += minorSign & stepped;
+        err += 2 * minor - (2 * major & stepped);
         majorPos += majorSign;
     }
 }

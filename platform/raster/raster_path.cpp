@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/raster/ellipse_raster.h"
-#include "platform/raster/fill_row.h"
 #include "platform/raster/raster_surface.h"
 
 void RasterSurface::BeginPath() {
@@ -61,11 +59,7 @@ void RasterSurface::FillFigures(const std::vector<Figure>& figures) {
     int64_t bottom = INT64_MIN;
     for (const Figure& figure : figures) {
         if (figure.ellipse) {
-            raster::ForEachEllipseFillSpan(
-                figure.box, clip_, [&](int32_t y, int32_t x0, int32_t x1) {
-                    uint32_t* row = Buffer() + static_cast<size_t>(y) * width_;
-                    raster::FillRow(row + x0, static_cast<size_t>(x1 - x0 + 1), pixel);
-                });
+            WaitEllipse(raster::Drawing::Kind::EllipseFill, figure.box, pixel);
             continue;
         }
         const auto& p = figure.points;
@@ -97,17 +91,15 @@ void RasterSurface::FillFigures(const std::vector<Figure>& figures) {
             }
         }
         std::sort(crossings.begin(), crossings.end());
-        uint32_t* row = Buffer() + static_cast<size_t>(y) * width_;
         // Alternate rule: spans between pairs, left pixel in, right pixel out.
         for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
             const double x0 = std::max(std::ceil(crossings[i]), static_cast<double>(clip_.left));
             const double x1 =
                 std::min(std::ceil(crossings[i + 1]), static_cast<double>(clip_.right));
             if (x0 < x1) {
-                raster::FillRow(
-                    row + static_cast<int64_t>(x0),
-                    static_cast<size_t>(static_cast<int64_t>(x1) - static_cast<int64_t>(x0)),
-                    pixel);
+                const auto row = static_cast<int32_t>(y);
+                FillClipped(Rect{static_cast<int32_t>(x0), row, static_cast<int32_t>(x1), row + 1},
+                            pixel);
             }
         }
     }

@@ -6,9 +6,6 @@
 #include <sys/mman.h>
 #endif
 
-#include "platform/raster/ellipse_raster.h"
-#include "platform/raster/fill_row.h"
-#include "platform/raster/line_raster.h"
 #include "platform/raster/path_ellipse.h"
 
 namespace {
@@ -57,9 +54,7 @@ void RasterSurface::Resize(int32_t width, int32_t height) {
         AskForHugePages(pixels_.data(), count * sizeof(uint32_t));
     }
     pixels_.assign(count, 0xFF000000u);
-    fill_ = RowFill{};
-    columns_.clear();
-    runs_.clear();
+    waiting_.SetSize(width_, height_);
     clip_ = Bounds();
     selected_ = Bounds();
     limit_ = Bounds();
@@ -98,50 +93,17 @@ void RasterSurface::SetPaintLimit(const Rect& limit) {
     clip_ = Intersect(selected_, limit_);
 }
 
-void RasterSurface::Flush() const {
-    const bool filling = !fill_.rect.IsEmpty();
-    int64_t top = filling ? fill_.rect.top : INT64_MAX;
-    int64_t bottom = filling ? fill_.rect.bottom : INT64_MIN;
-    for (const ColumnRun& r : runs_) {
-        top = std::min(top, r.yLo);
-        bottom = std::max(bottom, r.yHi);
+void RasterSurface::Wait(const raster::Drawing& drawing) {
+    if (waiting_.Full()) {
+        Buffer();
     }
-    for (int64_t y = top; y < bottom; ++y) {
-        uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
-        if (filling && y >= fill_.rect.top && y < fill_.rect.bottom) {
-            raster::FillRow(row + fill_.rect.left,
-                            static_cast<size_t>(fill_.rect.right - fill_.rect.left), fill_.pixel);
-        }
-        for (const ColumnRun& r : runs_) {
-            if (y < r.yLo || y >= r.yHi ||
-                (r.dotted && !raster::DotDrawn((y - r.start) * r.sign))) {
-                continue;
-            }
-            for (size_t i = r.first; i < r.end; ++i) {
-                row[columns_[i].x] = columns_[i].pixel;
-            }
-        }
-    }
-    fill_ = RowFill{};
-    columns_.clear();
-    runs_.clear();
+    waiting_.Add(drawing);
 }
 
 void RasterSurface::FillClipped(Rect rect, uint32_t pixel) {
     rect = Intersect(rect, clip_);
-    if (rect.IsEmpty()) {
-        return;
-    }
-    if (!Pending() && rect.left == 0 && rect.right == width_) {
-        // Whole rows, as a picture's background is: written together with
-        // the vertical lines that follow it.
-        fill_ = RowFill{rect, pixel};
-        return;
-    }
-    uint32_t* pixels = Buffer();
-    for (int32_t y = rect.top; y < rect.bottom; ++y) {
-        uint32_t* row = pixels + static_cast<size_t>(y) * width_;
-        raster::FillRow(row + rect.left, static_cast<size_t>(rect.right - rect.left), pixel);
+    if (!rect.IsEmpty()) {
+        Wait(raster::Drawing{raster::Drawing::Kind::Fill, pixel, rect, Point{}, Point{}});
     }
 }
 
@@ -162,93 +124,33 @@ void RasterSurface::FrameRect(const Rect& r, const Brush& brush) {
 
 void RasterSurface::SetPixel(int32_t x, int32_t y, Colorref color) {
     if (clip_.Contains(Point{x, y})) {
-        Buffer()[static_cast<size_t>(y) * width_ + x] = ToPixel(color);
-    }
-}
-
-bool RasterSurface::StrokeStraight(Point from, Point to, uint32_t pixel, bool dotted) {
-    const bool horizontal = from.y == to.y;
-    if (!horizontal && from.x != to.x) {
-        return false;
-    }
-    // Steps k = 0 .. n-1 from the start pixel along the line (the end pixel
-    // is never drawn); those inside the clip, then runs of them.
-    const int64_t start = horizontal ? from.x : from.y;
-    const int64_t delta =
-        horizontal ? static_cast<int64_t>(to.x) - from.x : static_cast<int64_t>(to.y) - from.y;
-    const int64_t across = horizontal ? from.y : from.x;
-    const int64_t acrossLo = horizontal ? clip_.top : clip_.left;
-    const int64_t acrossHi = horizontal ? clip_.bottom : clip_.right;
-    const int64_t lo = horizontal ? clip_.left : clip_.top;
-    const int64_t hi = horizontal ? clip_.right : clip_.bottom;
-    if (delta == 0 || across < acrossLo || across >= acrossHi || lo >= hi) {
-        return true;
-    }
-    const int64_t n = delta > 0 ? delta : -delta;
-    const int64_t sign = delta > 0 ? 1 : -1;
-    // Position of step k: start + sign * k, inside [lo, hi).
-    int64_t kFirst = sign > 0 ? lo - start : start - (hi - 1);
-    int64_t kEnd = sign > 0 ? hi - start : start - lo + 1;
-    kFirst = std::max<int64_t>(kFirst, 0);
-    kEnd = std::min<int64_t>(kEnd, n);
-    if (kFirst >= kEnd) {
-        return true;
-    }
-    if (!horizontal) {
-        // Drawn with the rows, at the next access to the pixels.
-        const int64_t first = start + sign * kFirst;
-        const int64_t last = start + sign * (kEnd - 1);
-        const int64_t yLo = std::min(first, last);
-        const int64_t yHi = std::max(first, last) + 1;
-        // Only the step's parity in the pattern matters, so lines whose
-        // starts differ by whole patterns share a run.
-        if (runs_.empty() || runs_.back().yLo != yLo || runs_.back().yHi != yHi ||
-            runs_.back().sign != sign || runs_.back().dotted != dotted ||
-            (dotted && (runs_.back().start - start) % raster::kDotPeriod != 0)) {
-            runs_.push_back(
-                ColumnRun{start, sign, yLo, yHi, dotted, columns_.size(), columns_.size()});
+        if (waiting_.Full()) {
+            Buffer();
         }
-        columns_.push_back(Column{static_cast<int32_t>(across), pixel});
-        runs_.back().end = columns_.size();
-        return true;
+        waiting_.AddPixel(Point{x, y}, ToPixel(color));
     }
-    // A row: the pixel of step k lies at origin + start + sign * k.
-    uint32_t* origin = Buffer() + static_cast<size_t>(across) * static_cast<size_t>(width_);
-    const auto at = [&](int64_t k) { return origin + (start + sign * k); };
-    if (!dotted) {
-        const int64_t a = std::min(start + sign * kFirst, start + sign * (kEnd - 1));
-        raster::FillRow(origin + a, static_cast<size_t>(kEnd - kFirst), pixel);
-        return true;
-    }
-    // Dotted: the drawn steps of each pattern as one run.
-    for (int64_t k = kFirst; k < kEnd;) {
-        const int64_t phase = k % raster::kDotPeriod;
-        if (phase >= raster::kDotsOn) {
-            k += raster::kDotPeriod - phase;
-            continue;
-        }
-        const int64_t runEnd = std::min(k + (raster::kDotsOn - phase), kEnd);
-        for (; k < runEnd; ++k) {
-            *at(k) = pixel;
-        }
-    }
-    return true;
 }
 
 void RasterSurface::StrokeSegment(Point from, Point to) {
-    const uint32_t pixel = ToPixel(pen_.color);
-    const bool dotted = pen_.style == kPsDot;
-    if (StrokeStraight(from, to, pixel, dotted)) {
+    if (from.x == to.x && from.y == to.y) {
         return;
     }
-    uint32_t* pixels = Buffer();
-    const size_t stride = static_cast<size_t>(width_);
-    raster::WalkLine(from, to, clip_, [&](int32_t x, int32_t y, int64_t i) {
-        // Dotted: counted along the major axis from the start pixel.
-        if (!dotted || raster::DotDrawn(i)) {
-            pixels[static_cast<size_t>(y) * stride + x] = pixel;
-        }
-    });
+    // The line's box, end pixel included, in 64 bits: the ends may lie
+    // anywhere in the 32-bit plane.
+    const auto lo = [](int32_t a, int32_t b) { return static_cast<int64_t>(std::min(a, b)); };
+    const auto hi = [](int32_t a, int32_t b) { return static_cast<int64_t>(std::max(a, b)) + 1; };
+    const Rect clip{
+        static_cast<int32_t>(std::max<int64_t>(clip_.left, lo(from.x, to.x))),
+        static_cast<int32_t>(std::max<int64_t>(clip_.top, lo(from.y, to.y))),
+        static_cast<int32_t>(std::min<int64_t>(clip_.right, hi(from.x, to.x))),
+        static_cast<int32_t>(std::min<int64_t>(clip_.bottom, hi(from.y, to.y))),
+    };
+    if (clip.IsEmpty()) {
+        return;
+    }
+    const auto kind =
+        pen_.style == kPsDot ? raster::Drawing::Kind::DottedLine : raster::Drawing::Kind::Line;
+    Wait(raster::Drawing{kind, ToPixel(pen_.color), clip, from, to});
 }
 
 RasterSurface::Figure& RasterSurface::OpenFigure() {
@@ -323,18 +225,18 @@ void RasterSurface::Ellipse(int32_t left, int32_t top, int32_t right, int32_t bo
     Figure figure;
     figure.ellipse = true;
     figure.box = Rect{left, top, right, bottom};
-    const uint32_t fill = ToPixel(brush_.color);
-    raster::ForEachEllipseFillSpan(figure.box, clip_, [&](int32_t y, int32_t x0, int32_t x1) {
-        uint32_t* row = Buffer() + static_cast<size_t>(y) * width_;
-        raster::FillRow(row + x0, static_cast<size_t>(x1 - x0 + 1), fill);
-    });
+    WaitEllipse(raster::Drawing::Kind::EllipseFill, figure.box, ToPixel(brush_.color));
     StrokeEllipse(figure.box);
 }
 
 void RasterSurface::StrokeEllipse(const Rect& box) {
-    const uint32_t pixel = ToPixel(pen_.color);
-    raster::ForEachEllipseOutlineSpan(box, clip_, [&](int32_t y, int32_t x0, int32_t x1) {
-        uint32_t* row = Buffer() + static_cast<size_t>(y) * width_;
-        raster::FillRow(row + x0, static_cast<size_t>(x1 - x0 + 1), pixel);
-    });
+    WaitEllipse(raster::Drawing::Kind::EllipseOutline, box, ToPixel(pen_.color));
+}
+
+void RasterSurface::WaitEllipse(raster::Drawing::Kind kind, const Rect& box, uint32_t pixel) {
+    const Rect clip = Intersect(box, clip_);
+    if (!clip.IsEmpty()) {
+        Wait(raster::Drawing{kind, pixel, clip, Point{box.left, box.top},
+                             Point{box.right, box.bottom}});
+    }
 }

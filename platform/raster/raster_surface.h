@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/draw_surface.h"
+#include "platform/raster/drawing_queue.h"
 
 class RasterSurface : public DrawSurface {
   public:
@@ -58,44 +59,20 @@ class RasterSurface : public DrawSurface {
         Rect box;
     };
 
-    // Vertical lines wait, with a fill of whole rows before them, and are
-    // drawn row by row on the first access to the pixels: each row is then
-    // written once while it is in the cache. The pixels and the order in
-    // which each pixel is written are the same as drawn at once.
-    struct Column {
-        int32_t x;
-        uint32_t pixel;
-    };
-    // Lines of the same rows and the same dotted pattern, drawn together.
-    struct ColumnRun {
-        int64_t start;  // the lines' start row, step 0
-        int64_t sign;   // +1 down, -1 up
-        int64_t yLo;    // rows [yLo, yHi) of the clipped steps
-        int64_t yHi;
-        bool dotted;
-        size_t first;  // columns [first, end) of columns_
-        size_t end;
-    };
-    struct RowFill {
-        Rect rect;
-        uint32_t pixel;
-    };
-    bool Pending() const { return !runs_.empty() || !fill_.rect.IsEmpty(); }
     // The buffer, with every waiting drawing done.
     uint32_t* Buffer() const {
-        if (Pending()) {
-            Flush();
+        if (!waiting_.Empty()) {
+            waiting_.Run(pixels_.data());
         }
         return pixels_.data();
     }
-    void Flush() const;
+    // Queues a drawing whose clip lies inside the buffer.
+    void Wait(const raster::Drawing& drawing);
 
     void FillClipped(Rect rect, uint32_t pixel);
     void StrokeSegment(Point from, Point to);
-    // Horizontal and vertical lines as runs of pixels (the same pixels the
-    // general walk sets); false for any other line.
-    bool StrokeStraight(Point from, Point to, uint32_t pixel, bool dotted);
     void StrokeEllipse(const Rect& box);
+    void WaitEllipse(raster::Drawing::Kind kind, const Rect& box, uint32_t pixel);
     void StrokeFigure(const Figure& figure, bool close);
     void FillFigures(const std::vector<Figure>& figures);
     Figure& OpenFigure();
@@ -103,9 +80,7 @@ class RasterSurface : public DrawSurface {
     int32_t width_ = 0;
     int32_t height_ = 0;
     mutable std::vector<uint32_t> pixels_;
-    mutable RowFill fill_{};
-    mutable std::vector<Column> columns_;
-    mutable std::vector<ColumnRun> runs_;
+    mutable raster::DrawingQueue waiting_;
     Rect clip_;
     Rect selected_;  // the clip as selected, before the paint limit
     Rect limit_;

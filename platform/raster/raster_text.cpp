@@ -49,18 +49,10 @@ void RasterSurface::TextOut(int32_t x, int32_t y, std::string_view text) {
         // The pen point on the baseline, as a pixel corner.
         const int64_t originX = upward ? x - refD : x + (pen - refU);
         const int64_t originY = upward ? y + refU - pen : y - refD;
-        for (int32_t r = 0; r < glyph.rows; ++r) {
-            for (int32_t col = 0; col < glyph.width; ++col) {
-                if (glyph.coverage[static_cast<size_t>(r) * glyph.width + col] == 0) {
-                    continue;
-                }
-                const Point p{static_cast<int32_t>(originX + glyph.left + col),
-                              static_cast<int32_t>(originY - glyph.top + r)};
-                if (clip_.Contains(p)) {
-                    Buffer()[static_cast<size_t>(p.y) * width_ + p.x] = pixel;
-                }
-            }
+        if (waiting_.Full()) {
+            Buffer();
         }
+        waiting_.AddGlyph(glyph, originX + glyph.left, originY - glyph.top, clip_, pixel);
         pen += glyph.advance;
     }
 }

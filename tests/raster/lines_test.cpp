@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <tuple>
+#include <vector>
+
 #include "platform/raster/line_raster.h"
 #include "raster_support.h"
 
@@ -207,5 +211,36 @@ TEST(RasterLines, StraightLinesAsRunsMatchTheWalk) {
                 }
             }
         }
+    }
+}
+
+// A clip leaves the walk's steps as they are: the steps inside it are those
+// of the walk through the whole plane, with their indices, for lines in
+// every direction, ends far outside and clips of a row or a column.
+TEST(RasterLines, AClippedWalkIsTheWholeWalkInsideTheClip) {
+    std::mt19937 random(7);
+    const auto next = [&random](int32_t lo, int32_t hi) {
+        return std::uniform_int_distribution<int32_t>(lo, hi)(random);
+    };
+    const Rect plane{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+    for (int32_t n = 0; n < 20000; ++n) {
+        const int32_t reach = n % 3 == 0 ? 3000 : 60;
+        const Point from{next(-reach, reach), next(-reach, reach)};
+        const Point to{next(-reach, reach), next(-reach, reach)};
+        const int32_t left = next(-40, 40);
+        const int32_t top = next(-40, 40);
+        const Rect clip{left, top, left + next(1, 50), top + next(1, 50)};
+        std::vector<std::tuple<int32_t, int32_t, int64_t>> whole;
+        std::vector<std::tuple<int32_t, int32_t, int64_t>> clipped;
+        raster::WalkLine(from, to, plane, [&](int32_t x, int32_t y, int64_t i) {
+            if (clip.Contains(Point{x, y})) {
+                whole.emplace_back(x, y, i);
+            }
+        });
+        raster::WalkLine(from, to, clip,
+                         [&](int32_t x, int32_t y, int64_t i) { clipped.emplace_back(x, y, i); });
+        ASSERT_EQ(clipped, whole) << "(" << from.x << "," << from.y << ") to (" << to.x << ","
+                                  << to.y << ") in " << clip.left << "," << clip.top << ","
+                                  << clip.right << "," << clip.bottom;
     }
 }

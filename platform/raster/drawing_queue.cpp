@@ -1,0 +1,355 @@
+#include "platform/raster/drawing_queue.h"
+
+#include <algorithm>
+
+#include "platform/raster/ellipse_raster.h"
+#include "platform/raster/fill_row.h"
+#include "platform/raster/font_cache.h"
+#include "platform/raster/line_raster.h"
+
+namespace raster {
+namespace {
+
+// About a quarter of a megabyte of rows: a band stays in the second-level
+// cache while every drawing takes its share, and is written back once.
+constexpr int64_t kBandBytes = int64_t{1} << 18;
+constexpr int32_t kMinBandShift = 3;  // 8 rows
+
+// Rows per band as a power of two, so a row's band is a shift away.
+int32_t BandShift(int32_t width) {
+    const int64_t rows = kBandBytes / (static_cast<int64_t>(std::max(width, 1)) * 4);
+    int32_t shift = kMinBandShift;
+    while ((int64_t{2} << shift) <= rows) {
+        ++shift;
+    }
+    return shift;
+}
+
+void FillRect(const Rect& r, uint32_t pixel, uint32_t* pixels, int32_t width) {
+    const auto count = static_cast<size_t>(r.right - r.left);
+    for (int32_t y = r.top; y < r.bottom; ++y) {
+        FillRow(pixels + static_cast<size_t>(y) * width + r.left, count, pixel);
+    }
+}
+
+// A horizontal or vertical line as runs of pixels: the pixels the general
+// walk sets, without its per-pixel steps. False for any other line.
+bool DrawStraight(Point from, Point to, const Rect& clip, uint32_t pixel, bool dotted,
+                  uint32_t* pixels, int32_t width) {
+    const bool horizontal = from.y == to.y;
+    if (!horizontal && from.x != to.x) {
+        return false;
+    }
+    // Steps k = 0 .. n-1 from the start pixel along the line (the end pixel
+    // is never drawn); those inside the clip, then runs of them.
+    const int64_t start = horizontal ? from.x : from.y;
+    const int64_t delta =
+        horizontal ? static_cast<int64_t>(to.x) - from.x : static_cast<int64_t>(to.y) - from.y;
+    const int64_t across = horizontal ? from.y : from.x;
+    const int64_t acrossLo = horizontal ? clip.top : clip.left;
+    const int64_t acrossHi = horizontal ? clip.bottom : clip.right;
+    const int64_t lo = horizontal ? clip.left : clip.top;
+    const int64_t hi = horizontal ? clip.right : clip.bottom;
+    if (delta == 0 || across < acrossLo || across >= acrossHi || lo >= hi) {
+        return true;
+    }
+    const int64_t n = delta > 0 ? delta : -delta;
+    const int64_t sign = delta > 0 ? 1 : -1;
+    // Position of step k: start + sign * k, inside [lo, hi).
+    const int64_t kFirst = std::max<int64_t>(sign > 0 ? lo - start : start - (hi - 1), 0);
+    const int64_t kEnd = std::min<int64_t>(sign > 0 ? hi - start : start - lo + 1, n);
+    if (kFirst >= kEnd) {
+        return true;
+    }
+    // The pixel of step k lies at origin + (start + sign * k) * stride.
+    const int64_t stride = horizontal ? 1 : width;
+    uint32_t* origin = pixels + (horizontal ? across * width : across);
+    if (!dotted) {
+        const int64_t a = std::min(start + sign * kFirst, start + sign * (kEnd - 1));
+        if (horizontal) {
+            FillRow(origin + a, static_cast<size_t>(kEnd - kFirst), pixel);
+        } else {
+            for (int64_t k = 0; k < kEnd - kFirst; ++k) {
+                origin[(a + k) * stride] = pixel;
+            }
+        }
+        return true;
+    }
+    // Dotted: up to the start of a pattern, then whole patterns, then the
+    // rest. Step k's pixel is at origin[at], moving by `step` each step.
+    const int64_t step = sign * stride;
+    int64_t at = (start + sign * kFirst) * stride;
+    int64_t k = kFirst;
+    for (; k < kEnd && k % kDotPeriod != 0; ++k, at += step) {
+        if (DotDrawn(k)) {
+            origin[at] = pixel;
+        }
+    }
+    for (; k + kDotPeriod <= kEnd; k += kDotPeriod, at += kDotPeriod * step) {
+        for (int64_t on = 0; on < kDotsOn; ++on) {
+            origin[at + on * step] = pixel;
+        }
+    }
+    for (; k < kEnd; ++k, at += step) {
+        if (DotDrawn(k)) {
+            origin[at] = pixel;
+        }
+    }
+    return true;
+}
+
+void DrawLine(const Drawing& d, const Rect& clip, uint32_t* pixels, int32_t width) {
+    const bool dotted = d.kind == Drawing::Kind::DottedLine;
+    if (DrawStraight(d.a, d.b, clip, d.pixel, dotted, pixels, width)) {
+        return;
+    }
+    const auto stride = static_cast<size_t>(width);
+    const uint32_t pixel = d.pixel;
+    WalkLine(d.a, d.b, clip, [&](int32_t x, int32_t y, int64_t i) {
+        // Dotted: counted along the major axis from the start pixel.
+        if (!dotted || DotDrawn(i)) {
+            pixels[static_cast<size_t>(y) * stride + x] = pixel;
+        }
+    });
+}
+
+bool IsVertical(const Drawing& d) {
+    return (d.kind == Drawing::Kind::Line || d.kind == Drawing::Kind::DottedLine) && d.a.x == d.b.x;
+}
+
+}  // namespace
+
+size_t DrawingQueue::DrawRowWise(size_t k, size_t end, const Rect& band, uint32_t* pixels,
+                                 int32_t width) {
+    // Each row costs a test per part; many small fills go one by one.
+    constexpr size_t kMaxParts = 64;
+    columns_.clear();
+    parts_.clear();
+    int32_t top = band.bottom;
+    int32_t bottom = band.top;
+    for (; k < end && parts_.size() < kMaxParts; ++k) {
+        const Drawing& d = drawings_[order_[k]];
+        const bool fill = d.kind == Drawing::Kind::Fill;
+        if (!fill && !IsVertical(d)) {
+            break;
+        }
+        const Rect clip = d.clip.Intersected(band);
+        if (clip.IsEmpty()) {
+            continue;
+        }
+        if (fill) {
+            parts_.push_back(
+                RowPart{clip.top, clip.bottom, true, clip.left, clip.right, d.pixel, 0, 0, 0});
+            top = std::min(top, clip.top);
+            bottom = std::max(bottom, clip.bottom);
+            continue;
+        }
+        if (d.a.y == d.b.y) {
+            continue;
+        }
+        const bool down = d.b.y > d.a.y;
+        // Steps run from the start row: [start, end) down, (end, start] up.
+        // The clip holds the line's box, so its columns are the line's.
+        const int64_t first = down ? d.a.y : static_cast<int64_t>(d.b.y) + 1;
+        const int64_t last = down ? d.b.y : static_cast<int64_t>(d.a.y) + 1;
+        const auto rowTop = static_cast<int32_t>(std::max<int64_t>(clip.top, first));
+        const auto rowBottom = static_cast<int32_t>(std::min<int64_t>(clip.bottom, last));
+        if (rowTop >= rowBottom) {
+            continue;
+        }
+        uint32_t rows = (uint32_t{1} << kDotPeriod) - 1;
+        if (d.kind == Drawing::Kind::DottedLine) {
+            // Row y is step (y - start) down or (start - y) up: drawn where
+            // y % 6 is the start's and the next two, or the two before.
+            const auto startPhase =
+                static_cast<uint32_t>((d.a.y % kDotPeriod + kDotPeriod) % kDotPeriod);
+            const uint32_t atZero = down ? 0b000111u : 0b110001u;
+            rows = ((atZero << startPhase) | (atZero >> (kDotPeriod - startPhase))) & 0b111111u;
+        }
+        if (parts_.empty() || parts_.back().fill || parts_.back().top != rowTop ||
+            parts_.back().bottom != rowBottom || parts_.back().rows != rows) {
+            parts_.push_back(
+                RowPart{rowTop, rowBottom, false, 0, 0, 0, rows, columns_.size(), columns_.size()});
+        }
+        columns_.push_back(Column{d.a.x, d.pixel});
+        parts_.back().end = columns_.size();
+        top = std::min(top, rowTop);
+        bottom = std::max(bottom, rowBottom);
+    }
+    for (int32_t y = top; y < bottom; ++y) {
+        uint32_t* row = pixels + static_cast<size_t>(y) * width;
+        const uint32_t bit = uint32_t{1} << (y % kDotPeriod);
+        for (const RowPart& p : parts_) {
+            if (y < p.top || y >= p.bottom) {
+                continue;
+            }
+            if (p.fill) {
+                FillRow(row + p.left, static_cast<size_t>(p.right - p.left), p.pixel);
+            } else if ((p.rows & bit) != 0) {
+                for (size_t i = p.first; i < p.end; ++i) {
+                    row[columns_[i].x] = columns_[i].pixel;
+                }
+            }
+        }
+    }
+    return k;
+}
+
+void DrawingQueue::AddPixel(Point at, uint32_t pixel) {
+    if (!drawings_.empty()) {
+        Drawing& last = drawings_.back();
+        if (last.kind == Drawing::Kind::Pixels && last.pixel == pixel && at.y >= places_.back().y) {
+            places_.push_back(at);
+            last.a.y = static_cast<int32_t>(places_.size());
+            entries_ -= Bands(last.clip);
+            last.clip.bottom = at.y + 1;
+            entries_ += Bands(last.clip);
+            return;
+        }
+    }
+    const auto first = static_cast<int32_t>(places_.size());
+    places_.push_back(at);
+    // The clip bounds the rows only; every place lies inside the buffer.
+    Add(Drawing{Drawing::Kind::Pixels, pixel, Rect{INT32_MIN, at.y, INT32_MAX, at.y + 1},
+                Point{first, first + 1}, Point{}});
+}
+
+void DrawingQueue::AddGlyph(const Glyph& glyph, int64_t left, int64_t top, const Rect& clip,
+                            uint32_t pixel) {
+    const Rect box{
+        static_cast<int32_t>(std::max<int64_t>(clip.left, left)),
+        static_cast<int32_t>(std::max<int64_t>(clip.top, top)),
+        static_cast<int32_t>(std::min<int64_t>(clip.right, left + glyph.width)),
+        static_cast<int32_t>(std::min<int64_t>(clip.bottom, top + glyph.rows)),
+    };
+    if (box.IsEmpty()) {
+        return;
+    }
+    // Overlapping the clip, the bitmap's corner lies within a glyph's size
+    // of the buffer.
+    const Point at{static_cast<int32_t>(left), static_cast<int32_t>(top)};
+    Add(Drawing{Drawing::Kind::Glyph, pixel, box, at,
+                Point{static_cast<int32_t>(glyphs_.size()), 0}});
+    glyphs_.push_back(&glyph);
+}
+
+void DrawingQueue::Clear() {
+    entries_ = 0;
+    drawings_.clear();
+    places_.clear();
+    glyphs_.clear();
+}
+
+void DrawingQueue::Draw(const Drawing& d, const Rect& area, uint32_t* pixels, int32_t width) const {
+    const Rect clip = d.clip.Intersected(area);
+    if (clip.IsEmpty()) {
+        return;
+    }
+    const auto span = [&](int32_t y, int32_t x0, int32_t x1) {
+        FillRow(pixels + static_cast<size_t>(y) * width + x0, static_cast<size_t>(x1 - x0 + 1),
+                d.pixel);
+    };
+    switch (d.kind) {
+        case Drawing::Kind::Fill:
+            FillRect(clip, d.pixel, pixels, width);
+            break;
+        case Drawing::Kind::Line:
+        case Drawing::Kind::DottedLine:
+            DrawLine(d, clip, pixels, width);
+            break;
+        case Drawing::Kind::EllipseFill:
+            ForEachEllipseFillSpan(Rect{d.a.x, d.a.y, d.b.x, d.b.y}, clip, span);
+            break;
+        case Drawing::Kind::EllipseOutline:
+            ForEachEllipseOutlineSpan(Rect{d.a.x, d.a.y, d.b.x, d.b.y}, clip, span);
+            break;
+        case Drawing::Kind::Pixels: {
+            // The places are by rows: those of the area's rows are one stretch.
+            const auto begin = places_.begin() + d.a.x;
+            const auto end = places_.begin() + d.a.y;
+            auto at = std::lower_bound(begin, end, clip.top,
+                                       [](const Point& p, int32_t row) { return p.y < row; });
+            for (; at != end && at->y < clip.bottom; ++at) {
+                pixels[static_cast<size_t>(at->y) * width + at->x] = d.pixel;
+            }
+            break;
+        }
+        case Drawing::Kind::Glyph: {
+            const Glyph& glyph = *glyphs_[static_cast<size_t>(d.b.x)];
+            for (int32_t y = clip.top; y < clip.bottom; ++y) {
+                const uint8_t* coverage =
+                    glyph.coverage.data() + static_cast<size_t>(y - d.a.y) * glyph.width;
+                uint32_t* row = pixels + static_cast<size_t>(y) * width;
+                for (int32_t x = clip.left; x < clip.right; ++x) {
+                    if (coverage[x - d.a.x] != 0) {
+                        row[x] = d.pixel;
+                    }
+                }
+            }
+            break;
+        }
+    }
+}
+
+void DrawingQueue::SetSize(int32_t width, int32_t height) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    shift_ = BandShift(width_);
+    Clear();
+}
+
+void DrawingQueue::Add(const Drawing& drawing) {
+    entries_ += Bands(drawing.clip);
+    drawings_.push_back(drawing);
+}
+
+void DrawingQueue::Run(uint32_t* pixels) {
+    if (drawings_.empty()) {
+        return;
+    }
+    const int32_t width = width_;
+    const int32_t height = height_;
+    const int32_t shift = shift_;
+    const int32_t rows = int32_t{1} << shift;
+    const auto bands = static_cast<size_t>((static_cast<int64_t>(height) + rows - 1) >> shift);
+    // Each band's drawings in the order drawn: counted, then placed.
+    bandStart_.assign(bands + 1, 0);
+    for (const Drawing& d : drawings_) {
+        const int32_t last = (d.clip.bottom - 1) >> shift;
+        for (int32_t b = d.clip.top >> shift; b <= last; ++b) {
+            ++bandStart_[static_cast<size_t>(b) + 1];
+        }
+    }
+    for (size_t b = 0; b < bands; ++b) {
+        bandStart_[b + 1] += bandStart_[b];
+    }
+    order_.resize(bandStart_[bands]);
+    for (size_t i = 0; i < drawings_.size(); ++i) {
+        const Drawing& d = drawings_[i];
+        const int32_t last = (d.clip.bottom - 1) >> shift;
+        for (int32_t b = d.clip.top >> shift; b <= last; ++b) {
+            order_[bandStart_[static_cast<size_t>(b)]++] = static_cast<uint32_t>(i);
+        }
+    }
+    // Placing moved each start to the next band's; band b's drawings now
+    // begin where band b - 1's end.
+    uint32_t begin = 0;
+    for (size_t b = 0; b < bands; ++b) {
+        const int32_t top = static_cast<int32_t>(b) << shift;
+        const Rect band{0, top, width, std::min(height, top + rows)};
+        const uint32_t end = bandStart_[b];
+        for (size_t k = begin; k < end;) {
+            const Drawing& d = drawings_[order_[k]];
+            if (d.kind == Drawing::Kind::Fill || IsVertical(d)) {
+                k = DrawRowWise(k, end, band, pixels, width);
+            } else {
+                Draw(d, band, pixels, width);
+                ++k;
+            }
+        }
+        begin = end;
+    }
+    Clear();
+}
+
+}  // namespace raster

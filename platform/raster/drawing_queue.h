@@ -1,0 +1,119 @@
+// The software raster's drawings wait in a queue and are done together,
+// band by band: each band of rows, small enough to stay in the processor's
+// cache, takes its share of every waiting drawing, in the order drawn. A
+// pixel is then written by the same drawings in the same order as drawing at
+// once gives, so the picture is the same; but the buffer is walked once
+// instead of once per drawing, and a slanted or vertical line no longer
+// misses the cache at every pixel.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "common/geometry.h"
+
+namespace raster {
+
+struct Glyph;
+
+struct Drawing {
+    enum class Kind : uint8_t {
+        Fill,
+        Line,
+        DottedLine,
+        EllipseFill,
+        EllipseOutline,
+        Pixels,
+        Glyph,
+    };
+    Kind kind;
+    uint32_t pixel;
+    // Every pixel of the drawing lies inside; a fill is this rectangle.
+    Rect clip;
+    // A line's start and end (the end pixel is never drawn); an ellipse's
+    // box as its top-left and bottom-right (exclusive) corners; for single
+    // pixels, a.x and a.y bound their places in the queue's pixel list; a
+    // glyph's bitmap has its top-left pixel at a, and b.x is its place in
+    // the queue's glyph list.
+    Point a;
+    Point b;
+};
+
+class DrawingQueue {
+  public:
+    // Beyond this many waiting drawings or single pixels, or drawings counted
+    // once in every band they reach, the queue must be run before more are
+    // added: its memory and the work of one run stay bounded whatever is
+    // drawn.
+    static constexpr size_t kMaxWaiting = size_t{1} << 17;
+    static constexpr size_t kMaxBandEntries = size_t{1} << 20;
+
+    // The buffer's size; empties the queue.
+    void SetSize(int32_t width, int32_t height);
+    bool Empty() const { return drawings_.empty(); }
+    bool Full() const {
+        return drawings_.size() >= kMaxWaiting || places_.size() >= kMaxWaiting ||
+               entries_ >= kMaxBandEntries;
+    }
+    void Add(const Drawing& drawing);
+    // A single pixel inside the buffer. Pixels set one after another in one
+    // colour, each on the row of the one before or below it (a column of
+    // grid dots), wait as one drawing.
+    void AddPixel(Point at, uint32_t pixel);
+    // A glyph's set pixels with the bitmap's top-left pixel at (left, top),
+    // those inside `clip` (inside the buffer) only. The glyph must outlive
+    // the queue's next run.
+    void AddGlyph(const Glyph& glyph, int64_t left, int64_t top, const Rect& clip, uint32_t pixel);
+    void Clear();
+    // Does every waiting drawing on the buffer and empties the queue. Every
+    // drawing's clip must lie inside the buffer.
+    void Run(uint32_t* pixels);
+
+  private:
+    // Fills and vertical lines that follow one another in a band are drawn
+    // row by row together: each row is then written while it is in the
+    // first-level cache, instead of once per drawing.
+    struct Column {
+        int32_t x;
+        uint32_t pixel;
+    };
+    // A fill's span of each of its rows, or vertical lines drawn on the same
+    // rows with the same pattern.
+    struct RowPart {
+        int32_t top;
+        int32_t bottom;
+        bool fill;
+        int32_t left;  // a fill's columns [left, right)
+        int32_t right;
+        uint32_t pixel;
+        uint32_t rows;  // lines: bit r set where drawn on rows y with y % 6 == r
+        size_t first;   // lines: columns [first, end) of columns_
+        size_t end;
+    };
+    // Draws the band's drawings from order_[k] on that are fills or vertical
+    // lines; returns the index after them.
+    size_t DrawRowWise(size_t k, size_t end, const Rect& band, uint32_t* pixels, int32_t width);
+    // Draws the part of one drawing that lies in `area`.
+    void Draw(const Drawing& drawing, const Rect& area, uint32_t* pixels, int32_t width) const;
+
+    // The bands a drawing reaches.
+    size_t Bands(const Rect& clip) const {
+        return static_cast<size_t>(((clip.bottom - 1) >> shift_) - (clip.top >> shift_) + 1);
+    }
+
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+    int32_t shift_ = 0;  // rows per band: 1 << shift_
+    size_t entries_ = 0;
+    std::vector<Drawing> drawings_;
+    std::vector<Point> places_;  // of single pixels, by rows in each drawing
+    std::vector<const Glyph*> glyphs_;
+    // Kept between runs, so a repaint allocates nothing once warm.
+    std::vector<uint32_t> bandStart_;
+    std::vector<uint32_t> order_;
+    std::vector<Column> columns_;
+    std::vector<RowPart> parts_;
+};
+
+}  // namespace raster
