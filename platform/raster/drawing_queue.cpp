@@ -216,15 +216,17 @@ void DrawingQueue::AddPixel(Point at, uint32_t pixel) {
 
 void DrawingQueue::AddGlyph(const Glyph& glyph, int64_t left, int64_t top, const Rect& clip,
                             uint32_t pixel) {
-    const Rect box{
-        static_cast<int32_t>(std::max<int64_t>(clip.left, left)),
-        static_cast<int32_t>(std::max<int64_t>(clip.top, top)),
-        static_cast<int32_t>(std::min<int64_t>(clip.right, left + glyph.width)),
-        static_cast<int32_t>(std::min<int64_t>(clip.bottom, top + glyph.rows)),
-    };
-    if (box.IsEmpty()) {
+    // The bitmap's box held to the clip in 64 bits: text may be placed
+    // anywhere in the 32-bit plane.
+    const int64_t boxLeft = std::max<int64_t>(clip.left, left);
+    const int64_t boxTop = std::max<int64_t>(clip.top, top);
+    const int64_t boxRight = std::min<int64_t>(clip.right, left + glyph.width);
+    const int64_t boxBottom = std::min<int64_t>(clip.bottom, top + glyph.rows);
+    if (boxLeft >= boxRight || boxTop >= boxBottom) {
         return;
     }
+    const Rect box{static_cast<int32_t>(boxLeft), static_cast<int32_t>(boxTop),
+                   static_cast<int32_t>(boxRight), static_cast<int32_t>(boxBottom)};
     // Overlapping the clip, the bitmap's corner lies within a glyph's size
     // of the buffer.
     const Point at{static_cast<int32_t>(left), static_cast<int32_t>(top)};
