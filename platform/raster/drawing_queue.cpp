@@ -201,9 +201,9 @@ void DrawingQueue::AddPixel(Point at, uint32_t pixel) {
         if (last.kind == Drawing::Kind::Pixels && last.pixel == pixel && at.y >= places_.back().y) {
             places_.push_back(at);
             last.a.y = static_cast<int32_t>(places_.size());
-            entries_ -= Bands(last.clip);
             last.clip.bottom = at.y + 1;
-            entries_ += Bands(last.clip);
+            // A band more at most: counted whether or not it is one.
+            ++entries_;
             return;
         }
     }
@@ -211,7 +211,7 @@ void DrawingQueue::AddPixel(Point at, uint32_t pixel) {
     places_.push_back(at);
     // The clip bounds the rows only; every place lies inside the buffer.
     Add(Drawing{Drawing::Kind::Pixels, pixel, Rect{INT32_MIN, at.y, INT32_MAX, at.y + 1},
-                Point{first, first + 1}, Point{}});
+                Point{first, first + 1}, Point{first, 0}});
 }
 
 void DrawingQueue::AddGlyph(const Glyph& glyph, int64_t left, int64_t top, const Rect& clip,
@@ -242,7 +242,7 @@ void DrawingQueue::Clear() {
     glyphs_.clear();
 }
 
-void DrawingQueue::Draw(const Drawing& d, const Rect& area, uint32_t* pixels, int32_t width) const {
+void DrawingQueue::Draw(Drawing& d, const Rect& area, uint32_t* pixels, int32_t width) const {
     const Rect clip = d.clip.Intersected(area);
     if (clip.IsEmpty()) {
         return;
@@ -266,14 +266,14 @@ void DrawingQueue::Draw(const Drawing& d, const Rect& area, uint32_t* pixels, in
             ForEachEllipseOutlineSpan(Rect{d.a.x, d.a.y, d.b.x, d.b.y}, clip, span);
             break;
         case Drawing::Kind::Pixels: {
-            // The places are by rows: those of the area's rows are one stretch.
-            const auto begin = places_.begin() + d.a.x;
-            const auto end = places_.begin() + d.a.y;
-            auto at = std::lower_bound(begin, end, clip.top,
-                                       [](const Point& p, int32_t row) { return p.y < row; });
-            for (; at != end && at->y < clip.bottom; ++at) {
-                pixels[static_cast<size_t>(at->y) * width + at->x] = d.pixel;
+            // The places are by rows and the bands come in order, so each
+            // band goes on from where the one before stopped (b.x).
+            int32_t at = d.b.x;
+            for (; at < d.a.y && places_[static_cast<size_t>(at)].y < clip.bottom; ++at) {
+                const Point p = places_[static_cast<size_t>(at)];
+                pixels[static_cast<size_t>(p.y) * width + p.x] = d.pixel;
             }
+            d.b.x = at;
             break;
         }
         case Drawing::Kind::Glyph: {
@@ -341,7 +341,7 @@ void DrawingQueue::Run(uint32_t* pixels) {
         const Rect band{0, top, width, std::min(height, top + rows)};
         const uint32_t end = bandStart_[b];
         for (size_t k = begin; k < end;) {
-            const Drawing& d = drawings_[order_[k]];
+            Drawing& d = drawings_[order_[k]];
             if (d.kind == Drawing::Kind::Fill || IsVertical(d)) {
                 k = DrawRowWise(k, end, band, pixels, width);
             } else {

@@ -33,7 +33,8 @@ struct Drawing {
     Rect clip;
     // A line's start and end (the end pixel is never drawn); an ellipse's
     // box as its top-left and bottom-right (exclusive) corners; for single
-    // pixels, a.x and a.y bound their places in the queue's pixel list; a
+    // pixels, a.x and a.y bound their places in the queue's pixel list and
+    // b.x is the next to draw; a
     // glyph's bitmap has its top-left pixel at a, and b.x is its place in
     // the queue's glyph list.
     Point a;
@@ -94,8 +95,9 @@ class DrawingQueue {
     // Draws the band's drawings from order_[k] on that are fills or vertical
     // lines; returns the index after them.
     size_t DrawRowWise(size_t k, size_t end, const Rect& band, uint32_t* pixels, int32_t width);
-    // Draws the part of one drawing that lies in `area`.
-    void Draw(const Drawing& drawing, const Rect& area, uint32_t* pixels, int32_t width) const;
+    // Draws the part of one drawing that lies in `area`, a band after the
+    // ones it was drawn in before.
+    void Draw(Drawing& drawing, const Rect& area, uint32_t* pixels, int32_t width) const;
 
     // The bands a drawing reaches.
     size_t Bands(const Rect& clip) const {
