@@ -10,13 +10,18 @@
 namespace raster {
 namespace {
 
-// About a quarter of a megabyte of rows: a band stays in the second-level
-// cache while every drawing takes its share, and is written back once.
-constexpr int64_t kBandBytes = int64_t{1} << 18;
+// About a megabyte of rows: a band stays in a second-level cache of two
+// while every drawing takes its share, and is written back once. Measured
+// with the overlay's full repaint at 1080p and 4K, a quarter and half a
+// megabyte were slower (more bands, each drawing set up once per band), and
+// two megabytes no faster.
+constexpr int64_t kBandBytes = int64_t{1} << 20;
 constexpr int32_t kMinBandShift = 3;  // 8 rows
 
+}  // namespace
+
 // Rows per band as a power of two, so a row's band is a shift away.
-int32_t BandShift(int32_t width) {
+int32_t DrawingQueue::BandShift(int32_t width) {
     const int64_t rows = kBandBytes / (static_cast<int64_t>(std::max(width, 1)) * 4);
     int32_t shift = kMinBandShift;
     while ((int64_t{2} << shift) <= rows) {
@@ -24,6 +29,8 @@ int32_t BandShift(int32_t width) {
     }
     return shift;
 }
+
+namespace {
 
 void FillRect(const Rect& r, uint32_t pixel, uint32_t* pixels, int32_t width) {
     const auto count = static_cast<size_t>(r.right - r.left);

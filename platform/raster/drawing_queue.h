@@ -50,6 +50,9 @@ class DrawingQueue {
     static constexpr size_t kMaxWaiting = size_t{1} << 17;
     static constexpr size_t kMaxBandEntries = size_t{1} << 20;
 
+    // Rows in a band of a buffer this wide: 1 << BandShift(width).
+    static int32_t BandShift(int32_t width);
+
     // The buffer's size; empties the queue.
     void SetSize(int32_t width, int32_t height);
     bool Empty() const { return drawings_.empty(); }

@@ -144,7 +144,8 @@ Operation RandomOperation(std::mt19937& random, int32_t w, int32_t h) {
 
 TEST(RasterWaiting, BandByBandGivesThePictureOfDrawingAtOnce) {
     for (uint32_t seed = 1; seed <= 200; ++seed) {
-        // Wide enough for bands of 16 rows, so every surface has several.
+        // Wide enough for bands of 32 rows or fewer, so most surfaces have
+        // several.
         const int32_t w = 4100 + static_cast<int32_t>(seed % 17);
         const int32_t h = 40 + static_cast<int32_t>(seed % 53);
         RasterSurface surface(w, h);
@@ -169,9 +170,11 @@ TEST(RasterWaiting, BandByBandGivesThePictureOfDrawingAtOnce) {
 // tall surface more often than the bands may hold: the queue runs early and
 // the picture is the same.
 TEST(RasterWaiting, AFullQueueRunsEarlyAndLosesNothing) {
-    // So wide that a band is 8 rows: 100 bands.
     const int32_t w = 8192;
     const int32_t h = 800;
+    const int32_t bandRows = int32_t{1} << raster::DrawingQueue::BandShift(w);
+    const int64_t bands = (h + bandRows - 1) / bandRows;
+    ASSERT_GT(bands, 4);
     RasterSurface s(w, h);
     s.FillRect(s.Bounds(), Brush{kKey});
     const auto colourOf = [](int64_t i) {
@@ -182,7 +185,7 @@ TEST(RasterWaiting, AFullQueueRunsEarlyAndLosesNothing) {
         // Each in a colour other than the one before, so none joins another.
         s.SetPixel(static_cast<int32_t>(i % w), static_cast<int32_t>(i / w), colourOf(i));
     }
-    const auto lines = static_cast<int64_t>(raster::DrawingQueue::kMaxBandEntries) / 100 * 2;
+    const auto lines = static_cast<int64_t>(raster::DrawingQueue::kMaxBandEntries) / bands + 99;
     s.SelectObject(Pen{kPsSolid, 1, Rgb(250, 0, 0)});
     for (int64_t i = 0; i < lines; ++i) {
         const auto x = static_cast<int32_t>(w - 1 - i % 100);
