@@ -93,6 +93,7 @@ void OverlayWidget::paintEvent(QPaintEvent* event) {
 
 void OverlayWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && host_.Window() != nullptr) {
+        const QtHost::EventPointer pointer(host_, event->globalPosition().toPoint());
         const QPoint p = event->position().toPoint();
         host_.Window()->OnLButtonDown(1, Point{p.x(), p.y()});
     }
@@ -104,6 +105,9 @@ void OverlayWidget::mouseDoubleClickEvent(QMouseEvent* /*event*/) {
 
 void OverlayWidget::mouseMoveEvent(QMouseEvent* event) {
     if (host_.Window() != nullptr) {
+        // While the motion is handled, the pointer is where the event says:
+        // asking the server again would wait behind all it has to do.
+        const QtHost::EventPointer pointer(host_, event->globalPosition().toPoint());
         host_.OnDragMotion();
         host_.ShowDefaultCursor();
         const QPoint p = event->position().toPoint();
@@ -115,6 +119,7 @@ void OverlayWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (host_.Window() == nullptr) {
         return;
     }
+    const QtHost::EventPointer pointer(host_, event->globalPosition().toPoint());
     const QPoint p = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
         host_.Window()->OnLButtonUp(0, Point{p.x(), p.y()});
@@ -342,7 +347,7 @@ void QtHost::OnDragMotion() {
         return;
     }
     shapes_.SetDragging(true);
-    dragPos_ = QCursor::pos();
+    dragPos_ = CursorPos();
     restTimer_.start(kRestMs);
 }
 
@@ -406,8 +411,12 @@ void QtHost::ReleaseCapture() {
     shapes_.SetDragging(false);
 }
 
+QPoint QtHost::CursorPos() const {
+    return eventPointer_ ? *eventPointer_ : QCursor::pos();
+}
+
 Point QtHost::GetCursorPos() {
-    const QPoint p = QCursor::pos();
+    const QPoint p = CursorPos();
     return Point{p.x(), p.y()};
 }
 

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "host/window_host.h"
@@ -84,6 +85,18 @@ class QtHost : public WindowHost {
     void RedrawRect(const Rect& client) override;
     // The pointer moved while the mouse is captured (a drag).
     void OnDragMotion();
+    // The pointer's place as a motion event gives it, for as long as the
+    // event is handled.
+    class EventPointer {
+      public:
+        EventPointer(QtHost& host, QPoint at) : host_(host) { host_.eventPointer_ = at; }
+        ~EventPointer() { host_.eventPointer_.reset(); }
+        EventPointer(const EventPointer&) = delete;
+        EventPointer& operator=(const EventPointer&) = delete;
+
+      private:
+        QtHost& host_;
+    };
     void SetTimer(uint32_t id, uint32_t milliseconds) override;
     void KillTimer(uint32_t id) override;
     void SetCapture() override;
@@ -131,6 +144,8 @@ class QtHost : public WindowHost {
     QTimer compositorTimer_;  // looks for a compositing manager
     bool captured_ = false;
     QPoint dragPos_;  // where the pointer was at the last drag motion
+    std::optional<QPoint> eventPointer_;
+    QPoint CursorPos() const;
     std::map<uint32_t, std::unique_ptr<QTimer>> timers_;
     std::map<CursorHandle, QCursor> cursors_;
     CursorHandle shownCursor_ = 0;

@@ -166,7 +166,7 @@ void ApplyBoundingShape(void* display, unsigned long window, const std::vector<u
 }
 
 void ApplyShapeRuns(void* display, unsigned long window, const std::vector<uint8_t>& mask,
-                    int32_t width, int32_t height) {
+                    int32_t width, int32_t height, bool input) {
     auto* dpy = static_cast<Display*>(display);
     if (dpy == nullptr || width <= 0 || height <= 0) {
         return;
@@ -177,7 +177,16 @@ void ApplyShapeRuns(void* display, unsigned long window, const std::vector<uint8
         const uint8_t* row = mask.data() + static_cast<size_t>(y) * stride;
         int32_t x = 0;
         while (x < width) {
-            if (row[x >> 3] == 0 && (x & 7) == 0) {
+            // Eight empty bytes at a time, then one, then single bits.
+            if ((x & 63) == 0 && static_cast<size_t>(x / 8) + 8 <= stride) {
+                uint64_t word = 0;
+                std::memcpy(&word, row + x / 8, sizeof word);
+                if (word == 0) {
+                    x += 64;
+                    continue;
+                }
+            }
+            if ((x & 7) == 0 && row[x >> 3] == 0) {
                 x += 8;
                 continue;
             }
@@ -195,11 +204,12 @@ void ApplyShapeRuns(void* display, unsigned long window, const std::vector<uint8
     }
     // A request holds at most 256 KiB without the big-requests extension:
     // the first part sets the shape, the rest are joined to it.
+    const int kind = input ? ShapeInput : ShapeBounding;
     constexpr size_t kPart = 30000;
     for (size_t at = 0; at < runs.size() || at == 0; at += kPart) {
         const size_t count = std::min(kPart, runs.size() - at);
-        XShapeCombineRectangles(dpy, window, ShapeBounding, 0, 0, runs.data() + at,
-                                static_cast<int>(count), at == 0 ? ShapeSet : ShapeUnion, YXBanded);
+        XShapeCombineRectangles(dpy, window, kind, 0, 0, runs.data() + at, static_cast<int>(count),
+                                at == 0 ? ShapeSet : ShapeUnion, YXBanded);
         if (runs.empty()) {
             break;
         }
@@ -224,7 +234,9 @@ bool CompositorRunning(void* display) {
 
 void ApplyInputShape(void* display, unsigned long window, const std::vector<uint8_t>& inputMask,
                      int32_t width, int32_t height) {
-    ApplyOneShape(display, window, inputMask, ShapeInput, width, height);
+    // The band's painted pixels: a few thousand runs, which the server takes
+    // as a region at once instead of scanning a bitmap of the whole window.
+    ApplyShapeRuns(display, window, inputMask, width, height, true);
 }
 
 void SetStayAbove(void* display, unsigned long window, bool above) {

@@ -28,8 +28,9 @@ std::vector<uint8_t> BandInputMask(const uint32_t* pixels, int32_t width, int32_
 // _NET_WM_CM_Sn selection has an owner).
 bool CompositorRunning(void* display);
 
-// Applies only the input shape: with a compositor, see-through pixels are
-// transparent in a 32-bit window and no bounding shape is needed.
+// Applies only the input shape, as the runs of its rows: with a compositor,
+// see-through pixels are transparent in a 32-bit window and no bounding
+// shape is needed.
 void ApplyInputShape(void* display, unsigned long window, const std::vector<uint8_t>& inputMask,
                      int32_t width, int32_t height);
 
@@ -37,11 +38,12 @@ void ApplyInputShape(void* display, unsigned long window, const std::vector<uint
 void ApplyBoundingShape(void* display, unsigned long window, const std::vector<uint8_t>& mask,
                         int32_t width, int32_t height);
 
-// Sets the window's bounding shape from the mask as rectangles (the runs
-// of each row, in the banded order the server keeps regions in) instead of
-// a bitmap the server must scan.
+// Sets the window's bounding (or input) shape from the mask as rectangles
+// (the runs of each row, in the banded order the server keeps regions in)
+// instead of a bitmap the server must scan: the cheaper form for a sparse
+// mask such as the band's painted pixels.
 void ApplyShapeRuns(void* display, unsigned long window, const std::vector<uint8_t>& mask,
-                    int32_t width, int32_t height);
+                    int32_t width, int32_t height, bool input = false);
 
 // Waits until the X server has carried out every request so far.
 void SyncDisplay(void* display);

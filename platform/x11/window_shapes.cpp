@@ -13,19 +13,23 @@ void WindowShapes::Reset(unsigned long window, bool composited) {
 }
 
 void WindowShapes::SetWhole() {
-    if (composited_) {
-        ApplyInputShape(display_, window_, input_, width_, height_);
-    } else {
-        ApplyShapeMask(display_, window_, dragging_ ? input_ : mask_, input_, width_, height_);
+    if (!composited_) {
+        SetBounding(dragging_ ? input_ : mask_);
         cheapShown_ = dragging_;
     }
+    ApplyInputShape(display_, window_, input_, width_, height_);
     set_ = true;
 }
 
 void WindowShapes::SetBounding(const std::vector<uint8_t>& bits) {
+    if (&bits == &input_) {
+        // The band's painted pixels: a few thousand runs.
+        ApplyShapeRuns(display_, window_, bits, width_, height_);
+        return;
+    }
     // One ShapeSet of the whole mask: the X server takes it faster than a
     // change of the rows alone, which it must cut out of and join to a
-    // region of many thousand rectangles.
+    // region of many thousand rectangles, or than the runs of a dense grid.
     ApplyBoundingShape(display_, window_, bits, width_, height_);
 }
 
