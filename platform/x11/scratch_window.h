@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 class ScratchWindow {
   public:
@@ -20,12 +21,19 @@ class ScratchWindow {
     void Unmap();
     void Move(int32_t x, int32_t y);
     void Resize(int32_t width, int32_t height);
-    // Sends rows [top, top + rows) of a width-wide 0xAARRGGBB picture.
+    // Sends rows [top, top + rows) of a width-wide 0xAARRGGBB picture:
+    // copied into memory shared with the server where it offers that (as
+    // Qt's backing store does) and the window is no larger than at first,
+    // else through the connection.
     void PutRows(const uint32_t* pixels, int32_t width, int32_t top, int32_t rows);
     // Waits until the server has handled every request.
     void Sync();
 
   private:
+    struct Shared;
+    void AttachShared(int32_t width, int32_t height);
+
+    std::unique_ptr<Shared> shared_;
     void* display_ = nullptr;
     unsigned long window_ = 0;
     void* visual_ = nullptr;
