@@ -39,67 +39,54 @@ void FillRect(const Rect& r, uint32_t pixel, uint32_t* pixels, int32_t width) {
     }
 }
 
-// A horizontal or vertical line as runs of pixels: the pixels the general
-// walk sets, without its per-pixel steps. False for any other line.
-bool DrawStraight(Point from, Point to, const Rect& clip, uint32_t pixel, bool dotted,
-                  uint32_t* pixels, int32_t width) {
-    const bool horizontal = from.y == to.y;
-    if (!horizontal && from.x != to.x) {
+// A horizontal line as runs of pixels: the pixels the general walk sets,
+// without its per-pixel steps. False for any other line. (Vertical lines
+// never come here: they are drawn row by row with their band's fills.)
+bool DrawHorizontal(Point from, Point to, const Rect& clip, uint32_t pixel, bool dotted,
+                    uint32_t* pixels, int32_t width) {
+    if (from.y != to.y) {
         return false;
     }
     // Steps k = 0 .. n-1 from the start pixel along the line (the end pixel
     // is never drawn); those inside the clip, then runs of them.
-    const int64_t start = horizontal ? from.x : from.y;
-    const int64_t delta =
-        horizontal ? static_cast<int64_t>(to.x) - from.x : static_cast<int64_t>(to.y) - from.y;
-    const int64_t across = horizontal ? from.y : from.x;
-    const int64_t acrossLo = horizontal ? clip.top : clip.left;
-    const int64_t acrossHi = horizontal ? clip.bottom : clip.right;
-    const int64_t lo = horizontal ? clip.left : clip.top;
-    const int64_t hi = horizontal ? clip.right : clip.bottom;
-    if (delta == 0 || across < acrossLo || across >= acrossHi || lo >= hi) {
+    const int64_t start = from.x;
+    const int64_t delta = static_cast<int64_t>(to.x) - from.x;
+    if (delta == 0 || from.y < clip.top || from.y >= clip.bottom || clip.left >= clip.right) {
         return true;
     }
     const int64_t n = delta > 0 ? delta : -delta;
     const int64_t sign = delta > 0 ? 1 : -1;
-    // Position of step k: start + sign * k, inside [lo, hi).
-    const int64_t kFirst = std::max<int64_t>(sign > 0 ? lo - start : start - (hi - 1), 0);
-    const int64_t kEnd = std::min<int64_t>(sign > 0 ? hi - start : start - lo + 1, n);
+    // Position of step k: start + sign * k, inside [left, right).
+    const int64_t kFirst =
+        std::max<int64_t>(sign > 0 ? clip.left - start : start - (clip.right - 1), 0);
+    const int64_t kEnd =
+        std::min<int64_t>(sign > 0 ? clip.right - start : start - clip.left + 1, n);
     if (kFirst >= kEnd) {
         return true;
     }
-    // The pixel of step k lies at origin + (start + sign * k) * stride.
-    const int64_t stride = horizontal ? 1 : width;
-    uint32_t* origin = pixels + (horizontal ? across * width : across);
+    uint32_t* row = pixels + static_cast<int64_t>(from.y) * width;
     if (!dotted) {
         const int64_t a = std::min(start + sign * kFirst, start + sign * (kEnd - 1));
-        if (horizontal) {
-            FillRow(origin + a, static_cast<size_t>(kEnd - kFirst), pixel);
-        } else {
-            for (int64_t k = 0; k < kEnd - kFirst; ++k) {
-                origin[(a + k) * stride] = pixel;
-            }
-        }
+        FillRow(row + a, static_cast<size_t>(kEnd - kFirst), pixel);
         return true;
     }
     // Dotted: up to the start of a pattern, then whole patterns, then the
-    // rest. Step k's pixel is at origin[at], moving by `step` each step.
-    const int64_t step = sign * stride;
-    int64_t at = (start + sign * kFirst) * stride;
+    // rest. Step k's pixel is row[at], moving by `sign` each step.
+    int64_t at = start + sign * kFirst;
     int64_t k = kFirst;
-    for (; k < kEnd && k % kDotPeriod != 0; ++k, at += step) {
+    for (; k < kEnd && k % kDotPeriod != 0; ++k, at += sign) {
         if (DotDrawn(k)) {
-            origin[at] = pixel;
+            row[at] = pixel;
         }
     }
-    for (; k + kDotPeriod <= kEnd; k += kDotPeriod, at += kDotPeriod * step) {
+    for (; k + kDotPeriod <= kEnd; k += kDotPeriod, at += kDotPeriod * sign) {
         for (int64_t on = 0; on < kDotsOn; ++on) {
-            origin[at + on * step] = pixel;
+            row[at + on * sign] = pixel;
         }
     }
-    for (; k < kEnd; ++k, at += step) {
+    for (; k < kEnd; ++k, at += sign) {
         if (DotDrawn(k)) {
-            origin[at] = pixel;
+            row[at] = pixel;
         }
     }
     return true;
@@ -107,7 +94,7 @@ bool DrawStraight(Point from, Point to, const Rect& clip, uint32_t pixel, bool d
 
 void DrawLine(const Drawing& d, const Rect& clip, uint32_t* pixels, int32_t width) {
     const bool dotted = d.kind == Drawing::Kind::DottedLine;
-    if (DrawStraight(d.a, d.b, clip, d.pixel, dotted, pixels, width)) {
+    if (DrawHorizontal(d.a, d.b, clip, d.pixel, dotted, pixels, width)) {
         return;
     }
     const auto stride = static_cast<size_t>(width);
