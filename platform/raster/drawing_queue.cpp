@@ -107,6 +107,25 @@ void DrawLine(const Drawing& d, const Rect& clip, uint32_t* pixels, int32_t widt
     });
 }
 
+// Rows of a vertical line by y % 6: bit r set where the line is drawn on
+// the rows y with y % 6 == r.
+constexpr uint32_t kEveryRow = (uint32_t{1} << kDotPeriod) - 1;
+
+// The same for a dotted line from row `start`, down or up. Row y is step
+// (y - start) down or (start - y) up, so its place in the pattern follows
+// from y % 6 alone.
+uint32_t DottedRows(int64_t start, bool down) {
+    uint32_t rows = 0;
+    for (int64_t r = 0; r < kDotPeriod; ++r) {
+        const int64_t step =
+            ((down ? r - start : start - r) % kDotPeriod + kDotPeriod) % kDotPeriod;
+        if (DotDrawn(step)) {
+            rows |= uint32_t{1} << r;
+        }
+    }
+    return rows;
+}
+
 bool IsVertical(const Drawing& d) {
     return (d.kind == Drawing::Kind::Line || d.kind == Drawing::Kind::DottedLine) && d.a.x == d.b.x;
 }
@@ -151,15 +170,8 @@ size_t DrawingQueue::DrawRowWise(size_t k, size_t end, const Rect& band, uint32_
         if (rowTop >= rowBottom) {
             continue;
         }
-        uint32_t rows = (uint32_t{1} << kDotPeriod) - 1;
-        if (d.kind == Drawing::Kind::DottedLine) {
-            // Row y is step (y - start) down or (start - y) up: drawn where
-            // y % 6 is the start's and the next two, or the two before.
-            const auto startPhase =
-                static_cast<uint32_t>((d.a.y % kDotPeriod + kDotPeriod) % kDotPeriod);
-            const uint32_t atZero = down ? 0b000111u : 0b110001u;
-            rows = ((atZero << startPhase) | (atZero >> (kDotPeriod - startPhase))) & 0b111111u;
-        }
+        const uint32_t rows =
+            d.kind == Drawing::Kind::DottedLine ? DottedRows(d.a.y, down) : kEveryRow;
         if (parts_.empty() || parts_.back().fill || parts_.back().top != rowTop ||
             parts_.back().bottom != rowBottom || parts_.back().rows != rows) {
             parts_.push_back(
