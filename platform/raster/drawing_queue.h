@@ -34,9 +34,8 @@ struct Drawing {
     // A line's start and end (the end pixel is never drawn); an ellipse's
     // box as its top-left and bottom-right (exclusive) corners; for single
     // pixels, a.x and a.y bound their places in the queue's pixel list and
-    // b.x is the next to draw; a
-    // glyph's bitmap has its top-left pixel at a, and b.x is its place in
-    // the queue's glyph list.
+    // b.x is the next to draw; a glyph's bitmap has its top-left pixel at a,
+    // and b.x is its place in the queue's glyph list.
     Point a;
     Point b;
 };

@@ -93,10 +93,14 @@ void RasterSurface::SetPaintLimit(const Rect& limit) {
     clip_ = Intersect(selected_, limit_);
 }
 
-void RasterSurface::Wait(const raster::Drawing& drawing) {
+void RasterSurface::MakeRoom() {
     if (waiting_.Full()) {
         Buffer();
     }
+}
+
+void RasterSurface::Wait(const raster::Drawing& drawing) {
+    MakeRoom();
     waiting_.Add(drawing);
 }
 
@@ -124,9 +128,7 @@ void RasterSurface::FrameRect(const Rect& r, const Brush& brush) {
 
 void RasterSurface::SetPixel(int32_t x, int32_t y, Colorref color) {
     if (clip_.Contains(Point{x, y})) {
-        if (waiting_.Full()) {
-            Buffer();
-        }
+        MakeRoom();
         waiting_.AddPixel(Point{x, y}, ToPixel(color));
     }
 }

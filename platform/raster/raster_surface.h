@@ -66,6 +66,8 @@ class RasterSurface : public DrawSurface {
         }
         return pixels_.data();
     }
+    // Runs the queue when it can take no more.
+    void MakeRoom();
     // Queues a drawing whose clip lies inside the buffer.
     void Wait(const raster::Drawing& drawing);
 

@@ -49,9 +49,7 @@ void RasterSurface::TextOut(int32_t x, int32_t y, std::string_view text) {
         // The pen point on the baseline, as a pixel corner.
         const int64_t originX = upward ? x - refD : x + (pen - refU);
         const int64_t originY = upward ? y + refU - pen : y - refD;
-        if (waiting_.Full()) {
-            Buffer();
-        }
+        MakeRoom();
         waiting_.AddGlyph(glyph, originX + glyph.left, originY - glyph.top, clip_, pixel);
         pen += glyph.advance;
     }
