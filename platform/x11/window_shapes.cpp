@@ -14,23 +14,27 @@ void WindowShapes::Reset(unsigned long window, bool composited) {
 
 void WindowShapes::SetWhole() {
     if (!composited_) {
-        SetBounding(dragging_ ? input_ : mask_);
+        if (dragging_) {
+            SetBandBounding();
+        } else {
+            SetExactBounding();
+        }
         cheapShown_ = dragging_;
     }
     ApplyInputShape(display_, window_, input_, width_, height_);
     set_ = true;
 }
 
-void WindowShapes::SetBounding(const std::vector<uint8_t>& bits) {
-    if (&bits == &input_) {
-        // The band's painted pixels: a few thousand runs.
-        ApplyShapeRuns(display_, window_, bits, width_, height_);
-        return;
-    }
+void WindowShapes::SetBandBounding() {
+    // The band's painted pixels: a few thousand runs.
+    ApplyShapeRuns(display_, window_, input_, width_, height_);
+}
+
+void WindowShapes::SetExactBounding() {
     // One ShapeSet of the whole mask: the X server takes it faster than a
     // change of the rows alone, which it must cut out of and join to a
     // region of many thousand rectangles, or than the runs of a dense grid.
-    ApplyBoundingShape(display_, window_, bits, width_, height_);
+    ApplyBoundingShape(display_, window_, mask_, width_, height_);
 }
 
 void WindowShapes::Update(const uint32_t* pixels, int32_t width, int32_t height, uint32_t keyPixel,
@@ -75,7 +79,7 @@ void WindowShapes::Update(const uint32_t* pixels, int32_t width, int32_t height,
             std::memcpy(input_.data() + offset, input.data(), bytes);
             ApplyInputShape(display_, window_, input_, width_, height_);
             if (!composited_) {
-                SetBounding(input_);
+                SetBandBounding();
             }
         }
         return;
@@ -97,9 +101,9 @@ void WindowShapes::Update(const uint32_t* pixels, int32_t width, int32_t height,
         return;
     }
     if (!cheapShown_) {
-        SetBounding(mask_);
+        SetExactBounding();
     } else if (inputChanged) {
-        SetBounding(input_);
+        SetBandBounding();
     }
 }
 
@@ -112,14 +116,14 @@ void WindowShapes::SetDragging(bool dragging) {
         return;
     }
     if (dragging && !cheapShown_) {
-        SetBounding(input_);
+        SetBandBounding();
         cheapShown_ = true;
     } else if (!dragging && cheapShown_) {
         if (maskStale_ && pixels_ != nullptr) {
             mask_ = BuildShapeMask(pixels_, width_, height_, keyPixel_);
             maskStale_ = false;
         }
-        SetBounding(mask_);
+        SetExactBounding();
         cheapShown_ = false;
     }
 }

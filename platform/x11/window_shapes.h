@@ -30,7 +30,9 @@ class WindowShapes {
 
   private:
     void SetWhole();
-    void SetBounding(const std::vector<uint8_t>& bits);
+    // The bounding shape as the band's painted pixels, or as the exact mask.
+    void SetBandBounding();
+    void SetExactBounding();
 
     void* display_;
     int32_t band_;
