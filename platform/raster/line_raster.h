@@ -123,10 +123,9 @@ void WalkLine(Point from, Point to, const Rect& clip, Plot&& plot) {
     }
 
     const int64_t k = minorStepsBefore(first);
-    const __int128 twoMinorSteps = static_cast<__int128>(2) * minor * (first + 1);
-    int64_t err =
-        small ? 2 * minor * (first + 1) - major - 2 * major * k
-              : static_cast<int64_t>(twoMinorSteps - major - static_cast<__int128>(2) * major * k);
+    int64_t err = small ? 2 * minor * (first + 1) - major - 2 * major * k
+                        : static_cast<int64_t>(static_cast<__int128>(2) * minor * (first + 1) -
+                                               major - static_cast<__int128>(2) * major * k);
     int64_t minorPos = minorStart + minorSign * k;
     int64_t majorPos = majorStart + majorSign * first;
     for (int64_t i = first; i < last; ++i) {
