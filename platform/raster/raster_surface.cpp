@@ -53,8 +53,15 @@ void RasterSurface::Resize(int32_t width, int32_t height) {
         pixels_.reserve(count);
         AskForHugePages(pixels_.data(), count * sizeof(uint32_t));
     }
-    pixels_.assign(count, 0xFF000000u);
+    pixels_.resize(count);
     waiting_.SetSize(width_, height_);
+    // Opaque black, as a fill that waits: the first picture painted over it
+    // writes each row twice while the row is in the cache, instead of the
+    // whole buffer twice.
+    if (count > 0) {
+        waiting_.Add(
+            raster::Drawing{raster::Drawing::Kind::Fill, 0xFF000000u, Bounds(), Point{}, Point{}});
+    }
     clip_ = Bounds();
     selected_ = Bounds();
     limit_ = Bounds();
