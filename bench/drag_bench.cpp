@@ -1,7 +1,9 @@
 // Drag steps per second end to end: the real overlay (1920 x 1080, the
 // 10 px grid in dotted lines or dots, every guide) on the X display in
 // $DISPLAY, dragged by XTEST pointer motion one pixel a step; each step ends
-// when the server shows the window at its new place or size. Run it once
+// when the server shows the window at its new place or size (with a
+// compositor, a resize step ends when the window's pixels show the frame's
+// corner at its new place: the window may be larger than the frame). Run it once
 // without and once with a compositing manager on the display; it needs a
 // screen larger than the window (Xvfb -screen 0 2560x1440x24).
 #include <X11/Xlib.h>
@@ -19,6 +21,7 @@
 #include <string>
 #include <thread>
 
+#include "frame/frame_layout.h"
 #include "settings/settings_store.h"
 #include "settings/value_tables.h"
 
@@ -123,6 +126,31 @@ Geometry GeometryOf(Display* dpy, Window window) {
     return g;
 }
 
+bool CompositorRunning(Display* dpy) {
+    const std::string name = "_NET_WM_CM_S" + std::to_string(DefaultScreen(dpy));
+    return XGetSelectionOwner(dpy, XInternAtom(dpy, name.c_str(), False)) != None;
+}
+
+// Whether the 32-bit window shows the frame of `want` at its bottom right:
+// the frame line's corner pixel opaque, the pixels right of and below it
+// transparent.
+bool ShowsFrameCorner(Display* dpy, Window window, const Geometry& want) {
+    const Geometry g = GeometryOf(dpy, window);
+    const int x = want.x + want.w - kBand - g.x;
+    const int y = want.y + want.h - kBand - g.y;
+    if (x < 0 || y < 0 || x + 2 > g.w || y + 2 > g.h) {
+        return false;
+    }
+    XImage* image = XGetImage(dpy, window, x, y, 2, 2, AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        return false;
+    }
+    const bool corner = (XGetPixel(image, 0, 0) >> 24) != 0 &&
+                        (XGetPixel(image, 1, 0) >> 24) == 0 && (XGetPixel(image, 0, 1) >> 24) == 0;
+    XDestroyImage(image);
+    return corner;
+}
+
 template <typename Done>
 bool WaitFor(Done&& done, double seconds) {
     const auto end = Clock::now() + std::chrono::duration<double>(seconds);
@@ -144,6 +172,7 @@ void BM_DragSteps(benchmark::State& state) {
         return;
     }
     const bool resize = state.range(1) != 0;
+    const bool composited = CompositorRunning(dpy);
     {
         Overlay overlay(static_cast<int32_t>(state.range(0)));
         Window window = 0;
@@ -175,6 +204,9 @@ void BM_DragSteps(benchmark::State& state) {
                                     start.h + (resize ? (step % 2) : 0)};
                 shown = WaitFor(
                     [&] {
+                        if (resize && composited) {
+                            return ShowsFrameCorner(dpy, window, want);
+                        }
                         const Geometry g = GeometryOf(dpy, window);
                         return g.x == want.x && g.y == want.y && g.w == want.w && g.h == want.h;
                     },

@@ -63,19 +63,41 @@ struct Scene {
     }
 };
 
-// A window showing the scene, shaped as the overlay's window is.
+// A resize drag with a compositor puts the frame on a stage as large as
+// the program's: the frame and this many pixels on every side.
+constexpr int32_t kStageMargin = 256;
+
+// A window showing the scene, shaped and sent as the overlay's window is:
+// with a compositor its key pixels transparent, and (`staged`) the picture
+// on a resize drag's stage.
 struct Shown {
+    bool composited;
+    Point at;
     ScratchWindow window;
     WindowShapes shapes;
-    Shown(bool composited, const std::vector<uint32_t>& picture, int32_t w, int32_t h)
-        : window(w, h, composited), shapes(window.Display(), kBand) {
+    Shown(bool withCompositor, const std::vector<uint32_t>& picture, int32_t w, int32_t h,
+          bool staged = false)
+        : composited(withCompositor),
+          at(staged ? Point{kStageMargin, kStageMargin} : Point{}),
+          window(w + 2 * at.x, h + 2 * at.y, withCompositor),
+          shapes(window.Display(), kBand) {
         if (!window.Ok()) {
             return;
         }
-        shapes.Reset(window.Id(), composited);
+        shapes.Reset(window.Id(), withCompositor);
+        shapes.SetPictureOffset(at.x, at.y);
         shapes.Update(picture.data(), w, h, kKeyPixel, 0, h);
-        window.PutRows(picture.data(), w, 0, h);
+        window.Picture().Reserve(w + 2 * at.x, h + 2 * at.y);
+        Put(picture, w, h, Rect{0, 0, w + 2 * at.x, h + 2 * at.y});
         window.Map();
+    }
+    // Sends `part` (window pixels) of a w x h picture.
+    void Put(const std::vector<uint32_t>& picture, int32_t w, int32_t h, const Rect& part) {
+        if (composited) {
+            window.Picture().PutKeyed(picture.data(), w, h, at, kKeyPixel, part);
+        } else {
+            window.PutRows(picture.data(), w, part.top, part.Height());
+        }
     }
 };
 
@@ -102,7 +124,7 @@ void BM_PresentHover(benchmark::State& state) {
     for (auto _ : state) {
         shown.shapes.Update(pictures[next].data(), kWidth, kHeight, kKeyPixel, mark.top,
                             mark.bottom);
-        shown.window.PutRows(pictures[next].data(), kWidth, mark.top, mark.Height());
+        shown.Put(pictures[next], kWidth, kHeight, Rect{0, mark.top, kWidth, mark.bottom});
         shown.window.Sync();
         next = 1 - next;
     }
@@ -130,7 +152,10 @@ void BM_PresentMove(benchmark::State& state) {
 }
 
 // Arguments: grid style, composited, dragging. A resize step by one pixel
-// each way: the whole picture is shaped and sent at its new size.
+// each way: the whole picture is shaped and sent at its new size. Without a
+// compositor the window takes the new size; with one the window is the
+// drag's stage and keeps its size, and the frame's old and new place are
+// sent.
 void BM_PresentResize(benchmark::State& state) {
     const auto style = static_cast<int32_t>(state.range(0));
     Scene big(kWidth, kHeight, style);
@@ -138,18 +163,22 @@ void BM_PresentResize(benchmark::State& state) {
     const std::vector<uint32_t> pictures[2] = {big.Picture(HandleNone), small.Picture(HandleNone)};
     const int32_t widths[2] = {kWidth, kWidth - 1};
     const int32_t heights[2] = {kHeight, kHeight - 1};
-    Shown shown(state.range(1) != 0, pictures[0], kWidth, kHeight);
+    const bool composited = state.range(1) != 0;
+    Shown shown(composited, pictures[0], kWidth, kHeight, composited);
     if (!shown.window.Ok()) {
         state.SkipWithError("no X display or no 32-bit visual");
         return;
     }
     shown.shapes.SetDragging(state.range(2) != 0);
+    const Rect both = Rect{0, 0, kWidth, kHeight}.Translated(shown.at);
     int next = 1;
     for (auto _ : state) {
-        shown.window.Resize(widths[next], heights[next]);
+        if (!composited) {
+            shown.window.Resize(widths[next], heights[next]);
+        }
         shown.shapes.Update(pictures[next].data(), widths[next], heights[next], kKeyPixel, 0,
                             heights[next]);
-        shown.window.PutRows(pictures[next].data(), widths[next], 0, heights[next]);
+        shown.Put(pictures[next], widths[next], heights[next], both);
         shown.window.Sync();
         next = 1 - next;
     }

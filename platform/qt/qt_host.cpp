@@ -1,6 +1,7 @@
 #include "platform/qt/qt_host.h"
 
 #include <QtGui/qguiapplication_platform.h>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -17,6 +18,7 @@
 #include <QUrl>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 
 #include "frame/frame_layout.h"
 #include "host/app_data_folder.h"
@@ -50,6 +52,9 @@ void TakeKeyboardOnceShown(QWidget& dialog) {
 // The pointer rests in a drag once it has not moved for this long.
 constexpr int kRestMs = 250;
 
+// A resize drag's stage reaches this far past the frame on every side.
+constexpr int kStageMargin = 256;
+
 }  // namespace
 
 OverlayWidget::OverlayWidget(QtHost& host)
@@ -61,7 +66,20 @@ OverlayWidget::OverlayWidget(QtHost& host)
     setWindowTitle("Plenwick");
 }
 
+void OverlayWidget::SetPaintedByHost() {
+    paintedByHost_ = true;
+    setAttribute(Qt::WA_PaintOnScreen);
+}
+
+QPaintEngine* OverlayWidget::paintEngine() const {
+    return paintedByHost_ ? nullptr : QWidget::paintEngine();
+}
+
 void OverlayWidget::paintEvent(QPaintEvent* event) {
+    if (paintedByHost_) {
+        host_.PutComposited(event->rect());
+        return;
+    }
     const RasterSurface& s = host_.Surface();
     if (s.Width() == 0 || s.Height() == 0) {
         return;
@@ -70,32 +88,18 @@ void OverlayWidget::paintEvent(QPaintEvent* event) {
                        static_cast<qsizetype>(s.Width()) * 4, QImage::Format_RGB32);
     const QRect part = event->rect().intersected(image.rect());
     QPainter painter(this);
-    if (!host_.Composited()) {
-        painter.drawImage(part, image, part);
-        return;
-    }
-    // Key pixels fully transparent, all others opaque in their exact colour.
-    if (transparent_.size() != image.size()) {
-        transparent_ = QImage(image.size(), QImage::Format_ARGB32_Premultiplied);
-    }
-    const uint32_t key = host_.KeyPixel() & 0x00FFFFFFu;
-    for (int y = part.top(); y <= part.bottom(); ++y) {
-        const auto* from = s.Pixels() + static_cast<size_t>(y) * s.Width();
-        auto* to = reinterpret_cast<uint32_t*>(transparent_.scanLine(y));
-        for (int x = part.left(); x <= part.right(); ++x) {
-            const uint32_t p = from[x] & 0x00FFFFFFu;
-            to[x] = p == key ? 0u : (p | 0xFF000000u);
-        }
-    }
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(part, transparent_, part);
+    painter.drawImage(part, image, part);
+}
+
+Point OverlayWidget::ClientPoint(const QPointF& position) const {
+    const QPoint p = position.toPoint() - host_.PictureOffset();
+    return Point{p.x(), p.y()};
 }
 
 void OverlayWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && host_.Window() != nullptr) {
         const QtHost::EventPointer pointer(host_, event->globalPosition().toPoint());
-        const QPoint p = event->position().toPoint();
-        host_.Window()->OnLButtonDown(1, Point{p.x(), p.y()});
+        host_.Window()->OnLButtonDown(1, ClientPoint(event->position()));
     }
 }
 
@@ -110,8 +114,7 @@ void OverlayWidget::mouseMoveEvent(QMouseEvent* event) {
         const QtHost::EventPointer pointer(host_, event->globalPosition().toPoint());
         host_.OnDragMotion();
         host_.ShowDefaultCursor();
-        const QPoint p = event->position().toPoint();
-        host_.Window()->OnMouseMove(0, Point{p.x(), p.y()});
+        host_.Window()->OnMouseMove(0, ClientPoint(event->position()));
     }
 }
 
@@ -120,20 +123,19 @@ void OverlayWidget::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     const QtHost::EventPointer pointer(host_, event->globalPosition().toPoint());
-    const QPoint p = event->position().toPoint();
+    const Point p = ClientPoint(event->position());
     if (event->button() == Qt::LeftButton) {
-        host_.Window()->OnLButtonUp(0, Point{p.x(), p.y()});
+        host_.Window()->OnLButtonUp(0, p);
     } else if (event->button() == Qt::RightButton) {
-        host_.Window()->OnRButtonUp(0, Point{p.x(), p.y()});
+        host_.Window()->OnRButtonUp(0, p);
     }
 }
 
 void OverlayWidget::wheelEvent(QWheelEvent* event) {
     const int delta = event->angleDelta().y();
     if (delta != 0 && host_.Window() != nullptr) {
-        const QPoint p = event->position().toPoint();
         host_.Window()->OnMouseWheel(0, static_cast<int16_t>(delta > 0 ? 120 : -120),
-                                     Point{p.x(), p.y()});
+                                     ClientPoint(event->position()));
     }
 }
 
@@ -171,6 +173,7 @@ QtHost::QtHost() : widget_(std::make_unique<OverlayWidget>(*this)), shapes_(X11D
     composited_ = CompositorRunning(X11Display());
     if (composited_) {
         widget_->setAttribute(Qt::WA_TranslucentBackground);
+        widget_->SetPaintedByHost();
     }
     restTimer_.setSingleShot(true);
     QObject::connect(&restTimer_, &QTimer::timeout, [this] {
@@ -201,6 +204,9 @@ int32_t QtHost::RunModal(HostedWindow& window) {
 }
 
 Rect QtHost::GetWindowRect() {
+    if (stage_) {
+        return frame_;
+    }
     const QRect g = widget_->geometry();
     return Rect{g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
 }
@@ -224,18 +230,72 @@ Rect QtHost::VirtualDesktopRect() {
 }
 
 void QtHost::MoveWindow(const Rect& rect) {
+    if (Stages(rect)) {
+        PlaceOnStage(rect);
+        return;
+    }
     widget_->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
 }
 
+bool QtHost::Stages(const Rect& rect) {
+    if (stage_) {
+        return true;
+    }
+    if (!composited_ || !captured_ || !shown_ || hidden_) {
+        return false;
+    }
+    // A move stays a move of the window, which the compositor only
+    // composites again; a resize would make the toolkit and the server
+    // take in a new geometry each step.
+    const Rect now = GetWindowRect();
+    return rect.Width() != now.Width() || rect.Height() != now.Height();
+}
+
+void QtHost::PlaceOnStage(const Rect& rect) {
+    const QRect want(rect.left, rect.top, rect.Width(), rect.Height());
+    if (!stage_ || !stage_->contains(want)) {
+        // Room on every side for this many pixels of drag before the
+        // stage moves with the frame; an X window is at most 32767 wide.
+        const int margin =
+            std::clamp((32767 - std::max(want.width(), want.height())) / 2, 0, kStageMargin);
+        stage_ = want.adjusted(-margin, -margin, margin, margin);
+        widget_->setGeometry(*stage_);
+        stageNew_ = true;
+    }
+    frame_ = rect;
+    const QPoint at = PictureOffset();
+    shapes_.SetPictureOffset(at.x(), at.y());
+}
+
+void QtHost::LeaveStage() {
+    if (!stage_) {
+        return;
+    }
+    stage_.reset();
+    presented_ = QRect();
+    widget_->setGeometry(frame_.left, frame_.top, frame_.Width(), frame_.Height());
+    shapes_.SetPictureOffset(0, 0);
+    // The stage's memory goes with it.
+    picture_ = std::make_unique<SharedPicture>(X11Display(), widget_->winId());
+    Present(0, surface_.Height());
+}
+
+QPoint QtHost::PictureOffset() const {
+    if (!stage_) {
+        return QPoint(0, 0);
+    }
+    return QPoint(frame_.left - stage_->x(), frame_.top - stage_->y());
+}
+
 void QtHost::SetWindowPos(bool topmost, const Rect& rect) {
+    LeaveStage();
     widget_->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
     if (!shown_) {
         // The first showing: the hint is taken at mapping, no re-show needed.
         // The window is painted and shaped before it is mapped, so the
         // windows beneath are never exposed through a full rectangle first.
         widget_->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
-        shapes_.Reset(widget_->winId(), composited_);
-        widget_->windowHandle()->installEventFilter(widget_.get());
+        TakeNativeWindow();
         Paint();
         Present(0, surface_.Height());
         widget_->show();
@@ -334,7 +394,23 @@ void QtHost::Present(int32_t top, int32_t bottom) {
     // Only rows whose see-through pixels changed reach the server's shapes.
     shapes_.Update(surface_.Pixels(), surface_.Width(), surface_.Height(),
                    RasterSurface::ToPixel(key_), top, bottom);
-    widget_->repaint(0, top, surface_.Width(), bottom - top);
+    const QPoint at = PictureOffset();
+    QRect part(at.x(), at.y() + top, surface_.Width(), bottom - top);
+    if (stage_) {
+        const QRect picture(at, QSize(surface_.Width(), surface_.Height()));
+        if (stageNew_) {
+            part = widget_->rect();
+            stageNew_ = false;
+        } else if (picture != presented_) {
+            part |= presented_;  // the pixels the frame left become transparent
+        }
+        presented_ = picture;
+    }
+    if (composited_) {
+        PutComposited(part);
+    } else {
+        widget_->repaint(part);
+    }
     if (shapes_.Dragging()) {
         // The next step starts once the server has shown this one, so the
         // pointer motion in between is taken as one step to its latest place.
@@ -365,18 +441,41 @@ void QtHost::Recreate(bool composited) {
     auto next = std::make_unique<OverlayWidget>(*this);
     composited_ = composited;
     next->setAttribute(Qt::WA_TranslucentBackground, composited);
+    if (composited) {
+        next->SetPaintedByHost();
+    }
     next->setWindowFlag(Qt::WindowStaysOnTopHint, topmost_);
     next->setGeometry(widget_->geometry());
     next->setWindowOpacity(widget_->windowOpacity());
     next->setWindowIcon(widget_->windowIcon());
     next->setCursor(widget_->cursor());
+    picture_.reset();  // it belongs to the old native window
     widget_ = std::move(next);
-    shapes_.Reset(widget_->winId(), composited_);
-    widget_->windowHandle()->installEventFilter(widget_.get());
+    TakeNativeWindow();
     shapes_.Update(surface_.Pixels(), surface_.Width(), surface_.Height(),
                    RasterSurface::ToPixel(key_), 0, surface_.Height());
     widget_->show();
     widget_->activateWindow();
+}
+
+void QtHost::TakeNativeWindow() {
+    shapes_.Reset(widget_->winId(), composited_);
+    picture_.reset();
+    if (composited_) {
+        picture_ = std::make_unique<SharedPicture>(X11Display(), widget_->winId());
+    }
+    widget_->windowHandle()->installEventFilter(widget_.get());
+}
+
+void QtHost::PutComposited(QRect part) {
+    const QSize size = stage_ ? stage_->size() : QSize(surface_.Width(), surface_.Height());
+    if (!picture_ || !picture_->Reserve(size.width(), size.height())) {
+        return;
+    }
+    const QPoint at = PictureOffset();
+    picture_->PutKeyed(surface_.Pixels(), surface_.Width(), surface_.Height(),
+                       Point{at.x(), at.y()}, KeyPixel(),
+                       Rect{part.left(), part.top(), part.right() + 1, part.bottom() + 1});
 }
 
 void QtHost::SetTimer(uint32_t id, uint32_t milliseconds) {
@@ -406,6 +505,7 @@ void QtHost::SetCapture() {
 
 void QtHost::ReleaseCapture() {
     captured_ = false;
+    LeaveStage();
     widget_->releaseMouse();
     restTimer_.stop();
     shapes_.SetDragging(false);

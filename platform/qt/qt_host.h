@@ -15,6 +15,7 @@
 #include "host/window_host.h"
 #include "platform/qt/show_hide.h"
 #include "platform/raster/raster_surface.h"
+#include "platform/x11/shared_picture.h"
 #include "platform/x11/window_shapes.h"
 
 class QtHost;
@@ -22,6 +23,11 @@ class QtHost;
 class OverlayWidget : public QWidget {
   public:
     explicit OverlayWidget(QtHost& host);
+    // The host puts the picture into the native window itself (a 32-bit
+    // window with a compositor): the toolkit keeps no copy and paints
+    // nothing. Set before the native window exists.
+    void SetPaintedByHost();
+    QPaintEngine* paintEngine() const override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,10 +42,12 @@ class OverlayWidget : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // An event's place in the overlay's own pixels.
+    Point ClientPoint(const QPointF& position) const;
+
     QtHost& host_;
     bool exposed_ = false;
-    // The picture with its key pixels transparent, for a composited window.
-    QImage transparent_;
+    bool paintedByHost_ = false;
 };
 
 class QtHost : public WindowHost {
@@ -53,6 +61,12 @@ class QtHost : public WindowHost {
     // its transparent pixels, with no bounding shape.
     bool Composited() const { return composited_; }
     uint32_t KeyPixel() const { return RasterSurface::ToPixel(key_); }
+    // Where the picture's top left corner is in the native window: (0, 0)
+    // except on a resize drag's stage.
+    QPoint PictureOffset() const;
+    // Shows the part of the composited window (window pixels): the picture
+    // with its key pixels transparent, transparent around it.
+    void PutComposited(QRect part);
     // The program is asked to stop: the window closes as its Close does.
     void RequestClose() {
         if (window_ != nullptr) {
@@ -134,16 +148,32 @@ class QtHost : public WindowHost {
     // Follows a compositing manager starting or stopping.
     void CheckCompositor();
     void Recreate(bool composited);
+    // Makes the widget's native window the one shaped and painted.
+    void TakeNativeWindow();
+    // A resize drag with a compositor: the native window stays where it is,
+    // larger than the frame (the stage), and each step only paints the
+    // frame's new picture into it, transparent around it and passing the
+    // pointer through there. No geometry change reaches the server or the
+    // toolkit until the drag ends. Whether this step goes on the stage:
+    bool Stages(const Rect& rect);
+    void PlaceOnStage(const Rect& rect);
+    // The drag ended: the native window takes the frame's place and size.
+    void LeaveStage();
 
     std::unique_ptr<OverlayWidget> widget_;
     HostedWindow* window_ = nullptr;
     RasterSurface surface_{0, 0};
     Colorref key_ = 0;
     WindowShapes shapes_;
-    QTimer restTimer_;        // the pointer rests during a drag
-    QTimer compositorTimer_;  // looks for a compositing manager
+    std::unique_ptr<SharedPicture> picture_;  // the composited window's pixels
+    QTimer restTimer_;                        // the pointer rests during a drag
+    QTimer compositorTimer_;                  // looks for a compositing manager
     bool captured_ = false;
-    QPoint dragPos_;  // where the pointer was at the last drag motion
+    std::optional<QRect> stage_;  // the native window's place on a stage
+    Rect frame_;                  // the overlay's rectangle on the stage
+    QRect presented_;             // the picture's last presented place on the stage
+    bool stageNew_ = false;       // the stage is painted whole at the next present
+    QPoint dragPos_;              // where the pointer was at the last drag motion
     std::optional<QPoint> eventPointer_;
     QPoint CursorPos() const;
     std::map<uint32_t, std::unique_ptr<QTimer>> timers_;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/x11/shared_picture.h"
+
 class ScratchWindow {
   public:
     ScratchWindow(int32_t width, int32_t height, bool argb = false);
@@ -21,22 +23,17 @@ class ScratchWindow {
     void Unmap();
     void Move(int32_t x, int32_t y);
     void Resize(int32_t width, int32_t height);
-    // Sends rows [top, top + rows) of a width-wide 0xAARRGGBB picture:
-    // copied into memory shared with the server where it offers that (as
-    // Qt's backing store does) and the window is no larger than at first,
-    // else through the connection.
+    // Sends rows [top, top + rows) of a width-wide 0xAARRGGBB picture,
+    // copied into memory shared with the server where it offers that, as
+    // the overlay sends its picture.
     void PutRows(const uint32_t* pixels, int32_t width, int32_t top, int32_t rows);
+    // The window's pixels in memory shared with the server (valid while Ok()).
+    SharedPicture& Picture() { return *picture_; }
     // Waits until the server has handled every request.
     void Sync();
 
   private:
-    struct Shared;
-    void AttachShared(int32_t width, int32_t height);
-
-    std::unique_ptr<Shared> shared_;
+    std::unique_ptr<SharedPicture> picture_;
     void* display_ = nullptr;
     unsigned long window_ = 0;
-    void* visual_ = nullptr;
-    int depth_ = 0;
-    void* gc_ = nullptr;
 };

@@ -166,7 +166,7 @@ void ApplyBoundingShape(void* display, unsigned long window, const std::vector<u
 }
 
 void ApplyShapeRuns(void* display, unsigned long window, const std::vector<uint8_t>& mask,
-                    int32_t width, int32_t height, bool input) {
+                    int32_t width, int32_t height, bool input, int32_t left, int32_t top) {
     auto* dpy = static_cast<Display*>(display);
     if (dpy == nullptr || width <= 0 || height <= 0) {
         return;
@@ -208,8 +208,8 @@ void ApplyShapeRuns(void* display, unsigned long window, const std::vector<uint8
     constexpr size_t kPart = 30000;
     for (size_t at = 0; at < runs.size() || at == 0; at += kPart) {
         const size_t count = std::min(kPart, runs.size() - at);
-        XShapeCombineRectangles(dpy, window, kind, 0, 0, runs.data() + at, static_cast<int>(count),
-                                at == 0 ? ShapeSet : ShapeUnion, YXBanded);
+        XShapeCombineRectangles(dpy, window, kind, left, top, runs.data() + at,
+                                static_cast<int>(count), at == 0 ? ShapeSet : ShapeUnion, YXBanded);
         if (runs.empty()) {
             break;
         }
@@ -233,10 +233,10 @@ bool CompositorRunning(void* display) {
 }
 
 void ApplyInputShape(void* display, unsigned long window, const std::vector<uint8_t>& inputMask,
-                     int32_t width, int32_t height) {
+                     int32_t width, int32_t height, int32_t left, int32_t top) {
     // The band's painted pixels: a few thousand runs, which the server takes
     // as a region at once instead of scanning a bitmap of the whole window.
-    ApplyShapeRuns(display, window, inputMask, width, height, true);
+    ApplyShapeRuns(display, window, inputMask, width, height, true, left, top);
 }
 
 void SetStayAbove(void* display, unsigned long window, bool above) {

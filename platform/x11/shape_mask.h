@@ -30,9 +30,10 @@ bool CompositorRunning(void* display);
 
 // Applies only the input shape, as the runs of its rows: with a compositor,
 // see-through pixels are transparent in a 32-bit window and no bounding
-// shape is needed.
+// shape is needed. The mask's top left corner is at (left, top) in the
+// window; the window outside the mask passes the pointer through.
 void ApplyInputShape(void* display, unsigned long window, const std::vector<uint8_t>& inputMask,
-                     int32_t width, int32_t height);
+                     int32_t width, int32_t height, int32_t left = 0, int32_t top = 0);
 
 // Applies only the bounding shape.
 void ApplyBoundingShape(void* display, unsigned long window, const std::vector<uint8_t>& mask,
@@ -43,7 +44,8 @@ void ApplyBoundingShape(void* display, unsigned long window, const std::vector<u
 // instead of a bitmap the server must scan: the cheaper form for a sparse
 // mask such as the band's painted pixels.
 void ApplyShapeRuns(void* display, unsigned long window, const std::vector<uint8_t>& mask,
-                    int32_t width, int32_t height, bool input = false);
+                    int32_t width, int32_t height, bool input = false, int32_t left = 0,
+                    int32_t top = 0);
 
 // Waits until the X server has carried out every request so far.
 void SyncDisplay(void* display);

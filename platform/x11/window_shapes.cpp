@@ -21,8 +21,23 @@ void WindowShapes::SetWhole() {
         }
         cheapShown_ = dragging_;
     }
-    ApplyInputShape(display_, window_, input_, width_, height_);
+    SetInput();
     set_ = true;
+}
+
+void WindowShapes::SetInput() {
+    ApplyInputShape(display_, window_, input_, width_, height_, left_, top_);
+}
+
+void WindowShapes::SetPictureOffset(int32_t left, int32_t top) {
+    if (left == left_ && top == top_) {
+        return;
+    }
+    left_ = left;
+    top_ = top;
+    if (set_) {
+        SetInput();
+    }
 }
 
 void WindowShapes::SetBandBounding() {
@@ -77,7 +92,7 @@ void WindowShapes::Update(const uint32_t* pixels, int32_t width, int32_t height,
                           band_ - top, width - band_, height - band_ - top);
         if (std::memcmp(input.data(), input_.data() + offset, bytes) != 0) {
             std::memcpy(input_.data() + offset, input.data(), bytes);
-            ApplyInputShape(display_, window_, input_, width_, height_);
+            SetInput();
             if (!composited_) {
                 SetBandBounding();
             }
@@ -95,7 +110,7 @@ void WindowShapes::Update(const uint32_t* pixels, int32_t width, int32_t height,
     const bool inputChanged = std::memcmp(input.data(), input_.data() + offset, bytes) != 0;
     if (inputChanged) {
         std::memcpy(input_.data() + offset, input.data(), bytes);
-        ApplyInputShape(display_, window_, input_, width_, height_);
+        SetInput();
     }
     if (composited_) {
         return;

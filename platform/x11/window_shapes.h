@@ -26,6 +26,10 @@ class WindowShapes {
     // A drag runs: without a compositor the bounding shape becomes the
     // band's painted pixels until SetDragging(false) puts the exact one back.
     void SetDragging(bool dragging);
+    // A composited window larger than its picture (a resize drag's stage):
+    // the picture's top left corner is at (left, top) in the window, and
+    // the window outside the picture passes the pointer through.
+    void SetPictureOffset(int32_t left, int32_t top);
     bool Dragging() const { return dragging_; }
 
   private:
@@ -33,6 +37,7 @@ class WindowShapes {
     // The bounding shape as the band's painted pixels, or as the exact mask.
     void SetBandBounding();
     void SetExactBounding();
+    void SetInput();
 
     void* display_;
     int32_t band_;
@@ -43,6 +48,8 @@ class WindowShapes {
     bool cheapShown_ = false;  // the bounding shape is the band's pixels
     int32_t width_ = 0;
     int32_t height_ = 0;
+    int32_t left_ = 0;
+    int32_t top_ = 0;
     // The picture of the last Update, whose exact mask is built only when
     // it is shown: never with a compositor, at rest during a drag.
     const uint32_t* pixels_ = nullptr;

@@ -119,9 +119,25 @@ for step in 1 2 3 4; do
   xdotool mousemove $((424 + 10 * step)) $((424 + 8 * step))
 done
 pause
+if [ "$wm" = xcompmgr ]; then
+  # While the button is down, the frame shows at its new size exactly as it
+  # does once released: the same screen, pixel for pixel, the frame's new
+  # bottom-right corner in place and the screen around it the window beneath.
+  # The 370 x 362 window's frame line turns at client (355, 347).
+  wait_until 5 pixel_becomes 455 447 "$red" || fail "mid-drag, the frame's corner is not at 455,447"
+  cp "$shot" "$E2E_WORK/mid-drag.png"
+  [ "$(pixel_at "$shot" 456 447)$(pixel_at "$shot" 455 448)" = ffffffffffff ] ||
+    fail "mid-drag, the frame reaches past its corner"
+fi
 xdotool mouseup 1
 wait_until 5 bash -c "[ \"\$(source $here/lib.sh >/dev/null 2>&1; true; xwininfo -id $(overlay_window) | awk '/Width:/{w=\$2} /Height:/{h=\$2} END{print w, h}')\" = '370 362' ]" ||
   fail "the corner drag did not resize: $(window_geometry)"
+if [ "$wm" = xcompmgr ]; then
+  pause
+  screenshot "$shot"
+  differing=$(compare -metric AE "$E2E_WORK/mid-drag.png" "$shot" null: 2>&1 || true)
+  [ "$differing" = 0 ] || fail "the screen mid-drag and after it differ in $differing pixels"
+fi
 
 echo "== a drag on an edge handle moves"
 # The top handle of a 370-wide window: client (184, 5).

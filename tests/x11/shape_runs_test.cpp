@@ -12,6 +12,7 @@
 
 #include "platform/x11/scratch_window.h"
 #include "platform/x11/shape_mask.h"
+#include "platform/x11/window_shapes.h"
 
 namespace {
 
@@ -71,5 +72,48 @@ TEST(ShapeRuns, TheServerHoldsTheMasksPixelsWhicheverFormSetsThem) {
             }
             ASSERT_EQ(ShapeOnServer(window, kind, w, h), mask) << "as set, width " << w;
         }
+    }
+}
+
+TEST(ShapeRuns, AStagedPicturesInputShapeIsItsBandMovedToItsPlace) {
+    // A composited window larger than its picture: the input shape is the
+    // band's painted pixels where the picture lies, and nothing around it;
+    // it follows the picture when the picture moves in the window.
+    std::mt19937 random(7);
+    const int32_t w = 90;
+    const int32_t h = 50;
+    const int32_t margin = 70;
+    const uint32_t key = 0xFF01FE01u;
+    std::vector<uint32_t> picture(static_cast<size_t>(w) * h);
+    for (auto& p : picture) {
+        p = random() % 2 == 0 ? key : 0xFFF00000u;
+    }
+    const int32_t band = 15;
+    const auto bandPixels =
+        BandInputMask(picture.data(), w, h, key, band, band, w - band, h - band);
+    ScratchWindow window(w + 2 * margin, h + 2 * margin, true);
+    ASSERT_TRUE(window.Ok()) << "no X display or no 32-bit visual";
+    WindowShapes shapes(window.Display(), band);
+    shapes.Reset(window.Id(), true);
+    shapes.Update(picture.data(), w, h, key, 0, h);
+    const int32_t ww = w + 2 * margin;
+    const int32_t wh = h + 2 * margin;
+    const size_t stride = (static_cast<size_t>(w) + 7) / 8;
+    const size_t windowStride = (static_cast<size_t>(ww) + 7) / 8;
+    for (const auto& [left, top] : {std::pair{0, 0}, std::pair{margin, margin}, std::pair{3, 61},
+                                    std::pair{2 * margin, 2 * margin}}) {
+        shapes.SetPictureOffset(left, top);
+        std::vector<uint8_t> expected(windowStride * static_cast<size_t>(wh), 0);
+        for (int32_t y = 0; y < h; ++y) {
+            for (int32_t x = 0; x < w; ++x) {
+                if ((bandPixels[static_cast<size_t>(y) * stride + x / 8] >> (x % 8) & 1) != 0) {
+                    const int32_t wx = x + left;
+                    expected[static_cast<size_t>(y + top) * windowStride + wx / 8] |=
+                        static_cast<uint8_t>(1u << (wx % 8));
+                }
+            }
+        }
+        ASSERT_EQ(ShapeOnServer(window, ShapeInput, ww, wh), expected)
+            << "picture at " << left << "," << top;
     }
 }
