@@ -175,7 +175,7 @@ void SharedPicture::PutKeyed(const uint32_t* pixels, int32_t width, int32_t heig
         const uint32_t* from =
             pixels + static_cast<size_t>(y - at.y) * width + (picture.left - at.x);
         x11::KeyToTransparent(from, row + picture.left, static_cast<size_t>(picture.Width()),
-                                 keyPixel);
+                              keyPixel);
     }
     Put(window.left, window.top, window.Width(), window.Height());
 }
