@@ -1,5 +1,7 @@
 #include "frame/grid.h"
 
+#include <vector>
+
 #include "common/number_text.h"
 #include "frame/frame_layout.h"
 #include "settings/value_tables.h"
@@ -84,21 +86,29 @@ void PaintGrid(DrawSurface& dc, const GridSettings& settings, bool guidesShown, 
         return;
     }
 
+    // The dots, then the numbers in the order the dots' loop reaches them:
+    // both in the line colour, so neither covers the other with another.
+    std::vector<int32_t> columns;
+    std::vector<int32_t> rows;
     for (double u = 0; u < w - 2 * kBand; u += sx) {
-        for (double v = 0; v < h - 2 * kBand; v += sy) {
-            const double x = left ? kBand + u : (w - kBand) - u;
-            const double y = top ? kBand + v : (h - kBand) - v;
-            const int32_t ix = static_cast<int32_t>(x);
-            const int32_t iy = static_cast<int32_t>(y);
-            dc.SetPixel(ix, iy, lineColor);
-            if (u == 0 && v != 0 && sideNumbers) {
-                dc.SelectObject(style.rulerFontVertical);
-                dc.TextOut(kBand - 1, iy, NumberText(static_cast<int32_t>(v)));
-            }
-            if (v == 0 && u != 0 && topNumbers) {
-                dc.SelectObject(style.rulerFont);
-                dc.TextOut(ix, kBand - 1, NumberText(static_cast<int32_t>(u)));
-            }
+        columns.push_back(static_cast<int32_t>(left ? kBand + u : (w - kBand) - u));
+    }
+    for (double v = 0; v < h - 2 * kBand; v += sy) {
+        rows.push_back(static_cast<int32_t>(top ? kBand + v : (h - kBand) - v));
+    }
+    dc.SetPixelGrid(columns, rows, lineColor);
+    if (sideNumbers && !columns.empty()) {
+        dc.SelectObject(style.rulerFontVertical);
+        double v = sy;
+        for (size_t j = 1; j < rows.size(); ++j, v += sy) {
+            dc.TextOut(kBand - 1, rows[j], NumberText(static_cast<int32_t>(v)));
+        }
+    }
+    if (topNumbers && !rows.empty()) {
+        dc.SelectObject(style.rulerFont);
+        double u = sx;
+        for (size_t i = 1; i < columns.size(); ++i, u += sx) {
+            dc.TextOut(columns[i], kBand - 1, NumberText(static_cast<int32_t>(u)));
         }
     }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -75,6 +76,16 @@ class DrawSurface {
     virtual void MoveTo(int32_t x, int32_t y) = 0;
     virtual void LineTo(int32_t x, int32_t y) = 0;
     virtual void SetPixel(int32_t x, int32_t y, Colorref color) = 0;
+    // A grid of dots in one colour: the pixel at every (x, y) with x from
+    // xs and y from ys, set as SetPixel sets it, column by column.
+    virtual void SetPixelGrid(std::span<const int32_t> xs, std::span<const int32_t> ys,
+                              Colorref color) {
+        for (const int32_t x : xs) {
+            for (const int32_t y : ys) {
+                SetPixel(x, y, color);
+            }
+        }
+    }
     virtual void Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) = 0;
     virtual void Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom) = 0;
 

@@ -241,11 +241,40 @@ void DrawingQueue::AddGlyph(const Glyph& glyph, int64_t left, int64_t top, const
     glyphs_.push_back(&glyph);
 }
 
+void DrawingQueue::AddGrid(std::span<const int32_t> xs, std::span<const int32_t> ys,
+                           const Rect& clip, uint32_t pixel) {
+    const auto firstX = static_cast<int32_t>(gridLines_.size());
+    Rect box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (const int32_t x : xs) {
+        if (x >= clip.left && x < clip.right) {
+            gridLines_.push_back(x);
+            box.left = std::min(box.left, x);
+            box.right = std::max(box.right, x + 1);
+        }
+    }
+    const auto firstY = static_cast<int32_t>(gridLines_.size());
+    for (const int32_t y : ys) {
+        if (y >= clip.top && y < clip.bottom) {
+            gridLines_.push_back(y);
+            box.top = std::min(box.top, y);
+            box.bottom = std::max(box.bottom, y + 1);
+        }
+    }
+    const auto end = static_cast<int32_t>(gridLines_.size());
+    if (box.IsEmpty()) {
+        gridLines_.resize(static_cast<size_t>(firstX));
+        return;
+    }
+    Add(Drawing{Drawing::Kind::Grid, pixel, box, Point{firstX, firstY - firstX},
+                Point{firstY, end - firstY}});
+}
+
 void DrawingQueue::Clear() {
     entries_ = 0;
     drawings_.clear();
     places_.clear();
     glyphs_.clear();
+    gridLines_.clear();
 }
 
 void DrawingQueue::Draw(Drawing& d, const Rect& area, uint32_t* pixels, int32_t width) const {
@@ -280,6 +309,20 @@ void DrawingQueue::Draw(Drawing& d, const Rect& area, uint32_t* pixels, int32_t 
                 pixels[static_cast<size_t>(p.y) * width + p.x] = d.pixel;
             }
             d.b.x = at;
+            break;
+        }
+        case Drawing::Kind::Grid: {
+            const int32_t* xs = gridLines_.data() + d.a.x;
+            const int32_t* ys = gridLines_.data() + d.b.x;
+            for (int32_t j = 0; j < d.b.y; ++j) {
+                if (ys[j] < clip.top || ys[j] >= clip.bottom) {
+                    continue;
+                }
+                uint32_t* row = pixels + static_cast<size_t>(ys[j]) * width;
+                for (int32_t i = 0; i < d.a.y; ++i) {
+                    row[xs[i]] = d.pixel;
+                }
+            }
             break;
         }
         case Drawing::Kind::Glyph: {

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "common/geometry.h"
@@ -26,6 +27,7 @@ struct Drawing {
         EllipseOutline,
         Pixels,
         Glyph,
+        Grid,
     };
     Kind kind;
     uint32_t pixel;
@@ -35,7 +37,8 @@ struct Drawing {
     // box as its top-left and bottom-right (exclusive) corners; for single
     // pixels, a.x and a.y bound their places in the queue's pixel list and
     // b.x is the next to draw; a glyph's bitmap has its top-left pixel at a,
-    // and b.x is its place in the queue's glyph list.
+    // and b.x is its place in the queue's glyph list; a grid's columns are
+    // a.y of the queue's grid lines from a.x on, its rows b.y from b.x on.
     Point a;
     Point b;
 };
@@ -55,9 +58,10 @@ class DrawingQueue {
     // The buffer's size; empties the queue.
     void SetSize(int32_t width, int32_t height);
     bool Empty() const { return drawings_.empty(); }
-    bool Full() const {
+    // `more`: grid lines about to be added.
+    bool Full(size_t more = 0) const {
         return drawings_.size() >= kMaxWaiting || places_.size() >= kMaxWaiting ||
-               entries_ >= kMaxBandEntries;
+               gridLines_.size() + more > kMaxWaiting || entries_ >= kMaxBandEntries;
     }
     void Add(const Drawing& drawing);
     // A single pixel inside the buffer. Pixels set one after another in one
@@ -68,6 +72,10 @@ class DrawingQueue {
     // those inside `clip` (inside the buffer) only. The glyph must outlive
     // the queue's next run.
     void AddGlyph(const Glyph& glyph, int64_t left, int64_t top, const Rect& clip, uint32_t pixel);
+    // Dots at every (x, y) with x from xs and y from ys that lie inside
+    // `clip` (inside the buffer), drawn row by row.
+    void AddGrid(std::span<const int32_t> xs, std::span<const int32_t> ys, const Rect& clip,
+                 uint32_t pixel);
     void Clear();
     // Does every waiting drawing on the buffer and empties the queue. Every
     // drawing's clip must lie inside the buffer.
@@ -113,6 +121,7 @@ class DrawingQueue {
     std::vector<Drawing> drawings_;
     std::vector<Point> places_;  // of single pixels, by rows in each drawing
     std::vector<const Glyph*> glyphs_;
+    std::vector<int32_t> gridLines_;  // a grid's columns, then its rows
     // Kept between runs, so a repaint allocates nothing once warm.
     std::vector<uint32_t> bandStart_;
     std::vector<uint32_t> order_;

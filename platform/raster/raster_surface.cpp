@@ -140,6 +140,18 @@ void RasterSurface::SetPixel(int32_t x, int32_t y, Colorref color) {
     }
 }
 
+void RasterSurface::SetPixelGrid(std::span<const int32_t> xs, std::span<const int32_t> ys,
+                                 Colorref color) {
+    if (xs.size() + ys.size() > raster::DrawingQueue::kMaxWaiting / 2) {
+        DrawSurface::SetPixelGrid(xs, ys, color);  // the queue takes it dot by dot
+        return;
+    }
+    if (waiting_.Full(xs.size() + ys.size())) {
+        Buffer();
+    }
+    waiting_.AddGrid(xs, ys, clip_, ToPixel(color));
+}
+
 void RasterSurface::StrokeSegment(Point from, Point to) {
     if (from.x == to.x && from.y == to.y) {
         return;

@@ -41,6 +41,8 @@ class RasterSurface : public DrawSurface {
     void MoveTo(int32_t x, int32_t y) override;
     void LineTo(int32_t x, int32_t y) override;
     void SetPixel(int32_t x, int32_t y, Colorref color) override;
+    void SetPixelGrid(std::span<const int32_t> xs, std::span<const int32_t> ys,
+                      Colorref color) override;
     void Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
     void Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
 

@@ -65,7 +65,7 @@ Operation RandomOperation(std::mt19937& random, int32_t w, int32_t h) {
             });
         };
     };
-    switch (next(10)) {
+    switch (next(11)) {
         case 0:  // vertical lines, many on the same rows as a grid's
             if (x0 % 2 == 0) {
                 return line(Point{x0, 3}, Point{x0, h - 3});
@@ -89,6 +89,23 @@ Operation RandomOperation(std::mt19937& random, int32_t w, int32_t h) {
                 for (int32_t y = y0; y < y0 + 30; y += 7) {
                     s.SetPixel(x0 + (y & 1), y, colour);
                     image.Set(x0 + (y & 1), y, colour);
+                }
+            };
+        case 9:  // a grid of dots, in any order and reaching past the edges
+            return [=](RasterSurface& s, Image& image) {
+                std::vector<int32_t> xs;
+                std::vector<int32_t> ys;
+                for (int32_t x = x0; x < x0 + 200; x += 9) {
+                    xs.push_back(dotted ? x : 2 * x0 + 200 - x);
+                }
+                for (int32_t y = y0 - 40; y < y1 + 40; y += 11) {
+                    ys.push_back(dotted ? y : y0 + y1 - y);
+                }
+                s.SetPixelGrid(xs, ys, colour);
+                for (const int32_t x : xs) {
+                    for (const int32_t y : ys) {
+                        image.Set(x, y, colour);
+                    }
                 }
             };
         case 7:  // a filled and outlined ellipse
