@@ -97,6 +97,10 @@ void DrawLine(const Drawing& d, const Rect& clip, uint32_t* pixels, int32_t widt
     if (DrawHorizontal(d.a, d.b, clip, d.pixel, dotted, pixels, width)) {
         return;
     }
+    if (!dotted) {
+        StoreLine(d.a, d.b, clip, pixels, width, d.pixel);
+        return;
+    }
     const auto stride = static_cast<size_t>(width);
     const uint32_t pixel = d.pixel;
     WalkLine(d.a, d.b, clip, [&](int32_t x, int32_t y, int64_t i) {

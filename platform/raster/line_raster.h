@@ -39,14 +39,28 @@ inline int64_t LineBias(int octant) {
     return (octant == 3 || octant == 5 || octant == 6 || octant == 8) ? 1 : 0;
 }
 
-// Calls plot(x, y, i) for every pixel of the line inside `clip`, where i is
-// the pixel's step index along the major axis counted from the start pixel.
-template <typename Plot>
-void WalkLine(Point from, Point to, const Rect& clip, Plot&& plot) {
+// A line's walk inside a clip: steps [first, last) along the major axis,
+// counted from the start pixel, with the place and error term at `first`.
+struct LineWalk {
+    bool xMajor;
+    int64_t first;
+    int64_t last;
+    int64_t majorPos;
+    int64_t minorPos;
+    int64_t majorSign;
+    int64_t minorSign;
+    int64_t err;  // a minor step follows a pixel where err + bias > 0
+    int64_t bias;
+    int64_t twoMinor;
+    int64_t twoMajor;
+};
+
+// The walk of the line's pixels inside `clip`; false when there are none.
+inline bool StartWalk(Point from, Point to, const Rect& clip, LineWalk& walk) {
     const int64_t dx = static_cast<int64_t>(to.x) - from.x;
     const int64_t dy = static_cast<int64_t>(to.y) - from.y;
     if ((dx == 0 && dy == 0) || clip.IsEmpty()) {
-        return;
+        return false;
     }
     const bool xMajor = std::llabs(dx) > std::llabs(dy);
     const int64_t major = xMajor ? std::llabs(dx) : std::llabs(dy);
@@ -74,7 +88,7 @@ void WalkLine(Point from, Point to, const Rect& clip, Plot&& plot) {
         last = std::min<int64_t>(last, majorStart - majorLo + 1);
     }
     if (first >= last) {
-        return;
+        return false;
     }
 
     // Minor steps taken before step i: k(i), with 2*major*k(i) the least
@@ -105,20 +119,20 @@ void WalkLine(Point from, Point to, const Rect& clip, Plot&& plot) {
     // first that reaches it to the first that leaves it.
     if (minorSign == 0) {
         if (minorStart < minorLo || minorStart >= minorHi) {
-            return;
+            return false;
         }
     } else {
         const int64_t reach = minorSign > 0 ? minorLo - minorStart : minorStart - (minorHi - 1);
         const int64_t leave = minorSign > 0 ? minorHi - minorStart : minorStart - minorLo + 1;
         if (leave <= 0) {
-            return;  // the start lies past the clip already
+            return false;  // the start lies past the clip already
         }
         if (reach > 0) {
             first = static_cast<int64_t>(std::max<__int128>(first, stepReaching(reach)));
         }
         last = static_cast<int64_t>(std::min<__int128>(last, stepReaching(leave)));
         if (first >= last) {
-            return;
+            return false;
         }
     }
 
@@ -126,20 +140,66 @@ void WalkLine(Point from, Point to, const Rect& clip, Plot&& plot) {
     int64_t err = small ? 2 * minor * (first + 1) - major - 2 * major * k
                         : static_cast<int64_t>(static_cast<__int128>(2) * minor * (first + 1) -
                                                major - static_cast<__int128>(2) * major * k);
-    int64_t minorPos = minorStart + minorSign * k;
-    int64_t majorPos = majorStart + majorSign * first;
-    for (int64_t i = first; i < last; ++i) {
-        if (xMajor) {
+    walk = LineWalk{xMajor,
+                    first,
+                    last,
+                    majorStart + majorSign * first,
+                    minorStart + minorSign * k,
+                    majorSign,
+                    minorSign,
+                    err,
+                    bias,
+                    2 * minor,
+                    2 * major};
+    return true;
+}
+
+// Calls plot(x, y, i) for every pixel of the line inside `clip`, where i is
+// the pixel's step index along the major axis counted from the start pixel.
+template <typename Plot>
+void WalkLine(Point from, Point to, const Rect& clip, Plot&& plot) {
+    LineWalk w;
+    if (!StartWalk(from, to, clip, w)) {
+        return;
+    }
+    int64_t majorPos = w.majorPos;
+    int64_t minorPos = w.minorPos;
+    int64_t err = w.err;
+    for (int64_t i = w.first; i < w.last; ++i) {
+        if (w.xMajor) {
             plot(static_cast<int32_t>(majorPos), static_cast<int32_t>(minorPos), i);
         } else {
             plot(static_cast<int32_t>(minorPos), static_cast<int32_t>(majorPos), i);
         }
         // Without a branch: where a line's minor steps fall has no pattern
         // a processor could predict.
-        const int64_t stepped = -static_cast<int64_t>(err + bias > 0);  // 0 or all ones
-        minorPos += minorSign & stepped;
-        err += 2 * minor - (2 * major & stepped);
-        majorPos += majorSign;
+        const int64_t stepped = -static_cast<int64_t>(err + w.bias > 0);  // 0 or all ones
+        minorPos += w.minorSign & stepped;
+        err += w.twoMinor - (w.twoMajor & stepped);
+        majorPos += w.majorSign;
+    }
+}
+
+// A solid line's pixels inside `clip` set in a width-wide buffer (the clip
+// inside it): the same pixels as WalkLine, stepping through the buffer
+// instead of working out each pixel's place.
+inline void StoreLine(Point from, Point to, const Rect& clip, uint32_t* pixels, int32_t width,
+                      uint32_t pixel) {
+    LineWalk w;
+    if (!StartWalk(from, to, clip, w)) {
+        return;
+    }
+    const int64_t x = w.xMajor ? w.majorPos : w.minorPos;
+    const int64_t y = w.xMajor ? w.minorPos : w.majorPos;
+    const int64_t majorStep = w.xMajor ? w.majorSign : w.majorSign * width;
+    const int64_t minorStep = w.xMajor ? w.minorSign * width : w.minorSign;
+    int64_t at = y * width + x;
+    int64_t err = w.err + w.bias;
+    for (int64_t i = w.first; i < w.last; ++i) {
+        pixels[at] = pixel;
+        const int64_t stepped = -static_cast<int64_t>(err > 0);
+        at += majorStep + (minorStep & stepped);
+        err += w.twoMinor - (w.twoMajor & stepped);
     }
 }
 
