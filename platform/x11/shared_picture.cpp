@@ -10,6 +10,18 @@
 
 #include "platform/x11/transparent_key.h"
 
+namespace {
+
+// A server that cannot reach the client's memory (on another machine)
+// refuses the attach with an error, which must not end the program.
+bool attachRefused = false;
+int NoteRefusal(Display* /*display*/, XErrorEvent* /*error*/) {
+    attachRefused = true;
+    return 0;
+}
+
+}  // namespace
+
 struct SharedPicture::Shared {
     XShmSegmentInfo segment{};
     XImage* image = nullptr;
@@ -97,8 +109,13 @@ bool SharedPicture::AttachShared(int32_t width, int32_t height) {
     }
     shared->segment.shmaddr = shared->image->data = static_cast<char*>(memory);
     shared->segment.readOnly = False;
-    const bool attached = XShmAttach(dpy, &shared->segment) != False;
+    XSync(dpy, False);  // errors of earlier requests go to the usual handler
+    attachRefused = false;
+    const XErrorHandler previous = XSetErrorHandler(NoteRefusal);
+    bool attached = XShmAttach(dpy, &shared->segment) != False;
     XSync(dpy, False);
+    attached = attached && !attachRefused;
+    XSetErrorHandler(previous);
     // Removed once the server holds it too: it goes when both let go.
     shmctl(shared->segment.shmid, IPC_RMID, nullptr);
     if (!attached) {
