@@ -354,6 +354,9 @@ void DrawingQueue::SetSize(int32_t width, int32_t height) {
 }
 
 void DrawingQueue::Add(const Drawing& drawing) {
+    if (drawing.kind == Drawing::Kind::Fill && drawing.clip == Rect{0, 0, width_, height_}) {
+        Clear();  // nothing waiting would show through it
+    }
     entries_ += Bands(drawing.clip);
     drawings_.push_back(drawing);
 }

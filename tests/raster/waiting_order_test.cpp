@@ -78,9 +78,11 @@ Operation RandomOperation(std::mt19937& random, int32_t w, int32_t h) {
             return line(Point{x0, y0}, Point{x1, y1});
         case 4:
             return line(Point{x0, -5000 + y0}, Point{x1 - 3000, 7000 - y1});
-        case 5:  // whole rows or a part of them
+        case 5:  // the whole picture, whole rows or a part of them
             return [=](RasterSurface& s, Image& image) {
-                const Rect r = dotted ? Rect{0, y0, w, y1} : Rect{x0, y0, x0 + 300, y1};
+                const Rect r = x1 % 8 == 0 ? s.Bounds()
+                               : dotted    ? Rect{0, y0, w, y1}
+                                           : Rect{x0, y0, x0 + 300, y1};
                 s.FillRect(r, Brush{colour});
                 image.Fill(r, colour);
             };
