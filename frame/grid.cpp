@@ -86,8 +86,8 @@ void PaintGrid(DrawSurface& dc, const GridSettings& settings, bool guidesShown, 
         return;
     }
 
-    // The dots, then the numbers in the order the dots' loop reaches them:
-    // both in the line colour, so neither covers the other with another.
+    // The dots first, then the numbers: both are in the line colour, so the
+    // order they are drawn in changes no pixel.
     std::vector<int32_t> columns;
     std::vector<int32_t> rows;
     for (double u = 0; u < w - 2 * kBand; u += sx) {

@@ -55,9 +55,8 @@ void RasterSurface::Resize(int32_t width, int32_t height) {
     }
     pixels_.resize(count);
     waiting_.SetSize(width_, height_);
-    // Opaque black, as a fill that waits: the first picture painted over it
-    // writes each row twice while the row is in the cache, instead of the
-    // whole buffer twice.
+    // Opaque black, as a fill that waits: a picture painted over the whole
+    // buffer drops it, so a resize before a repaint writes nothing itself.
     if (count > 0) {
         waiting_.Add(
             raster::Drawing{raster::Drawing::Kind::Fill, 0xFF000000u, Bounds(), Point{}, Point{}});
