@@ -161,6 +161,14 @@ bool OverlayWidget::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void OverlayWidget::moveEvent(QMoveEvent* /*event*/) {
+    host_.OnGeometryChanged();
+}
+
+void OverlayWidget::resizeEvent(QResizeEvent* /*event*/) {
+    host_.OnGeometryChanged();
+}
+
 void OverlayWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (host_.Window() != nullptr) {
@@ -241,7 +249,7 @@ bool QtHost::Stages(const Rect& rect) {
     if (stage_) {
         return true;
     }
-    if (!composited_ || !captured_ || !shown_ || hidden_) {
+    if (!composited_ || !captured_ || !shown_ || hidden_ || stageRefused_) {
         return false;
     }
     // A move stays a move of the window, which the compositor only
@@ -256,9 +264,13 @@ void QtHost::PlaceOnStage(const Rect& rect) {
     if (!stage_ || !stage_->contains(want)) {
         // Room on every side for this many pixels of drag before the
         // stage moves with the frame; an X window is at most 32767 wide.
+        // The stage keeps to the screens (where the frame does), so that a
+        // window manager keeping windows on screen has no reason to move it.
         const int margin =
             std::clamp((32767 - std::max(want.width(), want.height())) / 2, 0, kStageMargin);
-        stage_ = want.adjusted(-margin, -margin, margin, margin);
+        const Rect d = VirtualDesktopRect();
+        const QRect screens = QRect(d.left, d.top, d.Width(), d.Height()).united(want);
+        stage_ = want.adjusted(-margin, -margin, margin, margin).intersected(screens);
         widget_->setGeometry(*stage_);
         stageNew_ = true;
     }
@@ -278,6 +290,15 @@ void QtHost::LeaveStage() {
     // The stage's memory goes with it.
     picture_ = std::make_unique<SharedPicture>(X11Display(), widget_->winId());
     Present(0, surface_.Height());
+}
+
+void QtHost::OnGeometryChanged() {
+    if (stage_ && widget_->geometry() != *stage_) {
+        // A window manager placed or sized the stage otherwise: the rest of
+        // the drag goes step by step without one.
+        stageRefused_ = true;
+        LeaveStage();
+    }
 }
 
 QPoint QtHost::PictureOffset() const {
@@ -500,6 +521,7 @@ void QtHost::KillTimer(uint32_t id) {
 
 void QtHost::SetCapture() {
     captured_ = true;
+    stageRefused_ = false;
     widget_->grabMouse();
 }
 

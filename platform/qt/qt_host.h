@@ -38,6 +38,8 @@ class OverlayWidget : public QWidget {
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // Watches the native window's exposure (see QtHost::OnExposed).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -67,6 +69,8 @@ class QtHost : public WindowHost {
     // Shows the part of the composited window (window pixels): the picture
     // with its key pixels transparent, transparent around it.
     void PutComposited(QRect part);
+    // The native window's place or size changed.
+    void OnGeometryChanged();
     // The program is asked to stop: the window closes as its Close does.
     void RequestClose() {
         if (window_ != nullptr) {
@@ -173,6 +177,7 @@ class QtHost : public WindowHost {
     Rect frame_;                  // the overlay's rectangle on the stage
     QRect presented_;             // the picture's last presented place on the stage
     bool stageNew_ = false;       // the stage is painted whole at the next present
+    bool stageRefused_ = false;   // this drag goes without a stage
     QPoint dragPos_;              // where the pointer was at the last drag motion
     std::optional<QPoint> eventPointer_;
     QPoint CursorPos() const;

@@ -137,6 +137,23 @@ if [ "$wm" = xcompmgr ]; then
   screenshot "$shot"
   differing=$(compare -metric AE "$E2E_WORK/mid-drag.png" "$shot" null: 2>&1 || true)
   [ "$differing" = 0 ] || fail "the screen mid-drag and after it differ in $differing pixels"
+
+  echo "== a resize drag whose larger window is moved by someone else goes on without it"
+  xdotool mousemove 464 456
+  pause
+  xdotool mousedown 1
+  sleep 0.1
+  xdotool mousemove 469 461
+  wait_until 5 bash -c "[ \$(source $here/lib.sh >/dev/null 2>&1; window_geometry | cut -d' ' -f3) -gt 375 ]" ||
+    fail "the resize drag shows no larger window: $(window_geometry)"
+  # As a window manager keeping windows on screen might do.
+  xdotool windowmove "$(overlay_window)" 10 10
+  wait_until 5 geometry_becomes "100 100 375 367" || fail "after the move: $(window_geometry)"
+  wait_until 5 pixel_becomes 460 452 "$red" || fail "the frame's corner is not at 460,452"
+  xdotool mousemove 464 456
+  pause
+  xdotool mouseup 1
+  wait_until 5 geometry_becomes "100 100 370 362" || fail "after the drag: $(window_geometry)"
 fi
 
 echo "== a drag on an edge handle moves"
