@@ -247,23 +247,22 @@ void DrawingQueue::AddGlyph(const Glyph& glyph, int64_t left, int64_t top, const
 
 void DrawingQueue::AddGrid(std::span<const int32_t> xs, std::span<const int32_t> ys,
                            const Rect& clip, uint32_t pixel) {
+    // The lines inside [lo, hi) join the list and widen [from, to).
+    const auto keep = [this](std::span<const int32_t> lines, int32_t lo, int32_t hi, int32_t& from,
+                             int32_t& to) {
+        for (const int32_t v : lines) {
+            if (v >= lo && v < hi) {
+                gridLines_.push_back(v);
+                from = std::min(from, v);
+                to = std::max(to, v + 1);
+            }
+        }
+    };
     const auto firstX = static_cast<int32_t>(gridLines_.size());
     Rect box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-    for (const int32_t x : xs) {
-        if (x >= clip.left && x < clip.right) {
-            gridLines_.push_back(x);
-            box.left = std::min(box.left, x);
-            box.right = std::max(box.right, x + 1);
-        }
-    }
+    keep(xs, clip.left, clip.right, box.left, box.right);
     const auto firstY = static_cast<int32_t>(gridLines_.size());
-    for (const int32_t y : ys) {
-        if (y >= clip.top && y < clip.bottom) {
-            gridLines_.push_back(y);
-            box.top = std::min(box.top, y);
-            box.bottom = std::max(box.bottom, y + 1);
-        }
-    }
+    keep(ys, clip.top, clip.bottom, box.top, box.bottom);
     const auto end = static_cast<int32_t>(gridLines_.size());
     if (box.IsEmpty()) {
         gridLines_.resize(static_cast<size_t>(firstX));
