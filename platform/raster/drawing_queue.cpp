@@ -105,7 +105,7 @@ void DrawLine(const Drawing& d, const Rect& clip, uint32_t* pixels, int32_t widt
     const uint32_t pixel = d.pixel;
     WalkLine(d.a, d.b, clip, [&](int32_t x, int32_t y, int64_t i) {
         // Dotted: counted along the major axis from the start pixel.
-        if (!dotted || DotDrawn(i)) {
+        if (DotDrawn(i)) {
             pixels[static_cast<size_t>(y) * stride + x] = pixel;
         }
     });

@@ -66,7 +66,7 @@ class DrawingQueue {
     void Add(const Drawing& drawing);
     // A single pixel inside the buffer. Pixels set one after another in one
     // colour, each on the row of the one before or below it (a column of
-    // grid dots), wait as one drawing.
+    // dots), wait as one drawing.
     void AddPixel(Point at, uint32_t pixel);
     // A glyph's set pixels with the bitmap's top-left pixel at (left, top),
     // those inside `clip` (inside the buffer) only. The glyph must outlive

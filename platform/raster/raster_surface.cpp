@@ -99,8 +99,8 @@ void RasterSurface::SetPaintLimit(const Rect& limit) {
     clip_ = Intersect(selected_, limit_);
 }
 
-void RasterSurface::MakeRoom() {
-    if (waiting_.Full()) {
+void RasterSurface::MakeRoom(size_t gridLines) {
+    if (waiting_.Full(gridLines)) {
         Buffer();
     }
 }
@@ -145,9 +145,7 @@ void RasterSurface::SetPixelGrid(std::span<const int32_t> xs, std::span<const in
         DrawSurface::SetPixelGrid(xs, ys, color);  // the queue takes it dot by dot
         return;
     }
-    if (waiting_.Full(xs.size() + ys.size())) {
-        Buffer();
-    }
+    MakeRoom(xs.size() + ys.size());
     waiting_.AddGrid(xs, ys, clip_, ToPixel(color));
 }
 

@@ -68,8 +68,9 @@ class RasterSurface : public DrawSurface {
         }
         return pixels_.data();
     }
-    // Runs the queue when it can take no more.
-    void MakeRoom();
+    // Runs the queue when it can take no more (with `gridLines` more grid
+    // lines).
+    void MakeRoom(size_t gridLines = 0);
     // Queues a drawing whose clip lies inside the buffer.
     void Wait(const raster::Drawing& drawing);
 
