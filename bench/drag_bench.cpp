@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "frame/frame_layout.h"
+#include "platform/x11/shape_mask.h"
 #include "settings/settings_store.h"
 #include "settings/value_tables.h"
 
@@ -124,11 +125,6 @@ Geometry GeometryOf(Display* dpy, Window window) {
         g.h = a.height;
     }
     return g;
-}
-
-bool CompositorRunning(Display* dpy) {
-    const std::string name = "_NET_WM_CM_S" + std::to_string(DefaultScreen(dpy));
-    return XGetSelectionOwner(dpy, XInternAtom(dpy, name.c_str(), False)) != None;
 }
 
 // Whether the 32-bit window shows the frame of `want` at its bottom right:

@@ -16,6 +16,7 @@
 #include "platform/raster/raster_surface.h"
 #include "platform/x11/scratch_window.h"
 #include "platform/x11/shape_mask.h"
+#include "platform/x11/shared_picture.h"
 #include "platform/x11/window_shapes.h"
 #include "render/picture.h"
 #include "settings/settings_store.h"
@@ -62,10 +63,6 @@ struct Scene {
         return std::vector<uint32_t>(surface.Pixels(), surface.Pixels() + size_t(w) * h);
     }
 };
-
-// A resize drag with a compositor puts the frame on a stage as large as
-// the program's: the frame and this many pixels on every side.
-constexpr int32_t kStageMargin = 256;
 
 // A window showing the scene, shaped and sent as the overlay's window is:
 // with a compositor its key pixels transparent, and (`staged`) the picture

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QImage>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -51,9 +52,6 @@ void TakeKeyboardOnceShown(QWidget& dialog) {
 
 // The pointer rests in a drag once it has not moved for this long.
 constexpr int kRestMs = 250;
-
-// A resize drag's stage reaches this far past the frame on every side.
-constexpr int kStageMargin = 256;
 
 }  // namespace
 
@@ -495,7 +493,7 @@ void QtHost::PutComposited(QRect part) {
     }
     const QPoint at = PictureOffset();
     picture_->PutKeyed(surface_.Pixels(), surface_.Width(), surface_.Height(),
-                       Point{at.x(), at.y()}, KeyPixel(),
+                       Point{at.x(), at.y()}, RasterSurface::ToPixel(key_),
                        Rect{part.left(), part.top(), part.right() + 1, part.bottom() + 1});
 }
 

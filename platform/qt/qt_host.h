@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QCursor>
-#include <QImage>
 #include <QTimer>
 #include <QWidget>
 #include <map>
@@ -59,10 +58,6 @@ class QtHost : public WindowHost {
 
     HostedWindow* Window() const { return window_; }
     const RasterSurface& Surface() const { return surface_; }
-    // A compositing manager runs: the window is 32-bit and see-through by
-    // its transparent pixels, with no bounding shape.
-    bool Composited() const { return composited_; }
-    uint32_t KeyPixel() const { return RasterSurface::ToPixel(key_); }
     // Where the picture's top left corner is in the native window: (0, 0)
     // except on a resize drag's stage.
     QPoint PictureOffset() const;
@@ -185,6 +180,8 @@ class QtHost : public WindowHost {
     std::map<CursorHandle, QCursor> cursors_;
     CursorHandle shownCursor_ = 0;
     bool topmost_ = false;
+    // A compositing manager runs: the window is 32-bit and see-through by
+    // its transparent pixels, with no bounding shape.
     bool composited_ = false;
     bool shown_ = false;
     bool hidden_ = false;  // hidden by the user after the first showing

@@ -10,6 +10,11 @@
 
 #include "common/geometry.h"
 
+// A composited resize drag's stage (a window larger than the frame, so that
+// the window's size need not change at each step) reaches this far past the
+// frame on every side.
+inline constexpr int32_t kStageMargin = 256;
+
 class SharedPicture {
   public:
     // `display` is an Xlib Display*, `window` an X window id; the picture
