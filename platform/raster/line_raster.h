@@ -194,12 +194,14 @@ inline void StoreLine(Point from, Point to, const Rect& clip, uint32_t* pixels, 
     const int64_t majorStep = w.xMajor ? w.majorSign : w.majorSign * width;
     const int64_t minorStep = w.xMajor ? w.minorSign * width : w.minorSign;
     int64_t at = y * width + x;
-    int64_t err = w.err + w.bias;
+    // The error negated: a minor step follows where it is below zero, and
+    // its sign bit spread over the word is the step's mask.
+    int64_t below = -(w.err + w.bias);
     for (int64_t i = w.first; i < w.last; ++i) {
         pixels[at] = pixel;
-        const int64_t stepped = -static_cast<int64_t>(err > 0);
+        const int64_t stepped = below >> 63;
         at += majorStep + (minorStep & stepped);
-        err += w.twoMinor - (w.twoMajor & stepped);
+        below = (below - w.twoMinor) + (w.twoMajor & stepped);
     }
 }
 

@@ -72,35 +72,52 @@ bool Flat(const Fixed (&c)[4]) {
     return true;
 }
 
-void Flatten(Fixed (&c)[4], int halvingsLeft, std::vector<Point>& out) {
-    if (halvingsLeft == 0 || Flat(c)) {
+// A box in sixteenths; a curve whose control points all lie past one of
+// its sides is left out but for its end.
+struct Bounds {
+    Fixed low;
+    Fixed high;
+};
+
+bool Outside(const Fixed (&c)[4], const Bounds& seen) {
+    const auto all = [&c](auto past) {
+        return past(c[0]) && past(c[1]) && past(c[2]) && past(c[3]);
+    };
+    return all([&](const Fixed& p) { return p.x < seen.low.x; }) ||
+           all([&](const Fixed& p) { return p.x > seen.high.x; }) ||
+           all([&](const Fixed& p) { return p.y < seen.low.y; }) ||
+           all([&](const Fixed& p) { return p.y > seen.high.y; });
+}
+
+void Flatten(const Fixed (&c)[4], int halvingsLeft, const Bounds& seen, std::vector<Point>& out) {
+    if (halvingsLeft == 0 || Outside(c, seen) || Flat(c)) {
         out.push_back(
             Point{static_cast<int32_t>(Down(c[3].x)), static_cast<int32_t>(Down(c[3].y))});
         return;
     }
     // de Casteljau at t = 1/2, every middle rounded.
-    Fixed second[4];
-    second[3] = c[3];
-    second[2] = Middle(c[2], c[3]);
-    const Fixed centre = Middle(c[1], c[2]);
-    second[1] = Middle(centre, second[2]);
-    c[1] = Middle(c[0], c[1]);
-    c[2] = Middle(c[1], centre);
-    c[3] = Middle(c[2], second[1]);
-    second[0] = c[3];
-    Flatten(c, halvingsLeft - 1, out);
-    Flatten(second, halvingsLeft - 1, out);
+    const Fixed c01 = Middle(c[0], c[1]);
+    const Fixed c12 = Middle(c[1], c[2]);
+    const Fixed c23 = Middle(c[2], c[3]);
+    const Fixed before = Middle(c01, c12);
+    const Fixed after = Middle(c12, c23);
+    const Fixed split = Middle(before, after);
+    const Fixed first[4] = {c[0], c01, before, split};
+    Flatten(first, halvingsLeft - 1, seen, out);
+    const Fixed second[4] = {split, after, c23, c[3]};
+    Flatten(second, halvingsLeft - 1, seen, out);
 }
 
 }  // namespace
 
-std::vector<Point> PathEllipsePoints(const Rect& box) {
+void PathEllipsePoints(const Rect& box, const Rect& seen, std::vector<Point>& out) {
+    out.clear();
     int64_t left = std::min(box.left, box.right);
     int64_t right = std::max(box.left, box.right);
     int64_t top = std::min(box.top, box.bottom);
     int64_t bottom = std::max(box.top, box.bottom);
     if (left == right || top == bottom) {
-        return {};
+        return;
     }
     // The right and bottom edges are outside the box.
     --right;
@@ -118,15 +135,26 @@ std::vector<Point> PathEllipsePoints(const Rect& box) {
         {left + cw, bottom},  {left + rw, bottom}, {right - cw, bottom}, {right, bottom - ch},
         {right, bottom - rh},
     };
-    std::vector<Point> out;
+    // Every point a halving makes lies within half a pixel of its curve's
+    // control points' box, and rounds to a pixel within one of it; lines
+    // between points two pixels past a side of `seen` stay outside it.
+    constexpr int64_t kMargin = 2 * kPixel;
+    const Bounds bounds{
+        Fixed{Up(seen.left) - kMargin, Up(seen.top) - kMargin},
+        Fixed{Up(seen.right - int64_t{1}) + kMargin, Up(seen.bottom - int64_t{1}) + kMargin}};
     out.push_back(Point{static_cast<int32_t>(p[0].x), static_cast<int32_t>(p[0].y)});
     for (int q = 0; q < 4; ++q) {
         Fixed c[4];
         for (int i = 0; i < 4; ++i) {
             c[i] = Fixed{Up(p[q * 3 + i].x), Up(p[q * 3 + i].y)};
         }
-        Flatten(c, kMaxHalvings, out);
+        Flatten(c, kMaxHalvings, bounds, out);
     }
+}
+
+std::vector<Point> PathEllipsePoints(const Rect& box) {
+    std::vector<Point> out;
+    PathEllipsePoints(box, Rect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, out);
     return out;
 }
 

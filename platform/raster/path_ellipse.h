@@ -14,5 +14,9 @@ namespace raster {
 // of the right edge and running counter-clockwise (up first); the figure is
 // closed. Empty for a box without width or height.
 std::vector<Point> PathEllipsePoints(const Rect& box);
+// The same into `out`, but a stretch of curve that lies wholly past one side
+// of `seen` (by two pixels) is left out but for its end point: stroked or
+// filled, the polyline then sets the same pixels inside `seen`.
+void PathEllipsePoints(const Rect& box, const Rect& seen, std::vector<Point>& out);
 
 }  // namespace raster

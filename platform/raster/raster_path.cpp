@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/raster/path_ellipse.h"
 #include "platform/raster/raster_surface.h"
 
 void RasterSurface::BeginPath() {
@@ -12,6 +13,15 @@ void RasterSurface::BeginPath() {
 
 void RasterSurface::EndPath() {
     pathOpen_ = false;
+}
+
+void RasterSurface::FlattenCurves() {
+    for (Figure& figure : path_) {
+        if (figure.curve) {
+            raster::PathEllipsePoints(figure.box, clip_, figure.points);
+            figure.curve = false;
+        }
+    }
 }
 
 void RasterSurface::StrokeFigure(const Figure& figure, bool close) {
@@ -32,6 +42,7 @@ void RasterSurface::StrokePath() {
     if (pathOpen_) {
         return;
     }
+    FlattenCurves();
     for (const Figure& figure : path_) {
         StrokeFigure(figure, false);
     }
@@ -42,6 +53,7 @@ void RasterSurface::StrokeAndFillPath() {
     if (pathOpen_) {
         return;
     }
+    FlattenCurves();
     FillFigures(path_);
     for (const Figure& figure : path_) {
         StrokeFigure(figure, true);

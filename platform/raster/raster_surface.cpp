@@ -222,11 +222,10 @@ void RasterSurface::Ellipse(int32_t left, int32_t top, int32_t right, int32_t bo
     if (pathOpen_) {
         // In a path an ellipse is the polyline of its flattened curves.
         Figure outline;
-        outline.points = raster::PathEllipsePoints(Rect{left, top, right, bottom});
+        outline.curve = true;
         outline.closed = true;
-        if (!outline.points.empty()) {
-            path_.push_back(std::move(outline));
-        }
+        outline.box = Rect{left, top, right, bottom};
+        path_.push_back(std::move(outline));
         return;
     }
     if (right < left) {

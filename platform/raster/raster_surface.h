@@ -58,6 +58,9 @@ class RasterSurface : public DrawSurface {
         std::vector<Point> points;
         bool closed = false;
         bool ellipse = false;
+        // An ellipse of a path, flattened into `points` when the path is
+        // drawn, under the clip of that moment.
+        bool curve = false;
         Rect box;
     };
 
@@ -75,6 +78,9 @@ class RasterSurface : public DrawSurface {
     void Wait(const raster::Drawing& drawing);
 
     void FillClipped(Rect rect, uint32_t pixel);
+    // Flattens the path's ellipses; the parts outside the clip are left
+    // out where that changes no pixel.
+    void FlattenCurves();
     void StrokeSegment(Point from, Point to);
     void StrokeEllipse(const Rect& box);
     void WaitEllipse(raster::Drawing::Kind kind, const Rect& box, uint32_t pixel);

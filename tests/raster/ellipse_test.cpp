@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <queue>
+#include <random>
 
 #include "platform/headless/recording_surface.h"
+#include "platform/raster/path_ellipse.h"
 #include "raster_support.h"
 
 namespace {
@@ -86,4 +88,59 @@ TEST(RasterEllipse, HugeCircleCostsOnlyWhatIsVisible) {
 
     s.Ellipse(-1000000000, -1000000000, 1000000000, 1000000000);  // covers everything
     EXPECT_EQ(PixelsOf(s, kFill).size(), 6000u);
+}
+
+// A path's ellipse is flattened under the clip, and stretches of curve far
+// outside it are left out: stroked (solid or dotted) or filled, the pixels
+// must be those of the whole polyline.
+TEST(RasterEllipse, PathEllipseLeftOutsideTheClipChangesNoPixel) {
+    std::mt19937 random(7);
+    const auto any = [&random](int32_t lo, int32_t hi) {
+        return std::uniform_int_distribution<int32_t>(lo, hi)(random);
+    };
+    for (int32_t round = 0; round < 400; ++round) {
+        // Boxes from inside the buffer to many times its size, anywhere
+        // around it; clips from a few pixels to past the buffer.
+        const int32_t size = round % 4 == 0 ? 20 : (round % 4 == 1 ? 200 : 2000);
+        const int32_t left = any(-size, 60);
+        const int32_t top = any(-size, 50);
+        const Rect box{left, top, left + any(1, size), top + any(1, size)};
+        const int32_t cl = any(-5, 55);
+        const int32_t ct = any(-5, 45);
+        const Rect clip{cl, ct, cl + any(1, 70), ct + any(1, 60)};
+        const bool dotted = round % 3 == 1;
+        const bool fill = round % 3 == 2;
+        const auto draw = [&](RasterSurface& s, bool asPolyline) {
+            s.SelectClipRgn(Region{clip});
+            s.SelectObject(Pen{dotted ? kPsDot : kPsSolid, 1, kInk});
+            s.BeginPath();
+            if (asPolyline) {
+                const std::vector<Point> points = raster::PathEllipsePoints(box);
+                for (size_t i = 0; i < points.size(); ++i) {
+                    if (i == 0) {
+                        s.MoveTo(points[i].x, points[i].y);
+                    } else {
+                        s.LineTo(points[i].x, points[i].y);
+                    }
+                }
+                s.LineTo(points[0].x, points[0].y);
+            } else {
+                s.Ellipse(box.left, box.top, box.right, box.bottom);
+            }
+            s.EndPath();
+            if (fill) {
+                s.StrokeAndFillPath();
+            } else {
+                s.StrokePath();
+            }
+        };
+        RasterSurface culled = BlankSurface(60, 50);
+        draw(culled, false);
+        RasterSurface whole = BlankSurface(60, 50);
+        draw(whole, true);
+        ASSERT_EQ(NotBackground(culled), NotBackground(whole))
+            << RectText(box) << " clip " << RectText(clip) << (dotted ? " dotted" : "")
+            << (fill ? " filled" : "");
+        ASSERT_EQ(PixelsOf(culled, kFill), PixelsOf(whole, kFill)) << RectText(box);
+    }
 }
