@@ -130,7 +130,10 @@ inline bool StartWalk(Point from, Point to, const Rect& clip, LineWalk& walk) {
         if (reach > 0) {
             first = static_cast<int64_t>(std::max<__int128>(first, stepReaching(reach)));
         }
-        last = static_cast<int64_t>(std::min<__int128>(last, stepReaching(leave)));
+        // No step before the end takes more than `minor` minor steps.
+        if (leave <= minor) {
+            last = static_cast<int64_t>(std::min<__int128>(last, stepReaching(leave)));
+        }
         if (first >= last) {
             return false;
         }
