@@ -142,13 +142,26 @@ size_t DrawingQueue::DrawRowWise(size_t k, size_t end, const Rect& band, uint32_
     constexpr size_t kMaxParts = 64;
     columns_.clear();
     parts_.clear();
+    deferred_.clear();
     int32_t top = band.bottom;
     int32_t bottom = band.top;
+    // Drawings of one colour give the same pixels in any order. So the pass
+    // goes on past other drawings in the colour of the fills and lines after
+    // them, and draws them when it is done: the lines of a guide, drawn in
+    // turns of vertical and other lines, then share one pass.
+    bool deferring = false;
+    uint32_t deferredPixel = 0;
     for (; k < end && parts_.size() < kMaxParts; ++k) {
         const Drawing& d = drawings_[order_[k]];
         const bool fill = d.kind == Drawing::Kind::Fill;
-        if (!fill && !IsVertical(d)) {
+        if (deferring && d.pixel != deferredPixel) {
             break;
+        }
+        if (!fill && !IsVertical(d)) {
+            deferring = true;
+            deferredPixel = d.pixel;
+            deferred_.push_back(order_[k]);
+            continue;
         }
         const Rect clip = d.clip.Intersected(band);
         if (clip.IsEmpty()) {
@@ -201,6 +214,9 @@ size_t DrawingQueue::DrawRowWise(size_t k, size_t end, const Rect& band, uint32_
                 }
             }
         }
+    }
+    for (const uint32_t i : deferred_) {
+        Draw(drawings_[i], band, pixels, width);
     }
     return k;
 }

@@ -1,7 +1,8 @@
 // The software raster's drawings wait in a queue and are done together,
 // band by band: each band of rows, small enough to stay in the processor's
-// cache, takes its share of every waiting drawing, in the order drawn. A
-// pixel is then written by the same drawings in the same order as drawing at
+// cache, takes its share of every waiting drawing, in the order drawn (or
+// in another order among drawings of one colour, which set the same pixels
+// whatever their order). A pixel then ends in the colour that drawing at
 // once gives, so the picture is the same; but the buffer is walked once
 // instead of once per drawing, and a slanted or vertical line no longer
 // misses the cache at every pixel.
@@ -103,7 +104,8 @@ class DrawingQueue {
         size_t end;
     };
     // Draws the band's drawings from order_[k] on that are fills or vertical
-    // lines; returns the index after them.
+    // lines, with those of the fills' and lines' colour among them; returns
+    // the index after them.
     size_t DrawRowWise(size_t k, size_t end, const Rect& band, uint32_t* pixels, int32_t width);
     // Draws the part of one drawing that lies in `area`, a band after the
     // ones it was drawn in before.
@@ -127,6 +129,7 @@ class DrawingQueue {
     std::vector<uint32_t> order_;
     std::vector<Column> columns_;
     std::vector<RowPart> parts_;
+    std::vector<uint32_t> deferred_;  // drawings a row-wise pass went past
 };
 
 }  // namespace raster
