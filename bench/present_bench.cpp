@@ -5,7 +5,8 @@
 // changed, then a round trip, so the time includes the server's work.
 // Needs an X server ($DISPLAY, for example under xvfb-run); the composited
 // cases (argument 1) need a compositing manager on it (xcompmgr) to mean
-// what they say, and skip where the server has no 32-bit visual.
+// what they say, and skip where the server has no 32-bit visual. The floor
+// case is the server's own part of a composited resize step.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -181,6 +182,26 @@ void BM_PresentResize(benchmark::State& state) {
     }
 }
 
+// The least a composited resize step can cost on this server: the frame's
+// pixels, ready in shared memory, put again into the stage as they are
+// (nothing painted, converted or shaped), and the round trip. The server
+// copies them into the window and the compositor brings them to the screen.
+void BM_ServerPutFloor(benchmark::State& state) {
+    Scene scene(kWidth, kHeight, 1);
+    const std::vector<uint32_t> picture = scene.Picture(HandleNone);
+    Shown shown(true, picture, kWidth, kHeight, true);
+    if (!shown.window.Ok()) {
+        state.SkipWithError("no X display or no 32-bit visual");
+        return;
+    }
+    const Rect frame = Rect{0, 0, kWidth, kHeight}.Translated(shown.at);
+    shown.window.Sync();
+    for (auto _ : state) {
+        shown.window.Picture().Put(frame.left, frame.top, frame.Width(), frame.Height());
+        shown.window.Sync();
+    }
+}
+
 // Arguments: grid style, way. The one exact shape set after a drag, from
 // the band's pixels shown during it: 0 as WindowShapes sets it, 1 as a
 // bitmap in one ShapeSet, 2 as row runs in banded order, 3 as a bitmap
@@ -243,6 +264,7 @@ BENCHMARK(BM_PresentResize)
     ->Args({0, 1, 0})
     ->Args({1, 1, 0})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ServerPutFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullShapeAfterDrag)
     ->ArgsProduct({{0, 1}, {0, 1, 2, 3}})
     ->Unit(benchmark::kMillisecond)
