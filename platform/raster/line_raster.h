@@ -49,11 +49,21 @@ struct LineWalk {
     int64_t minorPos;
     int64_t majorSign;
     int64_t minorSign;
-    int64_t err;  // a minor step follows a pixel where err + bias > 0
-    int64_t bias;
+    // The error term with the octant's bias, negated: a minor step follows
+    // a pixel where it is below zero.
+    int64_t below;
     int64_t twoMinor;
     int64_t twoMajor;
 };
+
+// Moves a walk's error past one pixel; returns all ones where a minor step
+// follows the pixel, else 0. Without a branch: where a line's minor steps
+// fall has no pattern a processor could predict.
+inline int64_t StepError(int64_t& below, const LineWalk& walk) {
+    const int64_t stepped = below >> 63;  // the sign bit spread over the word
+    below = (below - walk.twoMinor) + (walk.twoMajor & stepped);
+    return stepped;
+}
 
 // The walk of the line's pixels inside `clip`; false when there are none.
 inline bool StartWalk(Point from, Point to, const Rect& clip, LineWalk& walk) {
@@ -150,8 +160,7 @@ inline bool StartWalk(Point from, Point to, const Rect& clip, LineWalk& walk) {
                     minorStart + minorSign * k,
                     majorSign,
                     minorSign,
-                    err,
-                    bias,
+                    -(err + bias),
                     2 * minor,
                     2 * major};
     return true;
@@ -167,18 +176,14 @@ void WalkLine(Point from, Point to, const Rect& clip, Plot&& plot) {
     }
     int64_t majorPos = w.majorPos;
     int64_t minorPos = w.minorPos;
-    int64_t err = w.err;
+    int64_t below = w.below;
     for (int64_t i = w.first; i < w.last; ++i) {
         if (w.xMajor) {
             plot(static_cast<int32_t>(majorPos), static_cast<int32_t>(minorPos), i);
         } else {
             plot(static_cast<int32_t>(minorPos), static_cast<int32_t>(majorPos), i);
         }
-        // Without a branch: where a line's minor steps fall has no pattern
-        // a processor could predict.
-        const int64_t stepped = -static_cast<int64_t>(err + w.bias > 0);  // 0 or all ones
-        minorPos += w.minorSign & stepped;
-        err += w.twoMinor - (w.twoMajor & stepped);
+        minorPos += w.minorSign & StepError(below, w);
         majorPos += w.majorSign;
     }
 }
@@ -197,14 +202,10 @@ inline void StoreLine(Point from, Point to, const Rect& clip, uint32_t* pixels, 
     const int64_t majorStep = w.xMajor ? w.majorSign : w.majorSign * width;
     const int64_t minorStep = w.xMajor ? w.minorSign * width : w.minorSign;
     int64_t at = y * width + x;
-    // The error negated: a minor step follows where it is below zero, and
-    // its sign bit spread over the word is the step's mask.
-    int64_t below = -(w.err + w.bias);
+    int64_t below = w.below;
     for (int64_t i = w.first; i < w.last; ++i) {
         pixels[at] = pixel;
-        const int64_t stepped = below >> 63;
-        at += majorStep + (minorStep & stepped);
-        below = (below - w.twoMinor) + (w.twoMajor & stepped);
+        at += majorStep + (minorStep & StepError(below, w));
     }
 }
 
