@@ -134,6 +134,11 @@ bool IsVertical(const Drawing& d) {
     return (d.kind == Drawing::Kind::Line || d.kind == Drawing::Kind::DottedLine) && d.a.x == d.b.x;
 }
 
+// Drawn row by row with the band's other fills and vertical lines.
+bool IsRowWise(const Drawing& d) {
+    return d.kind == Drawing::Kind::Fill || IsVertical(d);
+}
+
 }  // namespace
 
 size_t DrawingQueue::DrawRowWise(size_t k, size_t end, const Rect& band, uint32_t* pixels,
@@ -157,7 +162,7 @@ size_t DrawingQueue::DrawRowWise(size_t k, size_t end, const Rect& band, uint32_
         if (deferring && d.pixel != deferredPixel) {
             break;
         }
-        if (!fill && !IsVertical(d)) {
+        if (!IsRowWise(d)) {
             deferring = true;
             deferredPixel = d.pixel;
             deferred_.push_back(order_[k]);
@@ -413,7 +418,7 @@ void DrawingQueue::Run(uint32_t* pixels) {
         const uint32_t end = bandStart_[b];
         for (size_t k = begin; k < end;) {
             Drawing& d = drawings_[order_[k]];
-            if (d.kind == Drawing::Kind::Fill || IsVertical(d)) {
+            if (IsRowWise(d)) {
                 k = DrawRowWise(k, end, band, pixels, width);
             } else {
                 Draw(d, band, pixels, width);
