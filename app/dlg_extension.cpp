@@ -15,13 +15,20 @@ void CPlenwickDlg::LoadExtension() {
     if (!extensionFile_.Load(*path, &error)) {
         // Kept aside for the user, never read again; the defaults apply and
         // the next change writes a sound file. The original settings files
-        // are not touched.
+        // are not touched. Where it cannot be moved aside it stays where it
+        // is, and nothing is written over it.
         const std::string aside = *path + ".damaged";
-        std::error_code ignored;
-        std::filesystem::rename(PathOfUtf8(*path), PathOfUtf8(aside), ignored);
-        host_.ShowMessage("Plenwick", "The file " + *path + " cannot be read (" + error +
-                                          "). It was kept as " + aside +
-                                          "; its settings are back to their defaults.");
+        std::error_code moved;
+        std::filesystem::rename(PathOfUtf8(*path), PathOfUtf8(aside), moved);
+        extensionKept_ = !moved;
+        const std::string what =
+            extensionKept_
+                ? "It was kept as " + aside + "; its settings are back to their defaults."
+                : "It could not be moved aside (" + moved.message() +
+                      "), so it is left as it is and changes to its settings are not saved "
+                      "while the overlay runs; they are back to their defaults.";
+        host_.ShowMessage("Plenwick",
+                          "The file " + *path + " cannot be read (" + error + "). " + what);
         extension = ExtensionSettings{};
         return;
     }
@@ -29,6 +36,9 @@ void CPlenwickDlg::LoadExtension() {
 }
 
 void CPlenwickDlg::SaveExtension() {
+    if (!extensionKept_) {
+        return;  // a damaged file that could not be moved aside stays untouched
+    }
     const auto path = AppDataPath(host_.AppDataFolder(), kExtensionSettingsFile);
     if (!path) {
         ReportSaveFailure(std::string(kExtensionSettingsFile),
@@ -37,7 +47,10 @@ void CPlenwickDlg::SaveExtension() {
     }
     WriteExtensionSettings(extension, extensionFile_);
     std::string error;
-    if (!extensionFile_.Save(*path, &error)) {
+    std::string notice;
+    if (!extensionFile_.Save(*path, &error, &notice)) {
         ReportSaveFailure(*path, error);
+    } else if (!notice.empty()) {
+        host_.ShowMessage("Plenwick", notice);
     }
 }

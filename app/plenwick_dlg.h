@@ -199,6 +199,9 @@ class CPlenwickDlg : public HostedWindow {
     std::vector<uint8_t> lastSaved_;
     bool saveFailureShown_ = false;
     ExtensionFile extensionFile_;
+    // False when the extension file was damaged and could not be moved
+    // aside: it is then never written over.
+    bool extensionKept_ = true;
     std::vector<std::string> presetNames_;
     CMenu trayMenu_;
     bool shown_ = true;  // false while the user has the overlay hidden

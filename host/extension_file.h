@@ -27,7 +27,11 @@ class ExtensionFile {
     void SetBool(std::string_view table, std::string_view key, bool value);
     void Remove(std::string_view table, std::string_view key);
     // Writes every table and key, known or not, replacing the file whole.
-    bool Save(const std::string& path, std::string* error) const;
+    // What is written is read back first and must give the same settings,
+    // else the file stays as it was and `error` says why. Where the whole
+    // would pass the size a load accepts, keys this program never set are
+    // left out, the largest first, and `notice` names them.
+    bool Save(const std::string& path, std::string* error, std::string* notice = nullptr);
 
   private:
     struct Content;

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-// nullptr when the file cannot be opened.
+// nullptr when the file cannot be opened or is not a regular file.
 std::FILE* OpenFileForReading(const std::string& utf8Path);
 
 // The path object of a UTF-8 path.

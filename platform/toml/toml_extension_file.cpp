@@ -1,22 +1,114 @@
 // The extension file in TOML, through toml++.
 #include <toml++/toml.h>
+
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <set>
 #include <sstream>
+#include <system_error>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "host/extension_file.h"
 #include "host/file_open.h"
 #include "host/file_replace.h"
+#include "platform/toml/toml_text_guard.h"
 
 namespace {
 
 // A text file of a size an extension file never reaches counts as damaged
-// rather than being read into memory whole.
+// rather than being read into memory whole; the program never writes more.
 constexpr size_t kMaxExtensionFileBytes = size_t{1} << 20;
+
+constexpr std::string_view kFirstLine = "# Plenwick: settings beyond gridData.pwk\n";
+
+// Basic strings only (the library's literal and multi-line forms do not
+// always read back), no indentation (an array of many small values would
+// take a line each), numbers in the base they were read in.
+constexpr toml::format_flags kWriteFlags =
+    toml::format_flags::allow_unicode_strings | toml::format_flags::allow_real_tabs_in_strings |
+    toml::format_flags::allow_binary_integers | toml::format_flags::allow_octal_integers |
+    toml::format_flags::allow_hexadecimal_integers;
+
+std::string TextOf(const toml::table& table) {
+    std::ostringstream text;
+    text << kFirstLine << toml::toml_formatter(table, kWriteFlags) << "\n";
+    return text.str();
+}
+
+std::optional<toml::table> Parse(std::string_view text, const std::string& source,
+                                 std::string* error) {
+    const auto guarded = GuardTomlText(text, error);
+    if (!guarded) {
+        return std::nullopt;
+    }
+    try {
+        return toml::parse(*guarded, source);
+    } catch (const toml::parse_error& e) {
+        if (error != nullptr) {
+            std::ostringstream why;
+            why << e.description() << " (line " << e.source().begin.line << ")";
+            *error = why.str();
+        }
+        return std::nullopt;
+    }
+}
+
+// Equal values, where a NaN equals a NaN (the text "nan" reads back as one).
+bool SameNode(const toml::node& a, const toml::node& b) {
+    if (a.type() != b.type()) {
+        return false;
+    }
+    if (const auto* x = a.as_table()) {
+        const auto* y = b.as_table();
+        if (x->size() != y->size()) {
+            return false;
+        }
+        for (const auto& [key, value] : *x) {
+            const toml::node* other = y->get(key.str());
+            if (other == nullptr || !SameNode(value, *other)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    if (const auto* x = a.as_array()) {
+        const auto* y = b.as_array();
+        if (x->size() != y->size()) {
+            return false;
+        }
+        for (size_t i = 0; i < x->size(); ++i) {
+            if (!SameNode((*x)[i], (*y)[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+    if (const auto* x = a.as_floating_point()) {
+        const double u = x->get();
+        const double v = b.as_floating_point()->get();
+        return (std::isnan(u) && std::isnan(v)) || u == v;
+    }
+    return a.visit([&b](const auto& x) {
+        using Node = std::remove_cv_t<std::remove_reference_t<decltype(x)>>;
+        if constexpr (toml::is_value<Node>) {
+            return x == *b.as<typename Node::value_type>();
+        } else {
+            return false;  // tables and arrays are compared above
+        }
+    });
+}
 
 }  // namespace
 
 struct ExtensionFile::Content {
     toml::table table;
+    // The keys this program set or removed; every other key is the user's
+    // or a later version's.
+    std::set<std::pair<std::string, std::string>, std::less<>> own;
 };
 
 ExtensionFile::ExtensionFile() : content_(std::make_unique<Content>()) {}
@@ -24,9 +116,23 @@ ExtensionFile::~ExtensionFile() = default;
 
 bool ExtensionFile::Load(const std::string& path, std::string* error) {
     content_->table = toml::table{};
+    const auto fail = [error](const std::string& why) {
+        if (error != nullptr) {
+            *error = why;
+        }
+        return false;
+    };
+    std::error_code code;
+    const auto status = std::filesystem::status(PathOfUtf8(path), code);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        return true;  // no file yet: nothing beyond the defaults
+    }
+    if (status.type() != std::filesystem::file_type::regular) {
+        return fail("it is not a regular file");
+    }
     std::FILE* file = OpenFileForReading(path);
     if (file == nullptr) {
-        return true;  // no file yet: nothing beyond the defaults
+        return fail("the file cannot be opened");
     }
     std::string text;
     char buffer[4096];
@@ -35,31 +141,19 @@ bool ExtensionFile::Load(const std::string& path, std::string* error) {
         text.append(buffer, count);
         if (text.size() > kMaxExtensionFileBytes) {
             std::fclose(file);
-            if (error != nullptr) {
-                *error = "the file is larger than 1 MiB";
-            }
-            return false;
+            return fail("the file is larger than 1 MiB");
         }
     }
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
     if (failed) {
-        if (error != nullptr) {
-            *error = "the file cannot be read";
-        }
+        return fail("the file cannot be read");
+    }
+    auto table = Parse(text, path, error);
+    if (!table) {
         return false;
     }
-    try {
-        content_->table = toml::parse(text, path);
-    } catch (const toml::parse_error& e) {
-        if (error != nullptr) {
-            std::ostringstream why;
-            why << e.description() << " (line " << e.source().begin.line << ")";
-            *error = why.str();
-        }
-        content_->table = toml::table{};
-        return false;
-    }
+    content_->table = std::move(*table);
     return true;
 }
 
@@ -86,6 +180,7 @@ toml::table& TableOf(toml::table& root, std::string_view name) {
 
 void ExtensionFile::SetString(std::string_view table, std::string_view key,
                               const std::string& value) {
+    content_->own.emplace(table, key);
     TableOf(content_->table, table).insert_or_assign(key, value);
 }
 
@@ -97,18 +192,107 @@ std::optional<bool> ExtensionFile::GetBool(std::string_view table, std::string_v
 }
 
 void ExtensionFile::Remove(std::string_view table, std::string_view key) {
+    content_->own.emplace(table, key);
     if (toml::table* inner = content_->table[table].as_table()) {
         inner->erase(key);
     }
 }
 
 void ExtensionFile::SetBool(std::string_view table, std::string_view key, bool value) {
+    content_->own.emplace(table, key);
     TableOf(content_->table, table).insert_or_assign(key, value);
 }
 
-bool ExtensionFile::Save(const std::string& path, std::string* error) const {
-    std::ostringstream text;
-    text << "# Plenwick: settings beyond gridData.pwk\n" << content_->table << "\n";
-    const std::string s = text.str();
-    return ReplaceFileContents(path, std::vector<uint8_t>(s.begin(), s.end()), error);
+namespace {
+
+// A key this program did not set, with the table it is in ("" for the top)
+// and the size of its text.
+struct Foreign {
+    std::string table;
+    std::string key;
+    size_t bytes = 0;
+};
+
+size_t SizeOf(std::string_view key, const toml::node& node) {
+    toml::table alone;
+    alone.insert(key, node);
+    return TextOf(alone).size();
+}
+
+std::vector<Foreign> ForeignKeys(
+    const toml::table& root,
+    const std::set<std::pair<std::string, std::string>, std::less<>>& own) {
+    std::vector<Foreign> found;
+    for (const auto& [name, node] : root) {
+        const bool ours = std::any_of(own.begin(), own.end(),
+                                      [&](const auto& k) { return k.first == name.str(); });
+        const toml::table* inner = node.as_table();
+        if (!ours || inner == nullptr) {
+            found.push_back(Foreign{"", std::string(name.str()), SizeOf(name.str(), node)});
+            continue;
+        }
+        for (const auto& [key, value] : *inner) {
+            if (own.count(std::pair<std::string, std::string>(name.str(), key.str())) == 0) {
+                found.push_back(Foreign{std::string(name.str()), std::string(key.str()),
+                                        SizeOf(key.str(), value)});
+            }
+        }
+    }
+    std::sort(found.begin(), found.end(),
+              [](const Foreign& a, const Foreign& b) { return a.bytes > b.bytes; });
+    return found;
+}
+
+}  // namespace
+
+bool ExtensionFile::Save(const std::string& path, std::string* error, std::string* notice) {
+    std::string text = TextOf(content_->table);
+    std::vector<std::string> dropped;
+    if (text.size() > kMaxExtensionFileBytes) {
+        size_t size = text.size();
+        for (const Foreign& f : ForeignKeys(content_->table, content_->own)) {
+            if (size <= kMaxExtensionFileBytes) {
+                break;
+            }
+            if (f.table.empty()) {
+                content_->table.erase(f.key);
+            } else if (toml::table* inner = content_->table[f.table].as_table()) {
+                inner->erase(f.key);
+            }
+            dropped.push_back(f.table.empty() ? f.key : f.table + "." + f.key);
+            size -= std::min(size, f.bytes);
+        }
+        text = TextOf(content_->table);
+    }
+    if (text.size() > kMaxExtensionFileBytes) {
+        if (error != nullptr) {
+            *error = "the settings would not fit in 1 MiB";
+        }
+        return false;
+    }
+    std::string why;
+    const auto back = Parse(text, path, &why);
+    if (!back || !SameNode(*back, content_->table)) {
+        if (error != nullptr) {
+            *error = "the settings would not read back as written" +
+                     (why.empty() ? std::string() : " (" + why + ")") +
+                     "; the file was left as it was";
+        }
+        return false;
+    }
+    if (!ReplaceFileContents(path, std::vector<uint8_t>(text.begin(), text.end()), error)) {
+        return false;
+    }
+    if (notice != nullptr && !dropped.empty()) {
+        std::string names;
+        for (size_t i = 0; i < dropped.size() && i < 5; ++i) {
+            names += (i == 0 ? "" : ", ") + dropped[i];
+        }
+        if (dropped.size() > 5) {
+            names += " and " + std::to_string(dropped.size() - 5) + " more";
+        }
+        *notice = "Settings that this version does not use were left out of " + path +
+                  " to keep it under 1 MiB: " + names + ".";
+    }
+    return true;
 }

@@ -1,0 +1,23 @@
+// What the TOML library is given to read. The library recurses once per
+// level of nesting (in the parser, the writer and the destructors), so a
+// deeply nested text would exhaust the stack; and a few characters
+// (U+FB26 to U+FEFE) outside a plain string reach a path of its character
+// tables that has no defined result. This scanner reads the text once,
+// the way a TOML reader splits it into headers, keys, values, strings and
+// comments, before the library sees it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Levels of tables, arrays and dotted keys a text may nest. The extension
+// file's own settings are two levels deep.
+inline constexpr int kMaxTomlNesting = 32;
+
+// The text to hand to the parser: the same TOML, with the troublesome
+// characters inside strings written as \u escapes (a literal string that
+// holds one becomes the equal basic string) and dropped from comments.
+// Nothing, and why, when the text nests deeper than kMaxTomlNesting or holds
+// such a character where no TOML text may.
+std::optional<std::string> GuardTomlText(std::string_view text, std::string* error);
