@@ -3,6 +3,7 @@
 #include "host/file_replace.h"
 #include "resources/resource_ids.h"
 #include "resources/string_table.h"
+#include "settings/presets.h"
 #include "settings/settings_store.h"
 #include "settings/value_tables.h"
 
@@ -27,8 +28,8 @@ bool CPlenwickDlg::OnInitDialog() {
         host_.AppendSystemMenuItem(kIdmAboutBox, about);
     }
     // Temporary files of saves that a kill or a power cut cut off.
-    for (const std::string_view file : {kMainSettingsFile, kBackupSettingsFile}) {
-        if (const auto path = AppDataPath(host_.AppDataFolder(), file)) {
+    for (const std::string_view folder : {kSettingsFolder, kPresetsFolder}) {
+        if (const auto path = AppDataPath(host_.AppDataFolder(), folder)) {
             RemoveStaleTemporaries(*path);
         }
     }

@@ -16,6 +16,7 @@
 bool ReplaceFileContents(const std::string& path, const std::vector<uint8_t>& bytes,
                          std::string* error = nullptr);
 
-// Removes the temporary files that saves of `path` by processes no longer
-// running left beside it (a save cut off by a kill or a power cut).
-void RemoveStaleTemporaries(const std::string& path);
+// Removes from the folder the temporary files (named as TemporaryOwner
+// reads) of saves by processes no longer running: saves cut off by a kill
+// or a power cut. Files without the whole mark are never touched.
+void RemoveStaleTemporaries(const std::string& folder);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "host/file_replace.h"
+#include "host/temporary_name.h"
 
 namespace {
 
@@ -104,8 +105,10 @@ bool ReplaceFileContents(const std::string& link, const std::vector<uint8_t>& by
         return Fail(error, "the settings file is read-only");
     }
     // The process id in the name tells a later start whose file it is.
-    std::string temp = path + "." + std::to_string(::getpid()) + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
+    std::string temp = FolderOf(path) + "/" +
+                       TemporaryNamePrefix(NameOf(path), static_cast<uint64_t>(::getpid())) +
+                       "XXXXXX" + std::string(kTemporaryEnd);
+    const int fd = ::mkstemps(temp.data(), static_cast<int>(kTemporaryEnd.size()));
     if (fd < 0) {
         if (exists && (errno == EACCES || errno == EROFS || errno == EPERM)) {
             return RewriteInPlace(path, bytes, error);
@@ -136,33 +139,21 @@ bool ReplaceFileContents(const std::string& link, const std::vector<uint8_t>& by
     return true;
 }
 
-void RemoveStaleTemporaries(const std::string& link) {
-    const std::string path = FinalTarget(link);
-    const std::string prefix = NameOf(path) + ".";
-    DIR* dir = ::opendir(FolderOf(path).c_str());
+void RemoveStaleTemporaries(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) {
         return;
     }
     while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name.size() <= prefix.size() + 7 || name.compare(0, prefix.size(), prefix) != 0) {
+        const auto pid = TemporaryOwner(entry->d_name);
+        if (!pid || *pid > static_cast<uint64_t>(INT_MAX)) {
             continue;
         }
-        // <name>.<pid>.XXXXXX, of a process that has ended.
-        const std::string rest = name.substr(prefix.size());
-        const size_t dot = rest.find('.');
-        if (dot == std::string::npos || dot == 0 || rest.size() - dot - 1 != 6) {
-            continue;
-        }
-        char* end = nullptr;
-        const long pid = std::strtol(rest.c_str(), &end, 10);
-        if (end != rest.c_str() + dot || pid <= 0) {
-            continue;
-        }
-        if (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) {
+        const auto process = static_cast<pid_t>(*pid);
+        if (process == ::getpid() || ::kill(process, 0) == 0 || errno != ESRCH) {
             continue;  // its process still runs
         }
-        ::unlink((FolderOf(path) + "/" + name).c_str());
+        ::unlinkat(::dirfd(dir), entry->d_name, 0);
     }
     ::closedir(dir);
 }

@@ -83,6 +83,6 @@ wait_gone
 test -L "$main" || fail "the main file is no longer a link"
 "$build/plenwick-settings" --print "$E2E_WORK/dotfiles/gridData.pwk" | grep -q "window 90 100 330 330" ||
   fail "the link's target did not get the new settings"
-ls "$folder" "$E2E_WORK/dotfiles" | grep -q 'pwk\.[0-9]' && fail "a temporary file was left"
+ls -A "$folder" "$E2E_WORK/dotfiles" | grep -q '\.plenwick-[0-9]' && fail "a temporary file was left"
 
 echo "PASS"

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "host/file_replace.h"
+#include "host/temporary_name.h"
 #include "settings/guide_kinds_text.h"
 #include "settings/settings_codec.h"
 #include "settings/settings_store.h"
@@ -438,24 +439,50 @@ TEST(SettingsFile, SaveThroughALinkKeepsTheLink) {
 }
 
 // Temporary files of saves cut off in processes that have ended go; those of
-// running processes and other files stay.
-TEST(SettingsFile, StaleTemporariesAreRemoved) {
+// running processes stay, and so does every file without the whole mark,
+// whatever number it holds.
+TEST(SettingsFile, StaleTemporariesAreRemovedAndNothingElse) {
     TempFolder folder;
-    const std::string path = folder / "gridData.pwk";
     pid_t ended = fork();
     if (ended == 0) {
         _exit(0);
     }
     waitpid(ended, nullptr, 0);
-    const std::string stale = path + "." + std::to_string(ended) + ".AbC123";
-    const std::string running = path + "." + std::to_string(getppid()) + ".XyZ789";
-    const std::string other = path + ".backup";
-    for (const std::string& name : {stale, running, other}) {
+    const std::string dead = std::to_string(ended);
+    const std::string stale[] = {
+        folder / (".gridData.pwk.plenwick-" + dead + "-AbC123.tmp"),
+        folder / (".plenwick.toml.plenwick-" + dead + "-x1y2z3.tmp"),
+    };
+    const std::string kept[] = {
+        folder / (".gridData.pwk.plenwick-" + std::to_string(getppid()) + "-XyZ789.tmp"),
+        folder / ("gridData.pwk." + dead + ".AbC123"),
+        folder / "gridData.pwk.20241215.backup",
+        folder / "gridData2.pwk.99999.mycopy",
+        folder / (".gridData.pwk.plenwick-" + dead + "-AbC12.tmp"),
+        folder / (".gridData.pwk.plenwick-" + dead + "-AbC123.tmp.mine"),
+        folder / (".plenwick-" + dead + "-AbC123.tmp"),
+        folder / ("gridData.pwk.plenwick-" + dead + "-AbC123.tmp"),
+    };
+    for (const std::string& name : stale) {
         WriteBytes(name, {1});
     }
-    RemoveStaleTemporaries(path);
-    EXPECT_FALSE(std::filesystem::exists(stale));
-    EXPECT_TRUE(std::filesystem::exists(running));
-    EXPECT_TRUE(std::filesystem::exists(other));
+    for (const std::string& name : kept) {
+        WriteBytes(name, {1});
+    }
+    RemoveStaleTemporaries(folder.Path());
+    for (const std::string& name : stale) {
+        EXPECT_FALSE(std::filesystem::exists(name)) << name;
+    }
+    for (const std::string& name : kept) {
+        EXPECT_TRUE(std::filesystem::exists(name)) << name;
+    }
+}
+
+// A save names its temporary file with the whole mark.
+TEST(SettingsFile, ASaveCutOffLeavesAFileTheNextStartRecognises) {
+    TempFolder folder;
+    const std::string name = TemporaryNamePrefix("gridData.pwk", 42) + "a1B2c3.tmp";
+    EXPECT_EQ(name, ".gridData.pwk.plenwick-42-a1B2c3.tmp");
+    EXPECT_EQ(TemporaryOwner(name), 42u);
 }
 #endif

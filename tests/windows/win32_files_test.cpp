@@ -76,15 +76,17 @@ TEST(Win32Files, AppDataFolderIgnoresHomeAndXdg) {
 TEST(Win32Files, StaleTemporariesAreRemoved) {
     TempFolder temp;
     const std::string path = temp / "gridData.pwk";
-    const std::string gone = path + ".4294967290.1234.0";
-    const std::string mine = path + "." + std::to_string(GetCurrentProcessId()) + ".1234.1";
-    const std::string other = path + ".backup";
-    for (const std::string& name : {path, gone, mine, other}) {
+    const std::string gone = temp / ".gridData.pwk.plenwick-4294967290-00a1b2.tmp";
+    const std::string mine =
+        temp / (".gridData.pwk.plenwick-" + std::to_string(GetCurrentProcessId()) + "-00a1b3.tmp");
+    const std::string other = path + ".4294967290.1234.0";
+    const std::string backup = path + ".20241215.backup";
+    for (const std::string& name : {path, gone, mine, other, backup}) {
         WriteBytes(name, {1});
     }
-    RemoveStaleTemporaries(path);
+    RemoveStaleTemporaries(temp.Path());
     EXPECT_FALSE(std::filesystem::exists(gone));
-    for (const std::string& name : {path, mine, other}) {
+    for (const std::string& name : {path, mine, other, backup}) {
         EXPECT_TRUE(std::filesystem::exists(name)) << name;
     }
 }

@@ -6,17 +6,30 @@
 #include <string>
 
 #include "host/file_replace.h"
+#include "host/temporary_name.h"
 #include "platform/win32/os/wide_text.h"
 
 namespace {
 
 std::atomic<unsigned> counter{0};
 
+std::wstring FolderOf(const std::wstring& path) {
+    const size_t slash = path.find_last_of(L"/\\");
+    return slash == std::wstring::npos ? L"." : path.substr(0, slash);
+}
+
 // A new file beside the target, opened for writing only by us.
 HANDLE CreateTemporary(const std::wstring& target, std::wstring& name) {
+    const size_t slash = target.find_last_of(L"/\\");
+    const std::wstring prefix =
+        FolderOf(target) + L"\\" +
+        WideOfUtf8(TemporaryNamePrefix(
+            Utf8OfWide(slash == std::wstring::npos ? target : target.substr(slash + 1)),
+            GetCurrentProcessId()));
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = target + L"." + std::to_wstring(GetCurrentProcessId()) + L"." +
-               std::to_wstring(GetTickCount()) + L"." + std::to_wstring(counter++);
+        wchar_t unique[16];
+        swprintf(unique, 16, L"%06x", (GetTickCount() * 31u + counter++) & 0xFFFFFFu);
+        name = prefix + unique + WideOfUtf8(std::string(kTemporaryEnd));
         const HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) {
@@ -71,37 +84,26 @@ bool ReplaceFileContents(const std::string& path, const std::vector<uint8_t>& by
     return true;
 }
 
-void RemoveStaleTemporaries(const std::string& path) {
-    const std::wstring target = WideOfUtf8(path);
-    const size_t slash = target.find_last_of(L"/\\");
-    const std::wstring folder = slash == std::wstring::npos ? L"." : target.substr(0, slash);
-    const std::wstring prefix =
-        (slash == std::wstring::npos ? target : target.substr(slash + 1)) + L".";
+void RemoveStaleTemporaries(const std::string& folder) {
+    const std::wstring wide = WideOfUtf8(folder);
     WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW((folder + L"\\" + prefix + L"*").c_str(), &found);
+    const HANDLE search = FindFirstFileW((wide + L"\\.*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
         return;
     }
     do {
-        // <name>.<pid>.<tick>.<counter>, of a process that has ended. (The
-        // pattern also finds the file itself, and short names.)
-        const std::wstring name = found.cFileName;
-        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) {
+        const auto pid = TemporaryOwner(Utf8OfWide(found.cFileName));
+        if (!pid || *pid > 0xFFFFFFFFu || *pid == GetCurrentProcessId() ||
+            (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
             continue;
         }
-        const std::wstring rest = name.substr(prefix.size());
-        wchar_t* end = nullptr;
-        const unsigned long pid = std::wcstoul(rest.c_str(), &end, 10);
-        if (pid == 0 || end == rest.c_str() || *end != L'.' ||
-            std::count(rest.begin(), rest.end(), L'.') != 2 || pid == GetCurrentProcessId()) {
-            continue;
-        }
-        const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+        const HANDLE process =
+            OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(*pid));
         if (process != nullptr) {
             CloseHandle(process);
             continue;  // its process still runs
         }
-        DeleteFileW((folder + L"\\" + found.cFileName).c_str());
+        DeleteFileW((wide + L"\\" + found.cFileName).c_str());
     } while (FindNextFileW(search, &found));
     FindClose(search);
 }
