@@ -44,7 +44,7 @@ void CPlenwickDlg::SavePresetAs() {
         return;
     }
     std::string why;
-    if (!::SaveSettings(path, settings, guideKinds, host_.GetWindowRect(), &why)) {
+    if (!::SaveSettings(path, settings, guideKinds, StoredRect(host_.GetWindowRect()), &why)) {
         host_.ShowMessage("Plenwick", "The preset was not saved as " + path + ": " + why + ".");
         return;
     }
@@ -76,7 +76,9 @@ void CPlenwickDlg::ApplyPreset(int32_t index) {
         host_.ShowWindow(true);
     }
     ApplyWindowSetup();
-    ResizeByStep(0);
+    if (settings.aspectLocked) {
+        ResizeByStep(0);  // the preset's window fitted to its held ratio
+    }
     NoteChanges();
 }
 

@@ -1,5 +1,8 @@
 #include "app/plenwick_dlg.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "host/file_replace.h"
 #include "resources/resource_ids.h"
 #include "resources/string_table.h"
@@ -81,15 +84,48 @@ bool CPlenwickDlg::LoadSettings(std::string_view relativeName) {
     if (!path || !::LoadSettings(*path, loaded, kinds)) {
         return false;
     }
-    // A record the program could never have written (a zero-filled file, a
-    // window below the smallest size) is a damaged file: it must not reach
-    // the backup.
-    if (loaded.windowWidth < kMinWindowSide || loaded.windowHeight < kMinWindowSide) {
+    // A record no window could have given (a zero-filled file, a side of
+    // no pixels) is a damaged file: it must not reach the backup. A window
+    // below the smallest size (one a window manager made smaller) keeps
+    // every other setting and is raised to it.
+    if (loaded.windowWidth <= 0 || loaded.windowHeight <= 0) {
         return false;
     }
+    RepairStoredRecord(loaded);
     settings = std::move(loaded);
     guideKinds = std::move(kinds);
     return true;
+}
+
+Rect StoredRect(const Rect& window) {
+    return Rect{window.left, window.top,
+                window.left + std::max(window.Width(), kMinWindowSide),
+                window.top + std::max(window.Height(), kMinWindowSide)};
+}
+
+void RepairStoredRecord(GridSettings& s) {
+    s.windowWidth = std::max(s.windowWidth, kMinWindowSide);
+    s.windowHeight = std::max(s.windowHeight, kMinWindowSide);
+    // Ratios no frame can have (zero, negative, not a number, infinite) are
+    // derived again as a first start derives them.
+    const auto plausible = [](double r) { return std::isfinite(r) && r > 0.0; };
+    if (!plausible(s.customAspect)) {
+        s.customAspect = kDefaultCustomAspect;
+    }
+    if (!plausible(s.ratioValue)) {
+        s.ratioValue = RatioForIndex(s.ratioIndex, s);
+        if (!plausible(s.ratioValue)) {
+            s.ratioValue = RatioForIndex(kDefaultRatioIndex, s);
+        }
+    }
+    if (!plausible(s.aspectRatio)) {
+        s.aspectRatio = RatioForIndex(s.aspectIndex, s);
+        if (!plausible(s.aspectRatio)) {
+            // The stored frame's own proportion, as a free resize leaves it.
+            s.aspectRatio = static_cast<double>(s.windowWidth - 2 * kBand) /
+                            static_cast<double>(s.windowHeight - 2 * kBand);
+        }
+    }
 }
 
 bool CPlenwickDlg::SaveSettings(std::string_view relativeName) {
@@ -101,7 +137,7 @@ bool CPlenwickDlg::SaveSettings(std::string_view relativeName) {
         return false;
     }
     std::string error;
-    if (!::SaveSettings(*path, settings, guideKinds, windowRect, &error)) {
+    if (!::SaveSettings(*path, settings, guideKinds, StoredRect(windowRect), &error)) {
         ReportSaveFailure(*path, error);
         return false;
     }
@@ -116,7 +152,7 @@ void CPlenwickDlg::OnEndSession() {
 }
 
 std::vector<uint8_t> CPlenwickDlg::Snapshot() {
-    return SettingsBytes(settings, guideKinds, host_.GetWindowRect());
+    return SettingsBytes(settings, guideKinds, StoredRect(host_.GetWindowRect()));
 }
 
 void CPlenwickDlg::NoteChanges() {

@@ -36,6 +36,13 @@ inline constexpr int32_t kCnCommand = 0;
 inline constexpr int32_t kIdOk = 1;
 inline constexpr int32_t kIdCancel = 2;
 
+// The window rectangle as the settings files store it: a side below the
+// smallest window (a window manager's doing) is stored as the smallest.
+Rect StoredRect(const Rect& window);
+// A record read from a file made fit to show: window sides below the
+// smallest raised to it, ratios no frame can have derived again.
+void RepairStoredRecord(GridSettings& settings);
+
 class CPlenwickDlg : public HostedWindow {
   public:
     explicit CPlenwickDlg(WindowHost& host);

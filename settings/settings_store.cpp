@@ -69,7 +69,7 @@ bool SaveSettings(const std::string& path, const GridSettings& settings,
 }
 
 void ApplyDefaults(GridSettings& s, Rect desktop) {
-    s.customAspect = 1.618;
+    s.customAspect = kDefaultCustomAspect;
     s.onTop = false;
     s.borderOutside = true;
     s.ratioMultiply = true;
@@ -78,7 +78,7 @@ void ApplyDefaults(GridSettings& s, Rect desktop) {
     s.wheelStep = 5;
     s.transparency = 0;
     s.aspectIndex = 0;
-    s.ratioIndex = 1;
+    s.ratioIndex = kDefaultRatioIndex;
     s.aspectLocked = false;
     s.zeroPoint = 0;
     s.colorScheme = 4;

@@ -33,6 +33,10 @@ bool SaveSettings(const std::string& path, const GridSettings& settings,
 std::vector<uint8_t> SettingsBytes(const GridSettings& settings, const GuideKindList& guideKinds,
                                    Rect windowRect);
 
+// First-start values a damaged record's ratios are derived from again.
+inline constexpr double kDefaultCustomAspect = 1.618;
+inline constexpr int32_t kDefaultRatioIndex = 1;
+
 // The first-start values on a desktop rectangle. Leaves the derived fields,
 // the text and the list alone.
 void ApplyDefaults(GridSettings& settings, Rect desktop);

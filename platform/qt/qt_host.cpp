@@ -62,6 +62,8 @@ OverlayWidget::OverlayWidget(QtHost& host)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setWindowTitle("Plenwick");
+    // A window manager does not make it smaller than the program would.
+    setMinimumSize(kMinWindowSide, kMinWindowSide);
 }
 
 void OverlayWidget::SetPaintedByHost() {

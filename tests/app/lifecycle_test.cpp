@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "resources/resource_ids.h"
 #include "settings/settings_codec.h"
 #include "support/overlay_fixture.h"
@@ -36,6 +38,62 @@ TEST(Lifecycle, FirstStartWithNeitherFile) {
     EXPECT_EQ(o.host.ModalResult(), kIdOk);
 }
 
+// A window a window manager made smaller than the program would, or a ratio
+// no frame can have: the file still loads whole, raised to the smallest
+// window and with its ratios derived again, and the next start finds it.
+TEST(Lifecycle, AWindowBelowTheSmallestIsRaisedKeepingEverythingElse) {
+    const double nan = std::nan("");
+    const struct {
+        const char* name;
+        Rect stored;
+        double aspectRatio;
+        Rect expected;
+    } cases[] = {
+        {"120 x 300", Rect{100, 100, 220, 400}, 1.5, Rect{100, 100, 230, 400}},
+        {"300 x 120", Rect{100, 100, 400, 220}, 1.5, Rect{100, 100, 400, 230}},
+        {"a negative ratio", Rect{100, 100, 500, 400}, -2.0, Rect{100, 100, 500, 400}},
+        {"a ratio not a number", Rect{100, 100, 500, 400}, nan, Rect{100, 100, 500, 400}},
+    };
+    for (const auto& c : cases) {
+        Overlay o;
+        GridSettings stored = DefaultRecord();
+        stored.colorScheme = 6;
+        stored.gridChoice = 2;
+        stored.aspectLocked = true;
+        stored.aspectRatio = c.aspectRatio;
+        stored.ratioValue = c.aspectRatio;
+        stored.customAspect = c.aspectRatio;
+        o.Store(o.MainPath(), stored, {12, 3}, c.stored);
+        CPlenwickDlg& dlg = o.Start();
+        EXPECT_EQ(dlg.settings.colorScheme, 6) << c.name;
+        EXPECT_EQ(dlg.settings.gridChoice, 2) << c.name;
+        EXPECT_EQ(dlg.guideKinds, (GuideKindList{12, 3})) << c.name;
+        EXPECT_EQ(o.host.GetWindowRect(), c.expected) << c.name;
+        for (const double r : {dlg.settings.aspectRatio, dlg.settings.ratioValue,
+                               dlg.settings.customAspect}) {
+            EXPECT_TRUE(std::isfinite(r) && r > 0) << c.name << ": " << r;
+        }
+        // The ratio held is kept by the wheel, which never leaves the smallest frame.
+        dlg.OnMouseWheel(0, -120, Point{5, 5});
+        EXPECT_GE(o.host.GetWindowRect().Width(), kMinWindowSide) << c.name;
+        EXPECT_GE(o.host.GetWindowRect().Height(), kMinWindowSide) << c.name;
+    }
+
+    // A window manager sizes the window to 100 x 80; what is stored is the
+    // smallest window, and the next start takes the file with its changes.
+    Overlay o;
+    CPlenwickDlg& dlg = o.Start();
+    dlg.OnCommand(536);  // a colour scheme
+    o.host.MoveWindow(Rect{50, 60, 150, 140});
+    dlg.OnOK();
+    Overlay again;
+    std::filesystem::copy(o.SettingsFolder(), again.SettingsFolder(),
+                          std::filesystem::copy_options::recursive);
+    CPlenwickDlg& next = again.Start();
+    EXPECT_EQ(again.host.GetWindowRect(), (Rect{50, 60, 180, 190}));
+    EXPECT_EQ(next.settings.colorScheme, dlg.settings.colorScheme);
+}
+
 // Main files the program could never have written: each falls back to the
 // backup, which is then rewritten at once with the backup's own settings.
 TEST(Lifecycle, DamagedMainFileFallsBackToBackup) {
@@ -54,8 +112,8 @@ TEST(Lifecycle, DamagedMainFileFallsBackToBackup) {
     } cases[] = {
         {"cut short", cutShort},
         {"94 zero bytes", std::vector<uint8_t>(94, 0)},
-        {"window narrower than the smallest", written(129, 300, "")},
-        {"window lower than the smallest", written(300, 129, "")},
+        {"a window of no width", written(0, 300, "")},
+        {"a window of negative height", written(300, -5, "")},
         {"guide text over 64 KiB", written(300, 300, std::string(65537, '1'))},
     };
     for (const auto& c : cases) {

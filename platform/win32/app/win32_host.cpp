@@ -17,6 +17,7 @@
 #include "platform/win32/gdi/gdi_surface.h"
 #include "platform/win32/gdi/png_wic.h"
 #include "platform/win32/os/wide_text.h"
+#include "frame/frame_layout.h"
 #include "render/contrast_outline.h"
 #include "settings/value_tables.h"
 
@@ -119,6 +120,13 @@ INT_PTR Win32Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     switch (message) {
+        case WM_GETMINMAXINFO: {
+            // No resizing by the system below the smallest window.
+            auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+            info->ptMinTrackSize.x = kMinWindowSide;
+            info->ptMinTrackSize.y = kMinWindowSide;
+            return TRUE;
+        }
         case WM_ERASEBKGND:
             PaintInto(reinterpret_cast<HDC>(wParam));
             SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, 1);
