@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "app/plenwick_dlg.h"
+#include "host/app_data_folder.h"
 #include "host/file_open.h"
 #include "settings/settings_store.h"
 
@@ -23,12 +24,13 @@ void CPlenwickDlg::LoadExtension() {
         extensionKept_ = !moved;
         const std::string what =
             extensionKept_
-                ? "It was kept as " + aside + "; its settings are back to their defaults."
+                ? "It was kept as " + DisplayPath(aside) +
+                      "; its settings are back to their defaults."
                 : "It could not be moved aside (" + moved.message() +
                       "), so it is left as it is and changes to its settings are not saved "
                       "while the overlay runs; they are back to their defaults.";
-        host_.ShowMessage("Plenwick",
-                          "The file " + *path + " cannot be read (" + error + "). " + what);
+        host_.ShowMessage("Plenwick", "The file " + DisplayPath(*path) + " cannot be read (" +
+                                          error + "). " + what);
         extension = ExtensionSettings{};
         return;
     }

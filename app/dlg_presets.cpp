@@ -5,6 +5,7 @@
 
 #include "app/plenwick_dlg.h"
 #include "commands/menu_builder.h"
+#include "host/app_data_folder.h"
 #include "host/file_open.h"
 #include "settings/presets.h"
 #include "settings/settings_store.h"
@@ -45,7 +46,8 @@ void CPlenwickDlg::SavePresetAs() {
     }
     std::string why;
     if (!::SaveSettings(path, settings, guideKinds, StoredRect(host_.GetWindowRect()), &why)) {
-        host_.ShowMessage("Plenwick", "The preset was not saved as " + path + ": " + why + ".");
+        host_.ShowMessage("Plenwick",
+                          "The preset was not saved as " + DisplayPath(path) + ": " + why + ".");
         return;
     }
     RefreshPresets();

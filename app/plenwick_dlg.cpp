@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/app_data_folder.h"
 #include "host/file_replace.h"
 #include "resources/resource_ids.h"
 #include "resources/string_table.h"
@@ -65,13 +66,25 @@ void CPlenwickDlg::OnPaint() {
 }
 
 void CPlenwickDlg::OnOK() {
-    SaveSettings(kMainSettingsFile);
+    SaveAtClose();
     host_.EndModal(kIdOk);
 }
 
 void CPlenwickDlg::OnCancel() {
-    SaveSettings(kMainSettingsFile);
+    SaveAtClose();
     host_.EndModal(kIdCancel);
+}
+
+void CPlenwickDlg::SaveAtClose() {
+    std::string file;
+    std::string reason;
+    if (!StoreSettings(kMainSettingsFile, &file, &reason)) {
+        // Read before the program ends, or the user never learns of it.
+        host_.ShowMessageAndWait("Plenwick: settings not saved",
+                                 "Plenwick could not save its settings to\n" + DisplayPath(file) +
+                                     "\n(" + reason +
+                                     ").\n\nChanges made since the last save are lost.");
+    }
 }
 
 bool CPlenwickDlg::LoadSettings(std::string_view relativeName) {
@@ -98,8 +111,7 @@ bool CPlenwickDlg::LoadSettings(std::string_view relativeName) {
 }
 
 Rect StoredRect(const Rect& window) {
-    return Rect{window.left, window.top,
-                window.left + std::max(window.Width(), kMinWindowSide),
+    return Rect{window.left, window.top, window.left + std::max(window.Width(), kMinWindowSide),
                 window.top + std::max(window.Height(), kMinWindowSide)};
 }
 
@@ -129,16 +141,26 @@ void RepairStoredRecord(GridSettings& s) {
 }
 
 bool CPlenwickDlg::SaveSettings(std::string_view relativeName) {
+    std::string file;
+    std::string reason;
+    if (!StoreSettings(relativeName, &file, &reason)) {
+        ReportSaveFailure(file, reason);
+        return false;
+    }
+    return true;
+}
+
+bool CPlenwickDlg::StoreSettings(std::string_view relativeName, std::string* file,
+                                 std::string* reason) {
     windowRect = host_.GetWindowRect();
     const auto path = AppDataPath(host_.AppDataFolder(), relativeName);
     if (!path) {
-        ReportSaveFailure(std::string(relativeName),
-                          "there is no folder for it (the user's home folder is not known)");
+        *file = std::string(relativeName);
+        *reason = "there is no folder for it (the user's home folder is not known)";
         return false;
     }
-    std::string error;
-    if (!::SaveSettings(*path, settings, guideKinds, StoredRect(windowRect), &error)) {
-        ReportSaveFailure(*path, error);
+    *file = *path;
+    if (!::SaveSettings(*path, settings, guideKinds, StoredRect(windowRect), reason)) {
         return false;
     }
     if (relativeName == kMainSettingsFile) {
@@ -176,7 +198,8 @@ void CPlenwickDlg::ReportSaveFailure(const std::string& file, const std::string&
     }
     saveFailureShown_ = true;
     host_.ShowMessage("Plenwick: settings not saved",
-                      "Plenwick could not save its settings to\n" + file + "\n(" + reason +
+                      "Plenwick could not save its settings to\n" + DisplayPath(file) + "\n(" +
+                          reason +
                           ").\n\nThe overlay keeps running, but changes made now will be lost "
                           "when it ends.");
 }

@@ -198,6 +198,11 @@ class CPlenwickDlg : public HostedWindow {
     // changed since the last look; writes it when the wait is over.
     void NoteChanges();
     void SaveAfterChanges();
+    // The main file written at Close: a failure is shown, and read, before
+    // the program ends.
+    void SaveAtClose();
+    // SaveSettings without telling the user: the full path and why it failed.
+    bool StoreSettings(std::string_view relativeName, std::string* file, std::string* reason);
     // Tells the user, once per session, that the settings were not saved.
     void ReportSaveFailure(const std::string& file, const std::string& reason);
 

@@ -140,6 +140,9 @@ class WindowHost {
     // Shows a warning in a small window of its own that does not block the
     // overlay; returns at once.
     virtual void ShowMessage(const std::string& title, const std::string& text) = 0;
+    // Shows a warning and returns once the user has closed it: for what
+    // must be read before the program ends.
+    virtual void ShowMessageAndWait(const std::string& title, const std::string& text) = 0;
     // Ends the window's modal run with the result.
     virtual void EndModal(int32_t result) = 0;
 

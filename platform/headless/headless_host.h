@@ -61,6 +61,8 @@ class HeadlessHost : public WindowHost {
     const std::vector<Point>& MenuShownAt() const { return menuShownAt_; }
     int32_t AboutBoxCount() const { return aboutBoxes_; }
     const std::vector<std::string>& Messages() const { return messages_; }
+    // How many of them the program waited on to be read.
+    int32_t WaitedMessages() const { return waitedMessages_; }
     std::optional<int32_t> ModalResult() const { return modalResult_; }
     bool TimerRunning(uint32_t id) const { return timers_.count(id) != 0; }
     bool Hidden() const { return hidden_; }
@@ -96,6 +98,10 @@ class HeadlessHost : public WindowHost {
     uint32_t TrackPopupMenu(const CMenu& menu, Point screen) override;
     void OpenWebPage(const std::string& url) override { pages_.push_back(url); }
     void ShowAboutBox() override { ++aboutBoxes_; }
+    void ShowMessageAndWait(const std::string& title, const std::string& text) override {
+        ShowMessage(title, text);
+        ++waitedMessages_;
+    }
     void ShowMessage(const std::string& title, const std::string& text) override {
         messages_.push_back(title + "\n" + text);
     }
@@ -160,5 +166,6 @@ class HeadlessHost : public WindowHost {
     std::vector<Point> menuShownAt_;
     int32_t aboutBoxes_ = 0;
     std::vector<std::string> messages_;
+    int32_t waitedMessages_ = 0;
     std::optional<int32_t> modalResult_;
 };

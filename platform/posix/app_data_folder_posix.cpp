@@ -16,3 +16,7 @@ std::optional<std::string> UserAppDataFolder() {
     }
     return std::nullopt;
 }
+
+std::string DisplayPath(const std::string& path) {
+    return path;
+}

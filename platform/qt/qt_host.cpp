@@ -592,12 +592,20 @@ void QtHost::ShowAboutBox() {
 }
 
 void QtHost::ShowMessage(const std::string& title, const std::string& text) {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, QString::fromStdString(title),
-                                             QString::fromStdString(text), QMessageBox::Ok);
+    // Each box stays until the user closes it, whatever opens after it.
+    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromStdString(title),
+                                QString::fromStdString(text), QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box->show();
-    message_ = std::move(box);
+}
+
+void QtHost::ShowMessageAndWait(const std::string& title, const std::string& text) {
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title),
+                    QString::fromStdString(text), QMessageBox::Ok);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    box.exec();
 }
 
 void QtHost::EndModal(int32_t result) {

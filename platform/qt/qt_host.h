@@ -125,6 +125,7 @@ class QtHost : public WindowHost {
     void OpenWebPage(const std::string& url) override;
     void ShowAboutBox() override;
     void ShowMessage(const std::string& title, const std::string& text) override;
+    void ShowMessageAndWait(const std::string& title, const std::string& text) override;
     void EndModal(int32_t result) override;
     std::optional<std::string> AppDataFolder() override;
     std::optional<std::string> AskSavePictureName() override;
@@ -141,7 +142,6 @@ class QtHost : public WindowHost {
     void Paint();
     // The window's contrast outline, when it wants one, over a picture.
     void AddOutline(RasterSurface& picture);
-    std::unique_ptr<QWidget> message_;
     // Shows rows [top, bottom) of the painted picture.
     void Present(int32_t top, int32_t bottom);
     // Follows a compositing manager starting or stopping.

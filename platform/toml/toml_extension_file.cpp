@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/app_data_folder.h"
 #include "host/extension_file.h"
 #include "host/file_open.h"
 #include "host/file_replace.h"
@@ -291,7 +292,7 @@ bool ExtensionFile::Save(const std::string& path, std::string* error, std::strin
         if (dropped.size() > 5) {
             names += " and " + std::to_string(dropped.size() - 5) + " more";
         }
-        *notice = "Settings that this version does not use were left out of " + path +
+        *notice = "Settings that this version does not use were left out of " + DisplayPath(path) +
                   " to keep it under 1 MiB: " + names + ".";
     }
     return true;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 
@@ -219,7 +220,9 @@ TEST(Lifecycle, MainFileWrittenAWhileAfterTheLastChange) {
 
 // A save that fails says so once per session, naming the file and why; the
 // overlay keeps running.
-TEST(Lifecycle, FailedSavesAreReportedOnce) {
+// A failed save while the overlay runs is reported once; one at Close is
+// reported again and waited on, so that it is read before the program ends.
+TEST(Lifecycle, FailedSavesAreReportedOnceAndTheOneAtCloseIsRead) {
     Overlay o;
     o.Store(o.MainPath(), DefaultRecord(), {}, Rect{100, 100, 530, 430});
     CPlenwickDlg& dlg = o.Start();
@@ -234,8 +237,33 @@ TEST(Lifecycle, FailedSavesAreReportedOnce) {
     EXPECT_NE(o.host.Messages()[0].find(o.MainPath()), std::string::npos) << o.host.Messages()[0];
     EXPECT_NE(o.host.Messages()[0].find("folder"), std::string::npos) << o.host.Messages()[0];
     EXPECT_FALSE(o.host.ModalResult().has_value()) << "the overlay runs on";
+    EXPECT_EQ(o.host.WaitedMessages(), 0);
     dlg.OnOK();
-    EXPECT_EQ(o.host.Messages().size(), 1u);
+    ASSERT_EQ(o.host.Messages().size(), 2u);
+    EXPECT_EQ(o.host.WaitedMessages(), 1);
+    EXPECT_NE(o.host.Messages()[1].find("lost"), std::string::npos) << o.host.Messages()[1];
+
+    // A change, then Close before the delayed save: nothing was said yet.
+    for (const bool readOnly : {false, true}) {
+        Overlay quick;
+        quick.Store(quick.MainPath(), DefaultRecord(), {}, Rect{100, 100, 530, 430});
+        CPlenwickDlg& d = quick.Start();
+        if (readOnly) {
+            std::filesystem::permissions(quick.MainPath(), std::filesystem::perms::owner_read);
+        } else {
+            std::filesystem::remove(quick.MainPath());
+            std::filesystem::create_directory(quick.MainPath());
+        }
+        d.OnCmdMsg(541, kCnCommand, nullptr, nullptr);
+        quick.host.AdvanceClock(1000);
+        d.OnCancel();
+        if (readOnly && ::access(quick.MainPath().c_str(), W_OK) == 0) {
+            continue;  // run as root: the file is writable whatever its mode
+        }
+        EXPECT_EQ(quick.host.WaitedMessages(), 1) << readOnly;
+        ASSERT_EQ(quick.host.Messages().size(), 1u) << readOnly;
+        EXPECT_NE(quick.host.Messages()[0].find(quick.MainPath()), std::string::npos);
+    }
 
     Overlay homeless;
     homeless.host.SetAppDataFolder(std::nullopt);

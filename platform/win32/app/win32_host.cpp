@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "frame/frame_layout.h"
 #include "host/app_data_folder.h"
 #include "platform/win32/app/win32_about.h"
 #include "platform/win32/app/win32_ask_text.h"
@@ -17,7 +18,6 @@
 #include "platform/win32/gdi/gdi_surface.h"
 #include "platform/win32/gdi/png_wic.h"
 #include "platform/win32/os/wide_text.h"
-#include "frame/frame_layout.h"
 #include "render/contrast_outline.h"
 #include "settings/value_tables.h"
 
@@ -353,6 +353,11 @@ void Win32Host::ShowMessage(const std::string& title, const std::string& text) {
         return;
     }
     CloseHandle(thread);
+}
+
+void Win32Host::ShowMessageAndWait(const std::string& title, const std::string& text) {
+    MessageBoxW(hwnd_, WideOfUtf8(text).c_str(), WideOfUtf8(title).c_str(),
+                MB_OK | MB_ICONWARNING | MB_SETFOREGROUND | MB_TOPMOST);
 }
 
 void Win32Host::EndModal(int32_t result) {

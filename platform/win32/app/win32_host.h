@@ -45,6 +45,7 @@ class Win32Host : public WindowHost {
     void OpenWebPage(const std::string& url) override;
     void ShowAboutBox() override;
     void ShowMessage(const std::string& title, const std::string& text) override;
+    void ShowMessageAndWait(const std::string& title, const std::string& text) override;
     void EndModal(int32_t result) override;
     std::optional<std::string> AppDataFolder() override;
     std::optional<std::string> AskSavePictureName() override;

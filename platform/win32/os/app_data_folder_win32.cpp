@@ -2,6 +2,8 @@
 // after windows.h
 #include <shlobj.h>
 
+#include <algorithm>
+
 #include "host/app_data_folder.h"
 #include "platform/win32/os/wide_text.h"
 
@@ -14,4 +16,10 @@ std::optional<std::string> UserAppDataFolder() {
         return std::nullopt;
     }
     return Utf8OfWide(path);
+}
+
+std::string DisplayPath(const std::string& path) {
+    std::string shown = path;
+    std::replace(shown.begin(), shown.end(), '/', '\\');
+    return shown;
 }
