@@ -99,10 +99,10 @@ bool ReplaceFileContents(const std::string& link, const std::vector<uint8_t>& by
     const bool exists = ::stat(path.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode)) {
         errno = EISDIR;
-        return Fail(error, "the settings file is a folder");
+        return Fail(error, "the file is a folder");
     }
     if (exists && ::access(path.c_str(), W_OK) != 0) {
-        return Fail(error, "the settings file is read-only");
+        return Fail(error, "the file is read-only");
     }
     // The process id in the name tells a later start whose file it is.
     std::string temp = FolderOf(path) + "/" +
@@ -113,7 +113,7 @@ bool ReplaceFileContents(const std::string& link, const std::vector<uint8_t>& by
         if (exists && (errno == EACCES || errno == EROFS || errno == EPERM)) {
             return RewriteInPlace(path, bytes, error);
         }
-        return Fail(error, "cannot create a file in the settings folder");
+        return Fail(error, "cannot create a file in its folder");
     }
     if (exists) {
         ::fchmod(fd, existing.st_mode & 07777);
@@ -128,7 +128,7 @@ bool ReplaceFileContents(const std::string& link, const std::vector<uint8_t>& by
     if (!ok) {
         ::unlink(temp.c_str());
         errno = savedErrno;
-        return Fail(error, "cannot write the settings file");
+        return Fail(error, "cannot write the file");
     }
     // Make the rename itself durable.
     const int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

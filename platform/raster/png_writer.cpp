@@ -2,24 +2,39 @@
 
 #include <png.h>
 
-#include <cerrno>
 #include <csetjmp>
-#include <cstdio>
-#include <cstring>
 #include <vector>
+
+#include "host/file_replace.h"
+
+namespace {
+
+void Append(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+
+void Flush(png_structp /*png*/) {}
+
+}  // namespace
 
 bool WritePng(const RasterSurface& surface, const std::string& path,
               std::optional<Colorref> transparentKey, std::string& error) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        error = std::strerror(errno);
+    std::vector<uint8_t> bytes;
+    if (!EncodePng(surface, transparentKey, bytes, error)) {
         return false;
     }
+    // Either the old file or the whole new one, whatever befalls the disk.
+    return ReplaceFileContents(path, bytes, &error);
+}
+
+bool EncodePng(const RasterSurface& surface, std::optional<Colorref> transparentKey,
+               std::vector<uint8_t>& bytes, std::string& error) {
+    bytes.clear();
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
     if (png == nullptr || info == nullptr) {
         png_destroy_write_struct(&png, nullptr);
-        std::fclose(file);
         error = "out of memory";
         return false;
     }
@@ -28,11 +43,10 @@ bool WritePng(const RasterSurface& surface, const std::string& path,
     std::vector<png_byte> row(static_cast<size_t>(width) * 4);
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        std::fclose(file);
         error = "PNG encoding failed";
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, &bytes, Append, Flush);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -54,9 +68,5 @@ bool WritePng(const RasterSurface& surface, const std::string& path,
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    if (std::fclose(file) != 0) {
-        error = std::strerror(errno);
-        return false;
-    }
     return true;
 }

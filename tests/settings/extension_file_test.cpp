@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 
@@ -166,6 +168,7 @@ TEST(ExtensionFile, ARewriteStaysWithinTheReadLimitAndSaysWhatItLeftOut) {
     EXPECT_NE(ReadText(path).find("mine = 2"), std::string::npos);
 }
 
+#ifndef _WIN32  // FIFOs as POSIX has them
 TEST(ExtensionFile, OnlyARegularFileIsRead) {
     TempFolder folder;
     const std::string path = folder.Path() + "/plenwick.toml";
@@ -178,3 +181,4 @@ TEST(ExtensionFile, OnlyARegularFileIsRead) {
     std::filesystem::create_directory(path);
     EXPECT_FALSE(file.Load(path, &error));
 }
+#endif

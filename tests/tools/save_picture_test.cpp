@@ -1,6 +1,12 @@
 // "Save Picture..." writes what the overlay shows as a PNG, the same file
 // plenwick-render makes of the settings the overlay then stores.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
 
 #include "support/overlay_fixture.h"
 
@@ -47,4 +53,41 @@ TEST(SavePicture, WritesThePictureAsPlenwickRenderDoes) {
     dlg.OnCommand(kSavePicture);
     ASSERT_EQ(o.host.Messages().size(), 1u);
     EXPECT_NE(o.host.Messages()[0].find("not saved"), std::string::npos);
+}
+
+// A disk that fills during the save: an existing picture stays whole, a new
+// one is not left behind empty or cut short.
+TEST(SavePicture, AFullDiskKeepsTheOldPictureAndLeavesNoPart) {
+    for (const bool existing : {true, false}) {
+        Overlay o;
+        CPlenwickDlg& dlg = o.Start();
+        const std::string path = o.appData.Path() + "/layer.png";
+        const std::string old(8192, 'p');
+        if (existing) {
+            WriteText(path, old);
+        }
+        o.host.SetSavePictureName(path);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{512, 512};  // far less than the picture
+            setrlimit(RLIMIT_FSIZE, &limit);
+            dlg.OnCommand(kSavePicture);
+            _exit(o.host.Messages().size() == 1 ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << existing << ": the failure is said";
+        if (existing) {
+            EXPECT_EQ(ReadText(path), old);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(path));
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(o.appData.Path())) {
+            EXPECT_EQ(entry.path().filename().string().find(".plenwick-"), std::string::npos)
+                << entry.path();
+        }
+    }
 }

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/win32/os/wide_text.h"
+#include "host/file_replace.h"
 
 namespace {
 
@@ -43,21 +43,22 @@ bool WritePngWic(const uint32_t* pixels, int32_t width, int32_t height, const st
             bgra[i * 4 + 3] = (transparentKey && Rgb(r, g, b) == *transparentKey) ? 0 : 255;
         }
         ComRef<IWICImagingFactory> factory;
+        ComRef<IStream> memory;
         ComRef<IWICStream> stream;
         ComRef<IWICBitmapEncoder> encoder;
         ComRef<IWICBitmapFrameEncode> frame;
         WICPixelFormatGUID format = GUID_WICPixelFormat32bppBGRA;
-        const std::wstring file = WideOfUtf8(path);
         HRESULT hr = CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
                                       IID_IWICImagingFactory, reinterpret_cast<void**>(&factory));
         if (SUCCEEDED(hr)) {
             hr = factory->CreateStream(&stream);
         }
+        // Encoded in memory first; the file is then replaced whole.
         if (SUCCEEDED(hr)) {
-            hr = stream->InitializeFromFilename(file.c_str(), GENERIC_WRITE);
-            if (FAILED(hr)) {
-                error = "cannot create the file";
-            }
+            hr = CreateStreamOnHGlobal(nullptr, TRUE, &memory);
+        }
+        if (SUCCEEDED(hr)) {
+            hr = stream->InitializeFromIStream(memory.p);
         }
         if (SUCCEEDED(hr)) {
             hr = factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder);
@@ -90,9 +91,28 @@ bool WritePngWic(const uint32_t* pixels, int32_t width, int32_t height, const st
         if (SUCCEEDED(hr)) {
             hr = encoder->Commit();
         }
-        ok = SUCCEEDED(hr);
-        if (!ok && error.empty()) {
+        std::vector<uint8_t> bytes;
+        STATSTG info{};
+        if (SUCCEEDED(hr)) {
+            hr = memory->Stat(&info, STATFLAG_NONAME);
+        }
+        HGLOBAL global = nullptr;
+        if (SUCCEEDED(hr)) {
+            hr = GetHGlobalFromStream(memory.p, &global);
+        }
+        if (SUCCEEDED(hr)) {
+            const auto* data = static_cast<const uint8_t*>(GlobalLock(global));
+            if (data == nullptr) {
+                hr = E_FAIL;
+            } else {
+                bytes.assign(data, data + info.cbSize.QuadPart);
+                GlobalUnlock(global);
+            }
+        }
+        if (FAILED(hr)) {
             error = "PNG encoding failed";
+        } else {
+            ok = ReplaceFileContents(path, bytes, &error);
         }
     }
     if (uninit) {

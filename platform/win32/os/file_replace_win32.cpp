@@ -53,15 +53,15 @@ bool ReplaceFileContents(const std::string& path, const std::vector<uint8_t>& by
     const std::wstring target = WideOfUtf8(path);
     const DWORD attributes = GetFileAttributesW(target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        return Fail(error, "the settings file is a folder");
+        return Fail(error, "the file is a folder");
     }
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-        return Fail(error, "the settings file is read-only");
+        return Fail(error, "the file is read-only");
     }
     std::wstring temp;
     const HANDLE file = CreateTemporary(target, temp);
     if (file == INVALID_HANDLE_VALUE) {
-        return Fail(error, "cannot create a file in the settings folder");
+        return Fail(error, "cannot create a file in its folder");
     }
     bool ok = true;
     size_t done = 0;
@@ -79,7 +79,7 @@ bool ReplaceFileContents(const std::string& path, const std::vector<uint8_t>& by
         const DWORD code = GetLastError();
         DeleteFileW(temp.c_str());
         SetLastError(code);
-        return Fail(error, "cannot write the settings file");
+        return Fail(error, "cannot write the file");
     }
     return true;
 }
