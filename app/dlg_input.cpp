@@ -1,5 +1,8 @@
 // Pointer, wheel and keys: the window reads the host, the frame code
 // decides, the window carries the result out.
+#include <algorithm>
+#include <cstdint>
+
 #include "app/plenwick_dlg.h"
 #include "commands/menu_builder.h"
 #include "frame/keys.h"
@@ -97,7 +100,9 @@ void CPlenwickDlg::OnRButtonUp(uint32_t /*flags*/, Point p) {
 }
 
 bool CPlenwickDlg::OnMouseWheel(uint32_t /*flags*/, int16_t zDelta, Point /*point*/) {
-    ResizeByStep(zDelta > 0 ? settings.wheelStep : -settings.wheelStep);
+    // In 64 bits: the negated step of a stored INT32_MIN does not fit 32.
+    const int64_t step = zDelta > 0 ? int64_t{settings.wheelStep} : -int64_t{settings.wheelStep};
+    ResizeByStep(static_cast<int32_t>(std::clamp<int64_t>(step, INT32_MIN, INT32_MAX)));
     return false;
 }
 

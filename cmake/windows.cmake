@@ -22,7 +22,7 @@ configure_file(resources/windows/version.h.in ${CMAKE_BINARY_DIR}/generated/vers
 file(GLOB PLENWICK_WIN32_APP_SOURCES CONFIGURE_DEPENDS platform/win32/app/*.cpp)
 list(FILTER PLENWICK_WIN32_APP_SOURCES EXCLUDE REGEX "main.cpp$")
 add_library(plenwick_win32 STATIC ${PLENWICK_WIN32_APP_SOURCES})
-target_link_libraries(plenwick_win32 PUBLIC plenwick_gdi user32 gdi32 comctl32 shell32 comdlg32)
+target_link_libraries(plenwick_win32 PUBLIC plenwick_gdi user32 gdi32 comctl32 shell32 comdlg32 advapi32)
 add_executable(plenwick WIN32 platform/win32/app/main.cpp resources/windows/plenwick.rc)
 target_include_directories(plenwick PRIVATE ${PLENWICK_GENERATED_RESOURCES}
                                             ${CMAKE_SOURCE_DIR}/resources/windows

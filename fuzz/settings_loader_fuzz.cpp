@@ -1,15 +1,14 @@
 // The settings file loader on any file contents.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "fuzz/fuzz_folder.h"
 #include "settings/settings_store.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string path = "/tmp/plenwick-fuzz-" + std::to_string(::getpid()) + ".pwk";
+    static const std::string path = FuzzFolder() + "/gridData.pwk";
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) {
         return 0;
@@ -19,5 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GridSettings settings;
     GuideKindList kinds;
     LoadSettings(path, settings, kinds);
+    std::remove(path.c_str());
     return 0;
 }

@@ -15,8 +15,12 @@ inline constexpr size_t kTemporaryUniqueChars = 6;
 
 // Everything before the six characters.
 inline std::string TemporaryNamePrefix(std::string_view targetName, uint64_t processId) {
-    return "." + std::string(targetName) + std::string(kTemporaryMark) + std::to_string(processId) +
-           "-";
+    std::string prefix = ".";
+    prefix.append(targetName);
+    prefix.append(kTemporaryMark);
+    prefix.append(std::to_string(processId));
+    prefix.push_back('-');
+    return prefix;
 }
 
 // The process that wrote a file of that name, when the name carries the

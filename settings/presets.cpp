@@ -51,18 +51,55 @@ bool ValidUtf8(std::string_view text) {
     return true;
 }
 
-// Names Windows gives to devices, with or without an extension.
+// Names Windows gives to devices, with or without an extension (spaces
+// before the extension do not count).
 bool IsDeviceName(std::string_view name) {
-    const size_t dot = name.find('.');
-    const std::string_view stem = name.substr(0, dot);
+    std::string_view stem = name.substr(0, name.find('.'));
+    while (!stem.empty() && stem.back() == ' ') {
+        stem.remove_suffix(1);
+    }
     const std::string folded = AsciiLower(stem);
-    for (const char* device : {"con", "prn", "aux", "nul"}) {
+    for (const char* device : {"con", "prn", "aux", "nul", "conin$", "conout$"}) {
         if (folded == device) {
             return true;
         }
     }
-    return folded.size() == 4 && (folded.starts_with("com") || folded.starts_with("lpt")) &&
-           folded[3] >= '1' && folded[3] <= '9';
+    if (!folded.starts_with("com") && !folded.starts_with("lpt")) {
+        return false;
+    }
+    const std::string_view number = std::string_view(folded).substr(3);
+    // COM0 to COM9, and the superscript digits one, two and three.
+    return (number.size() == 1 && number[0] >= '0' && number[0] <= '9') || number == "\xC2\xB9" ||
+           number == "\xC2\xB2" || number == "\xC2\xB3";
+}
+
+// Code points that show as nothing in a menu: spaces of every width, marks
+// of direction and joining, fillers, variation selectors, tags.
+bool IsInvisible(uint32_t c) {
+    return c == 0x20 || c == 0xA0 || c == 0xAD || c == 0x34F || c == 0x61C || c == 0x115F ||
+           c == 0x1160 || c == 0x17B4 || c == 0x17B5 || (c >= 0x180B && c <= 0x180F) ||
+           (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) ||
+           (c >= 0x205F && c <= 0x206F) || c == 0x2800 || c == 0x3000 || c == 0x3164 ||
+           (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c == 0xFFA0 ||
+           (c >= 0x1D173 && c <= 0x1D17A) || (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
+// Whether valid UTF-8 text has a code point that shows.
+bool HasVisibleCharacter(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<uint8_t>(text[i]);
+        const size_t extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+        uint32_t code = extra == 0 ? lead : lead & (0x3Fu >> extra);
+        for (size_t k = 1; k <= extra && i + k < text.size(); ++k) {
+            code = (code << 6) | (static_cast<uint8_t>(text[i + k]) & 0x3Fu);
+        }
+        if (!IsInvisible(code)) {
+            return true;
+        }
+        i += extra + 1;
+    }
+    return false;
 }
 
 }  // namespace
@@ -91,6 +128,9 @@ std::optional<std::string> PresetNameProblem(std::string_view name) {
     }
     if (name.back() == '.' || name.back() == ' ') {
         return "the name ends with a dot or a space";
+    }
+    if (!HasVisibleCharacter(name)) {
+        return "the name shows no character";
     }
     if (IsDeviceName(name)) {
         return "the name is one Windows keeps for a device";

@@ -1,6 +1,8 @@
 #include "platform/qt/single_instance.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
 
@@ -46,7 +48,7 @@ SingleInstance::~SingleInstance() {
 }
 
 bool SingleInstance::Claim() {
-    if (!lock_->tryLock(200)) {
+    if (!lock_->tryLock(200) && !(ClearUnreadableLock() && lock_->tryLock(200))) {
         return false;
     }
     const QString name = folder_ + "/plenwick.socket";
@@ -54,6 +56,25 @@ bool SingleInstance::Claim() {
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     server_.listen(name);
     return true;
+}
+
+bool SingleInstance::ClearUnreadableLock() {
+    const QString path = folder_ + "/plenwick.lock";
+    if (QFileInfo(path).isDir()) {
+        // Not a lock any copy makes: moved aside, never deleted.
+        return QDir().rename(
+            path, path + ".aside-" + QString::number(QDateTime::currentMSecsSinceEpoch()));
+    }
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (lock_->getLockInfo(&pid, &host, &application)) {
+        return false;  // it names a holder, and the lock found that holder alive
+    }
+    // Empty or garbage: stale, unless a copy holds it this moment (one that
+    // has just made it and not yet written its name); that one's system lock
+    // keeps it from being removed.
+    return lock_->removeStaleLockFile();
 }
 
 bool SingleInstance::RaiseRunning() {

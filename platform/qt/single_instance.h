@@ -22,6 +22,10 @@ class SingleInstance {
     void OnRaiseRequest(std::function<void()> raise);
 
   private:
+    // A lock file that names no live holder (empty, garbage, a folder in
+    // its place) is put out of the way; true when it was.
+    bool ClearUnreadableLock();
+
     QString folder_;
     std::unique_ptr<QLockFile> lock_;
     QLocalServer server_;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <system_error>
@@ -34,10 +35,73 @@ constexpr toml::format_flags kWriteFlags =
     toml::format_flags::allow_binary_integers | toml::format_flags::allow_octal_integers |
     toml::format_flags::allow_hexadecimal_integers;
 
+// The writer estimates the width of an array from its values' digits, which
+// has no defined result for a NaN, an infinity or the most negative integer.
+// Such values inside arrays are written as marked strings, and the marks
+// then replaced by the values' own text.
+class ArrayValueMarks {
+  public:
+    explicit ArrayValueMarks(toml::table& table) { Visit(table, false); }
+
+    void Restore(std::string& text) const {
+        for (const auto& [mark, literal] : marks_) {
+            const std::string quoted = "\"" + mark + "\"";
+            for (size_t at = text.find(quoted); at != std::string::npos;
+                 at = text.find(quoted, at + literal.size())) {
+                text.replace(at, quoted.size(), literal);
+            }
+        }
+    }
+
+  private:
+    void Visit(toml::node& node, bool inArray) {
+        if (toml::table* table = node.as_table()) {
+            for (auto&& [key, value] : *table) {
+                Visit(value, inArray);
+            }
+        } else if (toml::array* array = node.as_array()) {
+            for (size_t i = 0; i < array->size(); ++i) {
+                if (const auto literal = Troublesome((*array)[i])) {
+                    const std::string mark =
+                        "plenwick-value-" + std::to_string(marks_.size()) + "-9f2c61d7e04b83a5";
+                    array->replace(array->cbegin() + static_cast<std::ptrdiff_t>(i), mark);
+                    marks_.emplace_back(mark, *literal);
+                } else {
+                    Visit((*array)[i], true);
+                }
+            }
+        }
+        (void)inArray;
+    }
+
+    static std::optional<std::string> Troublesome(const toml::node& node) {
+        if (const auto* f = node.as_floating_point()) {
+            const double v = f->get();
+            if (std::isnan(v)) {
+                return std::string("nan");
+            }
+            if (std::isinf(v)) {
+                return std::string(v < 0 ? "-inf" : "inf");
+            }
+        } else if (const auto* i = node.as_integer()) {
+            if (i->get() == std::numeric_limits<int64_t>::min()) {
+                return std::to_string(i->get());
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::vector<std::pair<std::string, std::string>> marks_;
+};
+
 std::string TextOf(const toml::table& table) {
+    toml::table marked = table;
+    const ArrayValueMarks marks(marked);
     std::ostringstream text;
-    text << kFirstLine << toml::toml_formatter(table, kWriteFlags) << "\n";
-    return text.str();
+    text << kFirstLine << toml::toml_formatter(marked, kWriteFlags) << "\n";
+    std::string written = text.str();
+    marks.Restore(written);
+    return written;
 }
 
 std::optional<toml::table> Parse(std::string_view text, const std::string& source,
@@ -225,8 +289,9 @@ std::vector<Foreign> ForeignKeys(
     const std::set<std::pair<std::string, std::string>, std::less<>>& own) {
     std::vector<Foreign> found;
     for (const auto& [name, node] : root) {
+        const std::string_view table = name.str();
         const bool ours = std::any_of(own.begin(), own.end(),
-                                      [&](const auto& k) { return k.first == name.str(); });
+                                      [table](const auto& k) { return k.first == table; });
         const toml::table* inner = node.as_table();
         if (!ours || inner == nullptr) {
             found.push_back(Foreign{"", std::string(name.str()), SizeOf(name.str(), node)});

@@ -6,22 +6,47 @@
 
 namespace {
 
-constexpr char32_t kFirstUnsafe = 0xFB26;
-constexpr char32_t kLastUnsafe = 0xFEFE;
+// The library's test for non-ASCII spaces has no defined result for most
+// code points of these ranges (all but U+00A0, U+3000 and U+FEFF, which it
+// knows as spaces).
+bool Troublesome(char32_t c) {
+    return (c > 0xA0 && c <= 0x499) || (c >= 0x2C5E && c <= 0x3057 && c != 0x3000) ||
+           (c >= 0xFB26 && c <= 0xFEFE);
+}
 
-// The troublesome code point whose UTF-8 form starts at `at`, or 0. All of
-// them take three bytes, EF then two continuation bytes.
-char32_t UnsafeAt(std::string_view text, size_t at) {
-    if (at + 2 >= text.size() || static_cast<uint8_t>(text[at]) != 0xEF) {
-        return 0;
+// The UTF-8 sequence at `at` when it is one of those code points: the code
+// point and its length; else a length of 0.
+struct CodePoint {
+    char32_t value = 0;
+    size_t length = 0;
+};
+CodePoint UnsafeAt(std::string_view text, size_t at) {
+    if (at >= text.size()) {
+        return {};
     }
-    const auto b1 = static_cast<uint8_t>(text[at + 1]);
-    const auto b2 = static_cast<uint8_t>(text[at + 2]);
-    if ((b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80) {
-        return 0;
+    const auto lead = static_cast<uint8_t>(text[at]);
+    size_t length = 0;
+    char32_t c = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        c = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        c = lead & 0x0F;
+    } else {
+        return {};
     }
-    const char32_t c = 0xF000 | (char32_t{b1} & 0x3F) << 6 | (char32_t{b2} & 0x3F);
-    return c >= kFirstUnsafe && c <= kLastUnsafe ? c : 0;
+    if (at + length > text.size()) {
+        return {};
+    }
+    for (size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<uint8_t>(text[at + k]);
+        if ((next & 0xC0) != 0x80) {
+            return {};
+        }
+        c = (c << 6) | (next & 0x3F);
+    }
+    return Troublesome(c) ? CodePoint{c, length} : CodePoint{};
 }
 
 std::string Escape(char32_t c) {
@@ -82,8 +107,9 @@ class Scanner {
             String();
             return;
         }
-        if (const char32_t u = UnsafeAt(in_, i_)) {
-            error_ = "the character " + Escape(u).replace(0, 2, "U+") + " stands outside a string";
+        if (const CodePoint u = UnsafeAt(in_, i_); u.length != 0) {
+            error_ =
+                "the character " + Escape(u.value).replace(0, 2, "U+") + " stands outside a string";
             return;
         }
         switch (place_) {
@@ -170,8 +196,8 @@ class Scanner {
     // are left out of it.
     void Comment() {
         while (i_ < in_.size() && in_[i_] != '\n') {
-            if (UnsafeAt(in_, i_) != 0) {
-                i_ += 3;
+            if (const CodePoint u = UnsafeAt(in_, i_); u.length != 0) {
+                i_ += u.length;
             } else {
                 Copy(1);
             }
@@ -197,7 +223,7 @@ class Scanner {
                 break;
             }
             if (!literal && c == '\\') {
-                if (UnsafeAt(in_, j + 1) != 0) {
+                if (UnsafeAt(in_, j + 1).length != 0) {
                     error_ = "a backslash stands before a character no escape can follow";
                     return;
                 }
@@ -222,9 +248,9 @@ class Scanner {
                 j += run;
                 continue;
             }
-            if (UnsafeAt(in_, j) != 0) {
+            if (const CodePoint u = UnsafeAt(in_, j); u.length != 0) {
                 unsafe = true;
-                j += 3;
+                j += u.length;
                 continue;
             }
             ++j;
@@ -237,16 +263,16 @@ class Scanner {
             return;
         }
         if (contentEnd == std::string_view::npos) {
-            error_ = "a string that holds U+FB26 to U+FEFE has no end";
+            error_ = "a string that holds a character the reader cannot take has no end";
             return;
         }
         const std::string_view delimiter = multiLine ? "\"\"\"" : "\"";
         out_ += delimiter;
         for (size_t k = i_ + open; k < contentEnd; ++k) {
             const char c = in_[k];
-            if (const char32_t u = UnsafeAt(in_, k)) {
-                out_ += Escape(u);
-                k += 2;
+            if (const CodePoint u = UnsafeAt(in_, k); u.length != 0) {
+                out_ += Escape(u.value);
+                k += u.length - 1;
             } else if (literal && (c == '\\' || c == '"')) {
                 out_ += '\\';
                 out_ += c;

@@ -1,10 +1,12 @@
 // What the TOML library is given to read. The library recurses once per
 // level of nesting (in the parser, the writer and the destructors), so a
-// deeply nested text would exhaust the stack; and a few characters
-// (U+FB26 to U+FEFE) outside a plain string reach a path of its character
-// tables that has no defined result. This scanner reads the text once,
+// deeply nested text would exhaust the stack; and some characters outside
+// a plain string reach a path of its character tables that has no defined
+// result. This scanner reads the text once,
 // the way a TOML reader splits it into headers, keys, values, strings and
 // comments, before the library sees it.
+// The troublesome characters are most of U+00A1 to U+0499, U+2C5E to U+3057
+// and U+FB26 to U+FEFE.
 #pragma once
 
 #include <optional>

@@ -70,8 +70,8 @@ TEST(Lifecycle, AWindowBelowTheSmallestIsRaisedKeepingEverythingElse) {
         EXPECT_EQ(dlg.settings.gridChoice, 2) << c.name;
         EXPECT_EQ(dlg.guideKinds, (GuideKindList{12, 3})) << c.name;
         EXPECT_EQ(o.host.GetWindowRect(), c.expected) << c.name;
-        for (const double r : {dlg.settings.aspectRatio, dlg.settings.ratioValue,
-                               dlg.settings.customAspect}) {
+        for (const double r :
+             {dlg.settings.aspectRatio, dlg.settings.ratioValue, dlg.settings.customAspect}) {
             EXPECT_TRUE(std::isfinite(r) && r > 0) << c.name << ": " << r;
         }
         // The ratio held is kept by the wheel, which never leaves the smallest frame.

@@ -84,4 +84,25 @@ wait_until 15 bash -c "xdotool search --onlyvisible --name '^Plenwick$'" ||
   fail "no window after a killed copy: $(cat "$E2E_WORK/third.log")"
 kill -TERM "$third"
 wait_until 15 bash -c "! kill -0 $third" || fail "the overlay did not end"
+
+echo "== a lock file that names no live holder does not stop a start"
+for damage in empty garbage folder; do
+  lock="$XDG_RUNTIME_DIR/plenwick.lock"
+  rm -rf "$lock" "$lock".aside-*
+  case $damage in
+    empty) : >"$lock" ;;
+    garbage) head -c 300 /dev/urandom >"$lock" ;;
+    folder) mkdir -p "$lock/inside" ;;
+  esac
+  "$plenwick" >"$E2E_WORK/lock-$damage.log" 2>&1 &
+  copy=$!
+  E2E_PIDS+=("$copy")
+  wait_until 15 bash -c "xdotool search --onlyvisible --name '^Plenwick$'" ||
+    fail "no window with a $damage lock file: $(cat "$E2E_WORK/lock-$damage.log")"
+  if [ "$damage" = folder ]; then
+    ls -d "$lock".aside-*/inside >/dev/null || fail "the folder in the lock's place was not kept"
+  fi
+  kill -TERM "$copy"
+  wait_until 15 bash -c "! kill -0 $copy" || fail "the overlay did not end"
+done
 echo "PASS"

@@ -183,6 +183,15 @@ TEST(PointerWheelAndKeys, NeverPastWhatTheScreensShow) {
     huge.dlg->OnMouseWheel(0, 120, Point{200, 200});
     huge.dlg->OnMouseWheel(0, -120, Point{200, 200});
     EXPECT_EQ(huge.Window(), (Rect{100, 100, 530, 430}));
+    // The extremes of the stored step, both ways (the sanitizers watch the
+    // negation).
+    for (const int32_t step : {INT32_MIN, INT32_MAX}) {
+        s.wheelStep = step;
+        User extreme(Rect{100, 100, 530, 430}, s);
+        extreme.dlg->OnMouseWheel(0, 120, Point{200, 200});
+        extreme.dlg->OnMouseWheel(0, -120, Point{200, 200});
+        EXPECT_EQ(extreme.Window(), (Rect{100, 100, 530, 430})) << step;
+    }
 
     s.wheelStep = 1500;  // frame 400 -> 1900 wide, window 1930
     User wide(Rect{100, 100, 530, 430}, s);

@@ -67,6 +67,16 @@ std::string Repeat(const std::string& part, size_t times) {
     return text;
 }
 
+// One text of the parts (built by appending: the cross compiler's warning
+// about string concatenation misfires on texts this long).
+std::string Join(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) {
+        text.append(part);
+    }
+    return text;
+}
+
 }  // namespace
 
 TEST(ExtensionFile, DeepNestingIsRefusedBeforeTheParserRecursesOnIt) {
@@ -76,14 +86,14 @@ TEST(ExtensionFile, DeepNestingIsRefusedBeforeTheParserRecursesOnIt) {
         const char* name;
         std::string text;
     } cases[] = {
-        {"a header 150,000 levels deep", "[a" + Repeat(".a", 150000) + "]\n"},
-        {"a dotted key", "a" + Repeat(".a", 100000) + " = 1\n"},
-        {"nested arrays", "x = " + Repeat("[", 100000) + Repeat("]", 100000) + "\n"},
-        {"nested inline tables", "x = " + Repeat("{a=", 100000) + "1" + Repeat("}", 100000)},
-        {"a header with quoted parts", "[" + Repeat("'a'.", 40) + "b]\n"},
-        {"levels spread over header, key and value", "[" + Repeat("a.", 10) + "b]\n" +
-                                                         Repeat("c.", 10) + "d = [[{" +
-                                                         Repeat("e.", 10) + "f = 1}]]\n"},
+        {"a header 150,000 levels deep", Join({"[a", Repeat(".a", 150000), "]\n"})},
+        {"a dotted key", Join({"a", Repeat(".a", 100000), " = 1\n"})},
+        {"nested arrays", Join({"x = ", Repeat("[", 100000), Repeat("]", 100000), "\n"})},
+        {"nested inline tables", Join({"x = ", Repeat("{a=", 100000), "1", Repeat("}", 100000)})},
+        {"a header with quoted parts", Join({"[", Repeat("'a'.", 40), "b]\n"})},
+        {"levels spread over header, key and value",
+         Join({"[", Repeat("a.", 10), "b]\n", Repeat("c.", 10), "d = [[{", Repeat("e.", 10),
+               "f = 1}]]\n"})},
     };
     for (const auto& c : cases) {
         WriteText(path, c.text);
@@ -150,7 +160,8 @@ TEST(ExtensionFile, ARewriteStaysWithinTheReadLimitAndSaysWhatItLeftOut) {
     TempFolder folder;
     const std::string path = folder.Path() + "/plenwick.toml";
     // 0.8 MB that the writer spreads to well over 1 MiB.
-    WriteText(path, "small = 'kept'\nx=[" + Repeat("1,", 400000) + "1]\n[colors]\nmine = 2\n");
+    WriteText(path,
+              Join({"small = 'kept'\nx=[", Repeat("1,", 400000), "1]\n[colors]\nmine = 2\n"}));
     ExtensionFile file;
     std::string error;
     ASSERT_TRUE(file.Load(path, &error)) << error;

@@ -30,9 +30,21 @@ TEST(PresetNames, OnlyOnePlainFileNameOnEverySystemIsTaken) {
         {"CON", false},
         {"lpt1", false},
         {"com10", true},
-        {"\xC3\x28", false},      // a broken two-byte sequence
-        {"\xE0\x80\xAF", false},  // an overlong slash
-        {"\xED\xA0\x80", false},  // a surrogate
+        {"COM0", false},
+        {"LPT0.pwk", false},
+        {"CONIN$", false},
+        {"conout$", false},
+        {"NUL .txt", false},
+        {"com\xC2\xB9", false},                // COM with superscript one
+        {"\xE2\x80\x8F", false},               // only a right-to-left mark
+        {"\xE2\x80\x8B \xE3\x80\x80", false},  // zero-width and ideographic spaces
+        {"\xE2\x80\x8F"
+         "A",
+         true},                              // a mark before a letter shows the letter
+        {"\xE6\x97\xA5\xE6\x9C\xAC", true},  // letters beyond Latin
+        {"\xC3\x28", false},                 // a broken two-byte sequence
+        {"\xE0\x80\xAF", false},             // an overlong slash
+        {"\xED\xA0\x80", false},             // a surrogate
         {std::string(64, 'x'), true},
         {std::string(65, 'x'), false},
     };

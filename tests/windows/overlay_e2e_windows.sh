@@ -122,8 +122,14 @@ grep -q "window 100 100 370 362" <<<"$closed" || fail "Close stored another rect
 grep -q "guides 0,2," <<<"$closed" || fail "Close stored another guide list"
 cp "$main" "$E2E_WORK/after-close.pwk"
 
-echo "== Alt+F4 stores the same"
+echo "== a second start raises the running overlay and ends"
 start_overlay 114 200
+timeout 60 wine "$windows/plenwick.exe" >"$E2E_WORK/second.log" 2>&1 || fail "the second copy did not end by itself"
+[ "$(xdotool search --onlyvisible --class plenwick.exe 2>/dev/null | wc -l)" = 1 ] ||
+  fail "a second overlay, or a message: $(xdotool search --onlyvisible --name '' getwindowname %@ 2>/dev/null)"
+kill -0 "$overlay_pid" || fail "the first copy ended"
+
+echo "== Alt+F4 stores the same"
 # A press and release on a corner handle without moving: the window takes
 # the keyboard and stays as it is.
 xdotool mousemove 105 105

@@ -4,10 +4,20 @@
 #include <commctrl.h>
 
 #include "app/plenwick_app.h"
+#include "platform/win32/app/single_instance_win32.h"
 #include "platform/win32/app/win32_host.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLine*/,
                    int /*show*/) {
+    SingleInstance onlyCopy;
+    if (!onlyCopy.Claim()) {
+        // Another overlay runs: it comes to the front, and this copy ends.
+        // It may still be starting, before its window exists.
+        for (int attempt = 0; attempt < 50 && !SingleInstance::RaiseRunning(); ++attempt) {
+            Sleep(100);
+        }
+        return 0;
+    }
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
     Win32Host host(instance);

@@ -11,6 +11,7 @@
 
 #include "frame/frame_layout.h"
 #include "host/app_data_folder.h"
+#include "platform/win32/app/single_instance_win32.h"
 #include "platform/win32/app/win32_about.h"
 #include "platform/win32/app/win32_ask_text.h"
 #include "platform/win32/app/win32_keys.h"
@@ -99,6 +100,8 @@ INT_PTR CALLBACK Win32Host::DialogProc(HWND hwnd, UINT message, WPARAM wParam, L
         SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
         auto* host = reinterpret_cast<Win32Host*>(lParam);
         host->hwnd_ = hwnd;
+        SetPropW(hwnd, kOverlayWindowProperty, reinterpret_cast<HANDLE>(1));
+        host->raiseMessage_ = RegisterWindowMessageW(kRaiseMessageName);
         return host->window_->OnInitDialog() ? TRUE : FALSE;
     }
     auto* host = reinterpret_cast<Win32Host*>(GetWindowLongPtrW(hwnd, DWLP_USER));
@@ -111,6 +114,15 @@ INT_PTR CALLBACK Win32Host::DialogProc(HWND hwnd, UINT message, WPARAM wParam, L
 INT_PTR Win32Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     const Point client{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     const auto flags = static_cast<uint32_t>(wParam);
+    if (raiseMessage_ != 0 && message == raiseMessage_) {
+        // Another start of the program: the user asked for the overlay.
+        if (!IsWindowVisible(hwnd_)) {
+            window_->OnShowHide();
+        }
+        SetForegroundWindow(hwnd_);
+        BringWindowToTop(hwnd_);
+        return TRUE;
+    }
     if (message == kTrayMessage) {
         OnTrayNotification(LOWORD(lParam));
         return TRUE;

@@ -81,5 +81,6 @@ class Win32Host : public WindowHost {
     std::map<IconHandle, HICON> icons_;
     bool trayShown_ = false;
     bool hotkeyRegistered_ = false;
+    UINT raiseMessage_ = 0;    // a later start of the program asks for the overlay
     UINT taskbarCreated_ = 0;  // the shell's message when the taskbar starts again
 };
