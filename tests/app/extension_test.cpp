@@ -66,6 +66,25 @@ TEST(Extension, ADamagedFileIsReportedOnceKeptAsideAndReplacedByDefaults) {
     EXPECT_EQ(o.host.Messages().size(), 1u);
 }
 
+// Where the damaged file cannot be moved aside (here a folder of that name
+// is in the way, which no permission lets a rename replace), the message
+// says so, and no later change writes over the user's file.
+TEST(Extension, ADamagedFileThatCannotBeMovedAsideIsLeftAsItIs) {
+    Overlay o;
+    o.Store(o.MainPath(), DefaultRecord(), {Spiral90}, Rect{100, 100, 530, 430});
+    const std::string extension = o.SettingsFolder() + "/plenwick.toml";
+    const std::string damaged = "[guides\nspiral_turn = \"counter-clockwise\"\n";
+    WriteText(extension, damaged);
+    std::filesystem::create_directories(extension + ".damaged/in-the-way");
+    CPlenwickDlg& dlg = o.Start();
+    ASSERT_EQ(o.host.Messages().size(), 1u);
+    EXPECT_EQ(o.host.Messages()[0].find("was kept as"), std::string::npos) << o.host.Messages()[0];
+    EXPECT_NE(o.host.Messages()[0].find("could not be moved aside"), std::string::npos)
+        << o.host.Messages()[0];
+    dlg.OnCommand(kCounterClockwise);
+    EXPECT_EQ(ReadText(extension), damaged) << "the next change does not write over it";
+}
+
 TEST(Extension, ContrastOutlineAroundEveryDrawnPixelAndExactlyTodayWithoutIt) {
     Overlay o;
     GridSettings s = DefaultRecord();

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "host/app_data_folder.h"
 #include "resources/resource_ids.h"
 #include "settings/settings_codec.h"
 #include "support/overlay_fixture.h"
@@ -234,7 +235,8 @@ TEST(Lifecycle, FailedSavesAreReportedOnceAndTheOneAtCloseIsRead) {
     dlg.OnCmdMsg(542, kCnCommand, nullptr, nullptr);
     o.host.AdvanceClock(5000);
     ASSERT_EQ(o.host.Messages().size(), 1u);
-    EXPECT_NE(o.host.Messages()[0].find(o.MainPath()), std::string::npos) << o.host.Messages()[0];
+    EXPECT_NE(o.host.Messages()[0].find(DisplayPath(o.MainPath())), std::string::npos)
+        << o.host.Messages()[0];
     EXPECT_NE(o.host.Messages()[0].find("folder"), std::string::npos) << o.host.Messages()[0];
     EXPECT_FALSE(o.host.ModalResult().has_value()) << "the overlay runs on";
     EXPECT_EQ(o.host.WaitedMessages(), 0);
@@ -262,7 +264,7 @@ TEST(Lifecycle, FailedSavesAreReportedOnceAndTheOneAtCloseIsRead) {
         }
         EXPECT_EQ(quick.host.WaitedMessages(), 1) << readOnly;
         ASSERT_EQ(quick.host.Messages().size(), 1u) << readOnly;
-        EXPECT_NE(quick.host.Messages()[0].find(quick.MainPath()), std::string::npos);
+        EXPECT_NE(quick.host.Messages()[0].find(DisplayPath(quick.MainPath())), std::string::npos);
     }
 
     Overlay homeless;

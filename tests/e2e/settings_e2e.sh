@@ -58,19 +58,34 @@ rm -f "$main"
 mkdir "$main"  # the main file cannot be written
 "$build/plenwick-settings" "$backup" --guides 2 --grid 0 --size 330x330 --at 100,100
 cp "$backup" "$E2E_WORK/backup-before"
+# A damaged extension file: its message opens first and must stay open.
+printf '[guides\n' >"$(dirname "$main")/plenwick.toml"
 "$build/plenwick" >"$E2E_WORK/plenwick.log" 2>&1 &
 overlay_pid=$!
 E2E_PIDS+=("$overlay_pid")
-wait_until 15 bash -c "xdotool search --onlyvisible --name '^Plenwick$'" || fail "no window"
+# The overlay and the damaged file's message carry the same title.
+wait_until 15 bash -c "[ \$(xdotool search --onlyvisible --name '^Plenwick$' | wc -l) = 2 ]" ||
+  fail "no window, or no message about the damaged extension file"
 move_left
 # A few seconds after the change the main file is written, which fails.
 wait_until 15 bash -c "xdotool search --onlyvisible --name 'settings not saved'" ||
   fail "no message about the failed save"
+[ "$(xdotool search --onlyvisible --name '^Plenwick$' | wc -l)" = 2 ] ||
+  fail "the new message closed the unread one"
 kill -0 "$overlay_pid" || fail "the overlay ended"
 cmp "$backup" "$E2E_WORK/backup-before" || fail "the backup changed"
+# Asked to stop, it tries once more and, failing, waits until that is read.
 kill -TERM "$overlay_pid"
+wait_until 15 bash -c "[ \$(xdotool search --onlyvisible --name 'settings not saved' | wc -l) = 2 ]" ||
+  fail "the failed save at the end was not shown"
+kill -0 "$overlay_pid" || fail "the overlay ended before the message was read"
+for box in $(xdotool search --onlyvisible --name 'settings not saved'); do
+  xdotool windowfocus --sync "$box" key Return
+  pause
+done
 wait_gone
 rmdir "$main"
+rm -f "$(dirname "$main")"/plenwick.toml*
 
 echo "== a symlinked main file stays a link; its target gets the new bytes"
 mkdir -p "$E2E_WORK/dotfiles"

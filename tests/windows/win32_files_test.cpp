@@ -90,3 +90,12 @@ TEST(Win32Files, StaleTemporariesAreRemoved) {
         EXPECT_TRUE(std::filesystem::exists(name)) << name;
     }
 }
+
+// Paths in messages are in the system's own form, one kind of separator.
+TEST(Win32Files, PathsAreShownWithBackslashesOnly) {
+    const auto folder = UserAppDataFolder();
+    ASSERT_TRUE(folder.has_value());
+    const std::string shown = DisplayPath(*folder + "/Plenwick/gridData.pwk");
+    EXPECT_EQ(shown.find('/'), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Roaming\\Plenwick\\gridData.pwk"), std::string::npos) << shown;
+}

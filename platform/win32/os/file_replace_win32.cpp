@@ -41,7 +41,9 @@ HANDLE CreateTemporary(const std::wstring& target, std::wstring& name) {
 
 bool Fail(std::string* error, const char* what) {
     if (error != nullptr) {
-        *error = std::string(what) + " (error " + std::to_string(GetLastError()) + ")";
+        const DWORD code = GetLastError();
+        *error = code == 0 ? std::string(what)
+                           : std::string(what) + " (error " + std::to_string(code) + ")";
     }
     return false;
 }
