@@ -223,6 +223,10 @@ class Scanner {
                 break;
             }
             if (!literal && c == '\\') {
+                if (!multiLine && j + 1 < in_.size() && in_[j + 1] == '\n') {
+                    end = j + 1;  // no string goes on past its line
+                    break;
+                }
                 if (UnsafeAt(in_, j + 1).length != 0) {
                     error_ = "a backslash stands before a character no escape can follow";
                     return;

@@ -91,6 +91,8 @@ TEST(ExtensionFile, DeepNestingIsRefusedBeforeTheParserRecursesOnIt) {
         {"nested arrays", Join({"x = ", Repeat("[", 100000), Repeat("]", 100000), "\n"})},
         {"nested inline tables", Join({"x = ", Repeat("{a=", 100000), "1", Repeat("}", 100000)})},
         {"a header with quoted parts", Join({"[", Repeat("'a'.", 40), "b]\n"})},
+        {"after a string cut off by a backslash",
+         Join({"a = \"x\\\n[a", Repeat(".a", 100), "]\n\"\n"})},
         {"levels spread over header, key and value",
          Join({"[", Repeat("a.", 10), "b]\n", Repeat("c.", 10), "d = [[{", Repeat("e.", 10),
                "f = 1}]]\n"})},
