@@ -82,10 +82,12 @@ xdotool key Left
 wait_until 5 geometry_becomes "90 100 330 330" || fail "the arrow key did not move the window"
 open_menu
 choose_spiral_90
-wait_until 10 bash -c "! cmp -s '$main' '$E2E_WORK/main-at-start'" ||
-  fail "the changes did not reach the main file"
-"$build/plenwick-settings" --print "$main" | grep -q "guides 0,2" ||
-  fail "Spiral 90 was not added: $("$build/plenwick-settings" --print "$main")"
+# The move alone may be saved first (three seconds after it, on a slow
+# machine before the menu is used): wait for the file that holds both.
+wait_until 10 bash -c "'$build/plenwick-settings' --print '$main' | grep -q 'guides 0,2'" ||
+  fail "Spiral 90 did not reach the main file: $("$build/plenwick-settings" --print "$main")"
+"$build/plenwick-settings" --print "$main" | grep -q "window 90 100 330 330" ||
+  fail "the move did not reach the main file: $("$build/plenwick-settings" --print "$main")"
 
 echo "== Ctrl+1 applies the first preset: the old picture and files are back"
 xdotool mousemove 254 105
