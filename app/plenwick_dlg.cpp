@@ -134,9 +134,7 @@ void RepairStoredRecord(GridSettings& s) {
     // first start leaves in it.
     if (s.aspectLocked && !plausible(s.aspectRatio)) {
         s.aspectRatio = RatioForIndex(s.aspectIndex, s);
-        // The held ratio is read only while it is held; unheld, zero is what a
-        // first start leaves in it.
-        if (s.aspectLocked && !plausible(s.aspectRatio)) {
+        if (!plausible(s.aspectRatio)) {
             // The stored frame's own proportion, as a free resize leaves it.
             s.aspectRatio = static_cast<double>(s.windowWidth - 2 * kBand) /
                             static_cast<double>(s.windowHeight - 2 * kBand);
