@@ -41,7 +41,7 @@ constexpr toml::format_flags kWriteFlags =
 // then replaced by the values' own text.
 class ArrayValueMarks {
   public:
-    explicit ArrayValueMarks(toml::table& table) { Visit(table, false); }
+    explicit ArrayValueMarks(toml::table& table) { Visit(table); }
 
     void Restore(std::string& text) const {
         for (const auto& [mark, literal] : marks_) {
@@ -54,10 +54,10 @@ class ArrayValueMarks {
     }
 
   private:
-    void Visit(toml::node& node, bool inArray) {
+    void Visit(toml::node& node) {
         if (toml::table* table = node.as_table()) {
             for (auto&& [key, value] : *table) {
-                Visit(value, inArray);
+                Visit(value);
             }
         } else if (toml::array* array = node.as_array()) {
             for (size_t i = 0; i < array->size(); ++i) {
@@ -67,11 +67,10 @@ class ArrayValueMarks {
                     array->replace(array->cbegin() + static_cast<std::ptrdiff_t>(i), mark);
                     marks_.emplace_back(mark, *literal);
                 } else {
-                    Visit((*array)[i], true);
+                    Visit((*array)[i]);
                 }
             }
         }
-        (void)inArray;
     }
 
     static std::optional<std::string> Troublesome(const toml::node& node) {
