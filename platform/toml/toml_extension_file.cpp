@@ -313,9 +313,16 @@ std::vector<Foreign> ForeignKeys(
 bool ExtensionFile::Save(const std::string& path, std::string* error, std::string* notice) {
     std::string text = TextOf(content_->table);
     std::vector<std::string> dropped;
-    if (text.size() > kMaxExtensionFileBytes) {
+    // Each pass drops the largest foreign keys until their sizes, reckoned
+    // one by one, bring the whole under the limit; the whole is then written
+    // again and measured, and another pass follows while it is still over.
+    while (text.size() > kMaxExtensionFileBytes) {
+        const std::vector<Foreign> foreign = ForeignKeys(content_->table, content_->own);
+        if (foreign.empty()) {
+            break;
+        }
         size_t size = text.size();
-        for (const Foreign& f : ForeignKeys(content_->table, content_->own)) {
+        for (const Foreign& f : foreign) {
             if (size <= kMaxExtensionFileBytes) {
                 break;
             }

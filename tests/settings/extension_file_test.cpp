@@ -181,6 +181,29 @@ TEST(ExtensionFile, ARewriteStaysWithinTheReadLimitAndSaysWhatItLeftOut) {
     EXPECT_NE(ReadText(path).find("mine = 2"), std::string::npos);
 }
 
+// Many small foreign keys: as many go as the limit asks, however the size
+// of each is reckoned.
+TEST(ExtensionFile, ManySmallForeignKeysGoUntilTheRewriteFits) {
+    TempFolder folder;
+    const std::string path = folder.Path() + "/plenwick.toml";
+    std::string text;
+    for (int i = 0; i < 10000; ++i) {
+        text += Join({"k", std::to_string(100000 + i), "=[", Repeat("1,", 39), "1]\n"});
+    }
+    WriteText(path, text);
+    ExtensionFile file;
+    std::string error;
+    ASSERT_TRUE(file.Load(path, &error)) << error;
+    file.SetBool("colors", "contrast_outline", true);
+    std::string notice;
+    ASSERT_TRUE(file.Save(path, &error, &notice)) << error;
+    EXPECT_LE(ReadText(path).size(), size_t{1} << 20);
+    EXPECT_NE(notice.find("more."), std::string::npos) << notice;
+    ExtensionFile again;
+    ASSERT_TRUE(again.Load(path, &error)) << error;
+    EXPECT_EQ(again.GetBool("colors", "contrast_outline"), true);
+}
+
 #ifndef _WIN32  // FIFOs as POSIX has them
 TEST(ExtensionFile, OnlyARegularFileIsRead) {
     TempFolder folder;
