@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "host/file_replace.h"
 #include "host/temporary_name.h"
@@ -139,7 +141,9 @@ bool ReplaceFileContents(const std::string& link, const std::vector<uint8_t>& by
     return true;
 }
 
-void RemoveStaleTemporaries(const std::string& folder) {
+namespace {
+
+void RemoveStaleIn(const std::string& folder) {
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) {
         return;
@@ -156,4 +160,28 @@ void RemoveStaleTemporaries(const std::string& folder) {
         ::unlinkat(::dirfd(dir), entry->d_name, 0);
     }
     ::closedir(dir);
+}
+
+}  // namespace
+
+void RemoveStaleTemporaries(const std::string& folder) {
+    // A save through a link writes beside the link's final target: the
+    // folders the links here lead to are cleaned too.
+    std::vector<std::string> folders{folder};
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string path = folder + "/" + entry->d_name;
+            struct stat info {};
+            if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+                const std::string target = FolderOf(FinalTarget(path));
+                if (std::find(folders.begin(), folders.end(), target) == folders.end()) {
+                    folders.push_back(target);
+                }
+            }
+        }
+        ::closedir(dir);
+    }
+    for (const std::string& each : folders) {
+        RemoveStaleIn(each);
+    }
 }

@@ -469,7 +469,18 @@ TEST(SettingsFile, StaleTemporariesAreRemovedAndNothingElse) {
     for (const std::string& name : kept) {
         WriteBytes(name, {1});
     }
+    // A main file that links elsewhere is saved beside its target.
+    TempFolder dotfiles;
+    WriteBytes(dotfiles / "gridData.pwk", {1});
+    std::filesystem::create_symlink(dotfiles / "gridData.pwk", folder / "gridData.pwk");
+    const std::string staleThere = dotfiles / (".gridData.pwk.plenwick-" + dead + "-q1w2e3.tmp");
+    const std::string keptThere = dotfiles / "gridData.pwk.20241215.backup";
+    WriteBytes(staleThere, {1});
+    WriteBytes(keptThere, {1});
     RemoveStaleTemporaries(folder.Path());
+    EXPECT_FALSE(std::filesystem::exists(staleThere));
+    EXPECT_TRUE(std::filesystem::exists(keptThere));
+    EXPECT_TRUE(std::filesystem::exists(dotfiles / "gridData.pwk"));
     for (const std::string& name : stale) {
         EXPECT_FALSE(std::filesystem::exists(name)) << name;
     }
