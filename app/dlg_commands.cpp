@@ -21,6 +21,7 @@ bool CPlenwickDlg::OnCmdMsg(uint32_t id, int32_t code, void* /*extra*/, void* /*
     if (code != kCnCommand) {
         return false;
     }
+    screens_ = host_.GetScreens();  // a command may place the window
     const MenuSet menus = Menus();
     CommandState state{settings, guideKinds, menus, &extension};
     const CommandOutcome outcome = ApplyCommand(id, state);
@@ -45,16 +46,16 @@ bool CPlenwickDlg::OnCmdMsg(uint32_t id, int32_t code, void* /*extra*/, void* /*
             break;
         case CommandOutcome::TopmostChanged:
             UpdateLayout();
-            host_.SetWindowPos(settings.onTop, windowRect);
+            PlaceWindowTopmost(settings.onTop, placed_);
             break;
         case CommandOutcome::LayeringChanged:
             host_.SetLayeredAttributes(transparentKey, WindowAlpha(settings.transparency));
             break;
         case CommandOutcome::OpenWebPage:
-            host_.OpenWebPage(outcome.url);
+            desktop_.OpenWebPage(outcome.url);
             break;
         case CommandOutcome::ShowAbout:
-            host_.ShowAboutBox();
+            dialogs_.ShowAboutBox();
             break;
         case CommandOutcome::Close:
             OnOK();
@@ -87,13 +88,15 @@ bool CPlenwickDlg::OnCmdMsg(uint32_t id, int32_t code, void* /*extra*/, void* /*
 }
 
 void CPlenwickDlg::SavePicture() {
-    const auto path = host_.AskSavePictureName();
+    const auto path = dialogs_.AskSavePictureName();
     if (!path) {
         return;
     }
+    const auto canvas = host_.NewCanvas(placed_.Width(), placed_.Height());
+    PaintExport(*canvas);
     std::string error;
-    if (!host_.SavePicture(*path, &error)) {
-        host_.ShowMessage("Plenwick", "The picture was not saved as " + *path + ": " + error);
+    if (!canvas->WritePng(*path, transparentKey, error)) {
+        dialogs_.ShowMessage("Plenwick", "The picture was not saved as " + *path + ": " + error);
     }
 }
 
@@ -104,7 +107,7 @@ void CPlenwickDlg::ApplyCustomLineColour() {
 }
 
 void CPlenwickDlg::ChooseCustomColour() {
-    const auto chosen = host_.ChooseColour(lineColor);
+    const auto chosen = dialogs_.ChooseColour(lineColor);
     if (!chosen) {
         return;
     }

@@ -8,7 +8,7 @@
 #include "settings/settings_store.h"
 
 void CPlenwickDlg::LoadExtension() {
-    const auto path = AppDataPath(host_.AppDataFolder(), kExtensionSettingsFile);
+    const auto path = AppDataPath(appDataFolder_, kExtensionSettingsFile);
     if (!path) {
         return;
     }
@@ -29,8 +29,8 @@ void CPlenwickDlg::LoadExtension() {
                 : "It could not be moved aside (" + moved.message() +
                       "), so it is left as it is and changes to its settings are not saved "
                       "while the overlay runs; they are back to their defaults.";
-        host_.ShowMessage("Plenwick", "The file " + DisplayPath(*path) + " cannot be read (" +
-                                          error + "). " + what);
+        dialogs_.ShowMessage("Plenwick", "The file " + DisplayPath(*path) + " cannot be read (" +
+                                             error + "). " + what);
         extension = ExtensionSettings{};
         return;
     }
@@ -41,7 +41,7 @@ void CPlenwickDlg::SaveExtension() {
     if (!extensionKept_) {
         return;  // a damaged file that could not be moved aside stays untouched
     }
-    const auto path = AppDataPath(host_.AppDataFolder(), kExtensionSettingsFile);
+    const auto path = AppDataPath(appDataFolder_, kExtensionSettingsFile);
     if (!path) {
         ReportSaveFailure(std::string(kExtensionSettingsFile),
                           "there is no folder for it (the user's home folder is not known)");
@@ -53,6 +53,6 @@ void CPlenwickDlg::SaveExtension() {
     if (!extensionFile_.Save(*path, &error, &notice)) {
         ReportSaveFailure(*path, error);
     } else if (!notice.empty()) {
-        host_.ShowMessage("Plenwick", notice);
+        dialogs_.ShowMessage("Plenwick", notice);
     }
 }

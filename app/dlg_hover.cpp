@@ -12,15 +12,16 @@ FrameHandle CPlenwickDlg::FindHoverHandle() {
 }
 
 void CPlenwickDlg::RepaintHoverMarks(int32_t gone, int32_t shown) {
-    if (gone == HandleUnset) {
-        host_.RedrawWindow();  // the first tick paints the whole window
+    if (gone == HandleUnset || OutlineColour()) {
+        // The first tick paints the whole window; so does every tick with
+        // an outline, which depends on the pixels around a mark.
+        host_.RedrawWindow();
         return;
     }
     // Only the marks that go and come are painted again.
     const FrameLayout layout = Layout();
-    const Rect window = host_.GetWindowRect();
     for (const int32_t handle : {gone, shown}) {
-        const Rect mark = HoverMarkRect(layout, window.Width(), window.Height(), handle);
+        const Rect mark = HoverMarkRect(layout, placed_.Width(), placed_.Height(), handle);
         if (!mark.IsEmpty()) {
             host_.RedrawRect(mark);
         }
@@ -45,17 +46,29 @@ void CPlenwickDlg::OnTimer(uint32_t id) {
 }
 
 void CPlenwickDlg::SetCursorForPoint(Point p) {
-    switch (CursorForPoint(Layout(), p)) {
+    // Elsewhere the window shows the usual arrow, as a window restores its
+    // class cursor on every move, except while the pointer is captured in a
+    // drag, when the gesture's cursor stays. The host hears of changes only.
+    const CursorShape shape = CursorForPoint(Layout(), p);
+    if (shape == CursorShape::Unchanged && dragging) {
+        return;
+    }
+    CursorHandle cursor = 0;
+    switch (shape) {
         case CursorShape::Move:
-            host_.SetCursor(moveCursor);
+            cursor = moveCursor;
             break;
         case CursorShape::SizeNwse:
-            host_.SetCursor(sizeCursorNwse);
+            cursor = sizeCursorNwse;
             break;
         case CursorShape::SizeNesw:
-            host_.SetCursor(sizeCursorNesw);
+            cursor = sizeCursorNesw;
             break;
         case CursorShape::Unchanged:
             break;
+    }
+    if (cursor != shownCursor_) {
+        shownCursor_ = cursor;
+        host_.SetCursor(cursor);
     }
 }

@@ -23,32 +23,35 @@ void CPlenwickDlg::ShowPopupMenu(Point screen) {
     }
 }
 
-void CPlenwickDlg::OnLButtonDown(uint32_t /*flags*/, Point p) {
+void CPlenwickDlg::OnLButtonDown(const PointerEvent& event) {
+    const Point p = event.client;
     const FrameLayout layout = Layout();
     if (const auto anchor = ResizeAnchorAt(layout, p)) {
         resizeAnchor = *anchor;
         dragging = true;
         resizing = true;
+        screens_ = host_.GetScreens();
         host_.SetCapture();
-        dragOrigin = host_.GetCursorPos();
+        dragOrigin = event.screen;
     } else if (OnEdgeHandle(layout, p)) {
         PrepareCustomAspectItem(settings, Menus());
         host_.SetTimer(kClickTimer, kClickTimeMs);
         clickPending = true;
         UpdateLayout();
-        dragOrigin = ScreenToClient(host_.GetCursorPos());
+        dragOrigin = ScreenToClient(event.screen);
         dragging = true;
+        screens_ = host_.GetScreens();
         host_.SetCapture();
     }
-    dragStartRect = host_.GetWindowRect();
+    dragStartRect = placed_;
 }
 
-void CPlenwickDlg::OnMouseMove(uint32_t /*flags*/, Point p) {
-    SetCursorForPoint(p);
+void CPlenwickDlg::OnMouseMove(const PointerEvent& event) {
+    SetCursorForPoint(event.client);
     if (!dragging) {
         return;
     }
-    cursorPos = host_.GetCursorPos();
+    cursorPos = event.screen;
     UpdateLayout();
     Rect next;
     if (!resizing) {
@@ -58,7 +61,7 @@ void CPlenwickDlg::OnMouseMove(uint32_t /*flags*/, Point p) {
         next = ResizeDragRect(ResizeDrag{resizeAnchor, cursorPos, dragOrigin, windowRect, frameRect,
                                          dragStartRect, settings.aspectLocked, settings.aspectRatio,
                                          MaxSize()});
-        dragOrigin = host_.GetCursorPos();
+        dragOrigin = event.screen;
     }
     const bool sizeChanges =
         next.Width() != windowRect.Width() || next.Height() != windowRect.Height();
@@ -75,33 +78,34 @@ void CPlenwickDlg::OnMouseMove(uint32_t /*flags*/, Point p) {
     }
 }
 
-void CPlenwickDlg::OnLButtonUp(uint32_t /*flags*/, Point p) {
+void CPlenwickDlg::OnLButtonUp(const PointerEvent& event) {
+    const Point p = event.client;
     dragging = false;
     resizing = false;
     host_.ReleaseCapture();
     host_.RedrawWindow();
     if (clickPending) {
         clickPending = false;
-        const Point screen = ClientToScreen(p);
         UpdateLayout();
         if (!frameRect.Contains(p)) {
-            ShowPopupMenu(screen);
+            ShowPopupMenu(event.screen);
         }
     }
 }
 
-void CPlenwickDlg::OnRButtonUp(uint32_t /*flags*/, Point p) {
+void CPlenwickDlg::OnRButtonUp(const PointerEvent& event) {
+    const Point p = event.client;
     PrepareCustomAspectItem(settings, Menus());
-    const Point screen = ClientToScreen(p);
     UpdateLayout();
     if (!frameRect.Contains(p)) {
-        ShowPopupMenu(screen);
+        ShowPopupMenu(event.screen);
     }
 }
 
-bool CPlenwickDlg::OnMouseWheel(uint32_t /*flags*/, int16_t zDelta, Point /*point*/) {
+bool CPlenwickDlg::OnMouseWheel(const PointerEvent& /*event*/, int16_t zDelta) {
     // In 64 bits: the negated step of a stored INT32_MIN does not fit 32.
     const int64_t step = zDelta > 0 ? int64_t{settings.wheelStep} : -int64_t{settings.wheelStep};
+    screens_ = host_.GetScreens();
     ResizeByStep(static_cast<int32_t>(std::clamp<int64_t>(step, INT32_MIN, INT32_MAX)));
     return false;
 }
@@ -110,7 +114,8 @@ bool CPlenwickDlg::PreTranslateMessage(const KeyMessage& message) {
     if (message.message != kWmKeyDown) {
         return false;
     }
-    const bool control = host_.IsKeyDown(Key::Control);
+    const bool control = message.control;
+    screens_ = host_.GetScreens();
     if (message.key >= Key::Digit1 && message.key <= Key::Digit9) {
         // Ctrl+1 to Ctrl+9: the presets in name order.
         if (control && !dragging) {
@@ -120,7 +125,7 @@ bool CPlenwickDlg::PreTranslateMessage(const KeyMessage& message) {
         return false;
     }
     const KeyEffect effect = EffectOfKey(message.key, control);
-    windowRect = host_.GetWindowRect();
+    windowRect = placed_;
     if (effect.dx != 0 || effect.dy != 0) {
         ApplyWindowRect(windowRect.Translated(effect.dx, effect.dy));
     } else if (effect.resizeStep != 0) {
@@ -134,7 +139,7 @@ Point CPlenwickDlg::AnchoredOrigin(int32_t anchor, const Rect& newRect, const Re
 }
 
 Point CPlenwickDlg::MaxSize() {
-    return MaxWindowSize(host_.VirtualDesktopRect(), host_.DesktopRect());
+    return MaxWindowSize(screens_.all, screens_.primary);
 }
 
 bool CPlenwickDlg::ApplyWindowRect(const Rect& rect) {
@@ -142,7 +147,7 @@ bool CPlenwickDlg::ApplyWindowRect(const Rect& rect) {
                       static_cast<int64_t>(rect.bottom) - rect.top, MaxSize())) {
         return false;
     }
-    host_.MoveWindow(rect);
+    PlaceWindow(rect);
     return true;
 }
 

@@ -3,48 +3,52 @@
 #include "app/plenwick_dlg.h"
 #include "frame/frame_status.h"
 #include "frame/grid.h"
-#include "render/contrast_outline.h"
 #include "render/guide_renderer.h"
 #include "render/picture.h"
 
 void CPlenwickDlg::UpdateLayout() {
-    windowRect = host_.GetWindowRect();
+    windowRect = placed_;
     SetLayout(ComputeFrameLayout(windowRect.Width(), windowRect.Height(), settings.zeroPoint,
                                  settings.borderOutside));
 }
 
-bool CPlenwickDlg::OnEraseBkgnd(DrawSurface& dc) {
-    const Rect window = host_.GetWindowRect();
-    windowRect = Rect{0, 0, window.Width(), window.Height()};
+void CPlenwickDlg::PaintAs(DrawSurface& dc, PixelCanvas* canvas, bool exported) {
+    const int32_t w = placed_.Width();
+    const int32_t h = placed_.Height();
+    windowRect = Rect{0, 0, w, h};
     if (settings.gridChoice != 0) {
         UpdateGridStep();  // the record keeps the steps of the grid it shows
     }
-    const FrameLayout layout = Layout();
+    const FrameLayout layout =
+        exported ? ComputeFrameLayout(w, h, settings.zeroPoint, settings.borderOutside) : Layout();
     const PaintStyle style = Style();
-    PaintPicture(dc, PictureState{settings, guideKinds, layout, windowRect.Width(),
-                                  windowRect.Height(), hoverHandle, transparentKey, style});
+    const PictureState state{
+        settings,       guideKinds, layout,         w, h, exported ? HandleUnset : hoverHandle,
+        transparentKey, style,      OutlineColour()};
+    if (canvas != nullptr) {
+        PaintFinishedPicture(*canvas, state);
+    } else {
+        PaintPicture(dc, state);
+    }
     // The frame layer lays the window out afresh; so does the window.
     UpdateLayout();
+}
+
+bool CPlenwickDlg::OnEraseBkgnd(DrawSurface& dc) {
+    PaintAs(dc, nullptr, false);
     return true;
 }
 
-void CPlenwickDlg::PaintExport(DrawSurface& dc) {
-    const Rect window = host_.GetWindowRect();
-    const int32_t w = window.Width();
-    const int32_t h = window.Height();
-    if (settings.gridChoice != 0) {
-        UpdateGridStep();
-    }
-    const FrameLayout layout = ComputeFrameLayout(w, h, settings.zeroPoint, settings.borderOutside);
-    PaintPicture(
-        dc, PictureState{settings, guideKinds, layout, w, h, HandleUnset, transparentKey, Style()});
+void CPlenwickDlg::PaintWindow(PixelCanvas& canvas) {
+    PaintAs(canvas.Surface(), &canvas, false);
+}
+
+void CPlenwickDlg::PaintExport(PixelCanvas& canvas) {
+    PaintAs(canvas.Surface(), &canvas, true);
 }
 
 std::optional<Colorref> CPlenwickDlg::OutlineColour() const {
-    if (!extension.contrastOutline) {
-        return std::nullopt;
-    }
-    return ContrastColour(lineColor);
+    return OutlineColourFor(extension, lineColor);
 }
 
 void CPlenwickDlg::UpdateGridStep() {

@@ -11,7 +11,7 @@
 #include "settings/settings_store.h"
 
 void CPlenwickDlg::RefreshPresets() {
-    const auto folder = AppDataPath(host_.AppDataFolder(), kPresetsFolder);
+    const auto folder = AppDataPath(appDataFolder_, kPresetsFolder);
     presetNames_ = folder ? ListPresets(*folder) : std::vector<std::string>{};
     if (presetNames_.size() > static_cast<size_t>(kMaxPresetItems)) {
         presetNames_.resize(kMaxPresetItems);
@@ -20,34 +20,34 @@ void CPlenwickDlg::RefreshPresets() {
 }
 
 void CPlenwickDlg::SavePresetAs() {
-    const auto answer = host_.AskText("Save Preset", "Name of the preset:");
+    const auto answer = dialogs_.AskText("Save Preset", "Name of the preset:");
     if (!answer) {
         return;
     }
     const std::string name = TrimPresetName(*answer);
     if (const auto problem = PresetNameProblem(name)) {
-        host_.ShowMessage("Plenwick", "The preset was not saved: " + *problem + ".");
+        dialogs_.ShowMessage("Plenwick", "The preset was not saved: " + *problem + ".");
         return;
     }
-    const auto folder = AppDataPath(host_.AppDataFolder(), kPresetsFolder);
+    const auto folder = AppDataPath(appDataFolder_, kPresetsFolder);
     if (!folder) {
-        host_.ShowMessage("Plenwick",
-                          "The preset was not saved: there is no folder for it (the "
-                          "user's home folder is not known).");
+        dialogs_.ShowMessage("Plenwick",
+                             "The preset was not saved: there is no folder for it (the "
+                             "user's home folder is not known).");
         return;
     }
     std::error_code error;
     std::filesystem::create_directories(PathOfUtf8(*folder), error);
     const std::string path = PresetPath(*folder, name);
     if (std::filesystem::exists(PathOfUtf8(path), error) &&
-        !host_.AskYesNo("Save Preset",
-                        "A preset named \"" + name + "\" exists already. Replace it?")) {
+        !dialogs_.AskYesNo("Save Preset",
+                           "A preset named \"" + name + "\" exists already. Replace it?")) {
         return;
     }
     std::string why;
-    if (!::SaveSettings(path, settings, guideKinds, StoredRect(host_.GetWindowRect()), &why)) {
-        host_.ShowMessage("Plenwick",
-                          "The preset was not saved as " + DisplayPath(path) + ": " + why + ".");
+    if (!::SaveSettings(path, settings, guideKinds, StoredRect(placed_), &why)) {
+        dialogs_.ShowMessage("Plenwick",
+                             "The preset was not saved as " + DisplayPath(path) + ": " + why + ".");
         return;
     }
     RefreshPresets();
@@ -60,9 +60,9 @@ void CPlenwickDlg::ApplyPreset(int32_t index) {
     const std::string name = presetNames_[static_cast<size_t>(index)];
     // Loaded as a main file is, by its name below the application-data folder.
     if (!LoadSettings(PresetPath(std::string(kPresetsFolder), name))) {
-        host_.ShowMessage("Plenwick", "The preset \"" + name +
-                                          "\" cannot be read (it is damaged or gone); the "
-                                          "settings are as they were.");
+        dialogs_.ShowMessage("Plenwick", "The preset \"" + name +
+                                             "\" cannot be read (it is damaged or gone); the "
+                                             "settings are as they were.");
         RefreshPresets();
         return;
     }
@@ -89,12 +89,12 @@ void CPlenwickDlg::DeletePreset(int32_t index) {
         return;
     }
     const std::string name = presetNames_[static_cast<size_t>(index)];
-    if (const auto folder = AppDataPath(host_.AppDataFolder(), kPresetsFolder)) {
+    if (const auto folder = AppDataPath(appDataFolder_, kPresetsFolder)) {
         std::error_code error;
         const std::string path = PresetPath(*folder, name);
         if (!std::filesystem::remove(PathOfUtf8(path), error) && error) {
-            host_.ShowMessage("Plenwick",
-                              "The preset \"" + name + "\" was not deleted: " + error.message());
+            dialogs_.ShowMessage("Plenwick",
+                                 "The preset \"" + name + "\" was not deleted: " + error.message());
         }
     }
     RefreshPresets();

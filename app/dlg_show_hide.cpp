@@ -4,19 +4,19 @@
 #include "commands/menu_builder.h"
 
 void CPlenwickDlg::SetUpShowHide() {
-    host_.ShowTrayIcon();
+    desktop_.ShowTrayIcon();
     if (extension.showHideHotkey.empty()) {
         return;
     }
     std::string why;
     const auto hotkey = ParseHotkey(extension.showHideHotkey, &why);
-    if (hotkey && host_.GrabHotkey(*hotkey, &why)) {
+    if (hotkey && desktop_.GrabHotkey(*hotkey, &why)) {
         return;
     }
-    host_.ShowMessage("Plenwick", "The key \"" + extension.showHideHotkey +
-                                      "\" cannot hide and show the overlay: " + why +
-                                      ". The overlay runs without it; the key is set as "
-                                      "show_hide in the [hotkeys] table of plenwick.toml.");
+    dialogs_.ShowMessage("Plenwick", "The key \"" + extension.showHideHotkey +
+                                         "\" cannot hide and show the overlay: " + why +
+                                         ". The overlay runs without it; the key is set as "
+                                         "show_hide in the [hotkeys] table of plenwick.toml.");
 }
 
 void CPlenwickDlg::OnShowHide() {

@@ -2,8 +2,8 @@
 
 #include "app/plenwick_dlg.h"
 
-bool CPlenwickApp::InitInstance(WindowHost& host) {
-    CPlenwickDlg dlg(host);
-    host.RunModal(dlg);
+bool CPlenwickApp::InitInstance(const OverlayHosts& hosts) {
+    CPlenwickDlg dlg(hosts);
+    hosts.window.RunModal(dlg);
     return false;
 }

@@ -20,7 +20,11 @@ constexpr uint32_t kSaveDelayMs = 3000;
 
 }  // namespace
 
-CPlenwickDlg::CPlenwickDlg(WindowHost& host) : host_(host) {
+CPlenwickDlg::CPlenwickDlg(const OverlayHosts& hosts)
+    : host_(hosts.window),
+      dialogs_(hosts.dialogs),
+      desktop_(hosts.desktop),
+      appDataFolder_(hosts.appDataFolder) {
     host_.Attach(this);
     icon = host_.LoadIcon(kIdrMainFrame);
 }
@@ -33,7 +37,7 @@ bool CPlenwickDlg::OnInitDialog() {
     }
     // Temporary files of saves that a kill or a power cut cut off.
     for (const std::string_view folder : {kSettingsFolder, kPresetsFolder}) {
-        if (const auto path = AppDataPath(host_.AppDataFolder(), folder)) {
+        if (const auto path = AppDataPath(appDataFolder_, folder)) {
             RemoveStaleTemporaries(*path);
         }
     }
@@ -57,7 +61,7 @@ bool CPlenwickDlg::OnInitDialog() {
 
 void CPlenwickDlg::OnSysCommand(uint32_t id, int64_t /*lParam*/) {
     if ((id & 0xFFF0u) == kIdmAboutBox) {
-        host_.ShowAboutBox();
+        dialogs_.ShowAboutBox();
     }
 }
 
@@ -80,10 +84,10 @@ void CPlenwickDlg::SaveAtClose() {
     std::string reason;
     if (!StoreSettings(kMainSettingsFile, &file, &reason)) {
         // Read before the program ends, or the user never learns of it.
-        host_.ShowMessageAndWait("Plenwick: settings not saved",
-                                 "Plenwick could not save its settings to\n" + DisplayPath(file) +
-                                     "\n(" + reason +
-                                     ").\n\nChanges made since the last save are lost.");
+        dialogs_.ShowMessageAndWait("Plenwick: settings not saved",
+                                    "Plenwick could not save its settings to\n" +
+                                        DisplayPath(file) + "\n(" + reason +
+                                        ").\n\nChanges made since the last save are lost.");
     }
 }
 
@@ -91,7 +95,7 @@ bool CPlenwickDlg::LoadSettings(std::string_view relativeName) {
     clickPending = false;
     dragging = false;
     resizing = false;
-    const auto path = AppDataPath(host_.AppDataFolder(), relativeName);
+    const auto path = AppDataPath(appDataFolder_, relativeName);
     GridSettings loaded;
     GuideKindList kinds;
     if (!path || !::LoadSettings(*path, loaded, kinds)) {
@@ -154,8 +158,8 @@ bool CPlenwickDlg::SaveSettings(std::string_view relativeName) {
 
 bool CPlenwickDlg::StoreSettings(std::string_view relativeName, std::string* file,
                                  std::string* reason) {
-    windowRect = host_.GetWindowRect();
-    const auto path = AppDataPath(host_.AppDataFolder(), relativeName);
+    windowRect = placed_;
+    const auto path = AppDataPath(appDataFolder_, relativeName);
     if (!path) {
         *file = std::string(relativeName);
         *reason = "there is no folder for it (the user's home folder is not known)";
@@ -176,7 +180,7 @@ void CPlenwickDlg::OnEndSession() {
 }
 
 std::vector<uint8_t> CPlenwickDlg::Snapshot() {
-    return SettingsBytes(settings, guideKinds, StoredRect(host_.GetWindowRect()));
+    return SettingsBytes(settings, guideKinds, StoredRect(placed_));
 }
 
 void CPlenwickDlg::NoteChanges() {
@@ -199,19 +203,19 @@ void CPlenwickDlg::ReportSaveFailure(const std::string& file, const std::string&
         return;
     }
     saveFailureShown_ = true;
-    host_.ShowMessage("Plenwick: settings not saved",
-                      "Plenwick could not save its settings to\n" + DisplayPath(file) + "\n(" +
-                          reason +
-                          ").\n\nThe overlay keeps running, but changes made now will be lost "
-                          "when it ends.");
+    dialogs_.ShowMessage("Plenwick: settings not saved",
+                         "Plenwick could not save its settings to\n" + DisplayPath(file) + "\n(" +
+                             reason +
+                             ").\n\nThe overlay keeps running, but changes made now will be lost "
+                             "when it ends.");
 }
 
 void CPlenwickDlg::ApplyDefaults() {
-    CreateSettingsFolder(host_.AppDataFolder());
+    CreateSettingsFolder(appDataFolder_);
     clickPending = false;
     dragging = false;
     resizing = false;
-    ::ApplyDefaults(settings, host_.DesktopRect());
+    ::ApplyDefaults(settings, host_.GetScreens().primary);
 }
 
 void CPlenwickDlg::ApplyColorScheme(int32_t scheme) {
@@ -224,13 +228,25 @@ void CPlenwickDlg::ApplyColorScheme(int32_t scheme) {
 }
 
 Point CPlenwickDlg::ScreenToClient(Point screen) {
-    const Rect window = host_.GetWindowRect();
-    return Point{screen.x - window.left, screen.y - window.top};
+    return Point{screen.x - placed_.left, screen.y - placed_.top};
 }
 
 Point CPlenwickDlg::ClientToScreen(Point client) {
-    const Rect window = host_.GetWindowRect();
-    return Point{client.x + window.left, client.y + window.top};
+    return Point{client.x + placed_.left, client.y + placed_.top};
+}
+
+void CPlenwickDlg::OnWindowPlaced(const Rect& window) {
+    placed_ = window;
+}
+
+void CPlenwickDlg::PlaceWindow(const Rect& rect) {
+    placed_ = rect;
+    host_.MoveWindow(rect);
+}
+
+void CPlenwickDlg::PlaceWindowTopmost(bool topmost, const Rect& rect) {
+    placed_ = rect;
+    host_.SetWindowPos(topmost, rect);
 }
 
 FrameLayout CPlenwickDlg::Layout() const {

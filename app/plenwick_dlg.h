@@ -17,6 +17,7 @@
 #include "host/draw_surface.h"
 #include "host/extension_file.h"
 #include "host/menu.h"
+#include "host/overlay_hosts.h"
 #include "host/window_host.h"
 #include "settings/extension_settings.h"
 #include "settings/grid_settings.h"
@@ -27,6 +28,7 @@ inline constexpr uint32_t kWmKeyUp = 0x0101;
 struct KeyMessage {
     uint32_t message = kWmKeyDown;
     Key key = Key::Other;
+    bool control = false;  // Ctrl held with it
 };
 
 // Command routing: the notification code of a menu command.
@@ -45,7 +47,7 @@ void RepairStoredRecord(GridSettings& settings);
 
 class CPlenwickDlg : public HostedWindow {
   public:
-    explicit CPlenwickDlg(WindowHost& host);
+    explicit CPlenwickDlg(const OverlayHosts& hosts);
     ~CPlenwickDlg() override = default;
     CPlenwickDlg(const CPlenwickDlg&) = delete;
     CPlenwickDlg& operator=(const CPlenwickDlg&) = delete;
@@ -72,9 +74,16 @@ class CPlenwickDlg : public HostedWindow {
 
     // Layout, painting, hover.
     void UpdateLayout();
-    bool OnEraseBkgnd(DrawSurface& surface) override;
-    void PaintExport(DrawSurface& surface) override;
-    std::optional<Colorref> OutlineColour() const override;
+    // The window's picture without its outline, onto any surface.
+    bool OnEraseBkgnd(DrawSurface& surface);
+    void PaintWindow(PixelCanvas& canvas) override;
+    // The picture as a layer for other programs: what the window shows,
+    // without the hover mark.
+    void PaintExport(PixelCanvas& canvas);
+    // The colour of the outline around every drawn pixel, when the
+    // extension settings ask for one.
+    std::optional<Colorref> OutlineColour() const;
+    void OnWindowPlaced(const Rect& window) override;
     void OnShowHide() override;
     const CMenu* TrayMenu() override;
     void UpdateGridStep();
@@ -93,13 +102,15 @@ class CPlenwickDlg : public HostedWindow {
     void WinHelp(uintptr_t data, uint32_t command);
 
     // Pointer, wheel and keys.
-    void OnLButtonDown(uint32_t flags, Point point) override;
-    void OnMouseMove(uint32_t flags, Point point) override;
-    void OnLButtonUp(uint32_t flags, Point point) override;
-    void OnRButtonUp(uint32_t flags, Point point) override;
-    bool OnMouseWheel(uint32_t flags, int16_t zDelta, Point point) override;
+    void OnLButtonDown(const PointerEvent& event) override;
+    void OnMouseMove(const PointerEvent& event) override;
+    void OnLButtonUp(const PointerEvent& event) override;
+    void OnRButtonUp(const PointerEvent& event) override;
+    bool OnMouseWheel(const PointerEvent& event, int16_t zDelta) override;
     bool PreTranslateMessage(const KeyMessage& message);
-    bool OnKeyDown(Key key) override { return PreTranslateMessage(KeyMessage{kWmKeyDown, key}); }
+    bool OnKeyDown(const KeyEvent& event) override {
+        return PreTranslateMessage(KeyMessage{kWmKeyDown, event.key, event.control});
+    }
     bool OnCommand(uint32_t id) override { return OnCmdMsg(id, kCnCommand, nullptr, nullptr); }
     void ResizeByStep(int32_t step);
     static Point AnchoredOrigin(int32_t anchor, const Rect& newRect, const Rect& oldRect);
@@ -165,6 +176,13 @@ class CPlenwickDlg : public HostedWindow {
     void SetLayout(const FrameLayout& layout);
     MenuSet Menus();
     PaintStyle Style() const;
+    // Paints the window's picture: onto the canvas, finished, when there is
+    // one, else onto the surface; `exported` leaves the hover mark out and
+    // lays the frame out from the size alone.
+    void PaintAs(DrawSurface& surface, PixelCanvas* canvas, bool exported);
+    // Moves and sizes the window through the host and keeps the rectangle.
+    void PlaceWindow(const Rect& rect);
+    void PlaceWindowTopmost(bool topmost, const Rect& rect);
     void ShowPopupMenu(Point screen);
     // The extension file beside the original settings: read at start (a
     // damaged one is reported once, kept aside and replaced by defaults),
@@ -190,7 +208,8 @@ class CPlenwickDlg : public HostedWindow {
     void SetUpShowHide();
     // Moves and sizes the window when the size can be shown at all.
     bool ApplyWindowRect(const Rect& rect);
-    // The largest window the screens can show.
+    // The largest window the screens can show (as the gesture under way
+    // found them).
     Point MaxSize();
     // What the main file would hold now.
     std::vector<uint8_t> Snapshot();
@@ -207,6 +226,15 @@ class CPlenwickDlg : public HostedWindow {
     void ReportSaveFailure(const std::string& file, const std::string& reason);
 
     WindowHost& host_;
+    UserDialogs& dialogs_;
+    DesktopServices& desktop_;
+    std::optional<std::string> appDataFolder_;
+    // The window's screen rectangle as the core last set it, or as the host
+    // last reported it.
+    Rect placed_;
+    // The screens as a gesture found them at its start.
+    Screens screens_;
+    CursorHandle shownCursor_ = 0;
     std::vector<uint8_t> lastSeen_;
     std::vector<uint8_t> lastSaved_;
     bool saveFailureShown_ = false;

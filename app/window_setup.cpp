@@ -15,7 +15,7 @@ void CPlenwickDlg::ApplyWindowSetup() {
     // 64-bit sums: stored values come from a file and may be anything.
     const int64_t right = static_cast<int64_t>(settings.windowLeft) + settings.windowWidth;
     const int64_t bottom = static_cast<int64_t>(settings.windowTop) + settings.windowHeight;
-    const Rect desktop = host_.DesktopRect();
+    const Rect desktop = host_.GetScreens().primary;
     const auto inside = [&](int64_t x, int64_t y) {
         return x >= desktop.left && x < desktop.right && y >= desktop.top && y < desktop.bottom;
     };
@@ -23,19 +23,18 @@ void CPlenwickDlg::ApplyWindowSetup() {
                       static_cast<int32_t>(bottom)};
     if (!inside(settings.windowLeft, settings.windowTop) || !inside(right, bottom) ||
         settings.windowWidth <= 0 || settings.windowHeight <= 0) {
-        const Rect again = host_.DesktopRect();
         // A size that is not positive cannot be shown or grabbed: reset it
         // as one that does not fit.
-        if (settings.windowWidth >= again.Width() || settings.windowHeight >= again.Height() ||
+        if (settings.windowWidth >= desktop.Width() || settings.windowHeight >= desktop.Height() ||
             settings.windowWidth <= 0 || settings.windowHeight <= 0) {
             settings.windowWidth = 600;
             settings.windowHeight = 480;
         }
-        settings.windowLeft = (again.right - settings.windowWidth - again.left) / 2;
-        settings.windowTop = (again.bottom - settings.windowHeight - again.top) / 2;
+        settings.windowLeft = (desktop.right - settings.windowWidth - desktop.left) / 2;
+        settings.windowTop = (desktop.bottom - settings.windowHeight - desktop.top) / 2;
     }
     MarkOnTop(settings, Menus());
-    host_.SetWindowPos(settings.onTop, Rect{settings.windowLeft, settings.windowTop,
+    PlaceWindowTopmost(settings.onTop, Rect{settings.windowLeft, settings.windowTop,
                                             settings.windowLeft + settings.windowWidth,
                                             settings.windowTop + settings.windowHeight});
     // The painters read the layout of the last UpdateLayout; take it from

@@ -57,7 +57,7 @@ struct Scene {
         const PaintStyle style{colors.darkColor, colors.lightColor, colors.lineColor, rulerFont,
                                rulerFontVertical};
         PaintPicture(surface, PictureState{settings, kinds, layout, w, h, hoverHandle,
-                                           kTransparentKey, style});
+                                           kTransparentKey, style, std::nullopt});
     }
     std::vector<uint32_t> Picture(int32_t hoverHandle) {
         Paint(hoverHandle);

@@ -87,7 +87,7 @@ void BM_OverlayRepaint(benchmark::State& state) {
     }
     RasterSurface surface(w, h);
     for (auto _ : state) {
-        PaintStoredRecord(surface, s, kinds, w, h);
+        PaintStoredRecord(surface, s, kinds, ExtensionSettings{}, w, h);
         benchmark::DoNotOptimize(surface.Pixels());
     }
 }

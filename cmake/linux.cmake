@@ -13,7 +13,7 @@ add_library(plenwick_headless STATIC ${PLENWICK_HEADLESS_SOURCES})
 target_link_libraries(plenwick_headless PUBLIC plenwick_raster)
 
 # plenwick-render: paints a settings file to a PNG.
-add_executable(plenwick-render tools/plenwick_render.cpp tools/picture_canvas_raster.cpp)
+add_executable(plenwick-render tools/plenwick_render.cpp)
 target_link_libraries(plenwick-render PRIVATE plenwick_raster)
 
 # plenwick: the Linux front end (Qt 6 Widgets on X11).

@@ -5,7 +5,7 @@ add_library(plenwick_gdi STATIC ${PLENWICK_GDI_SOURCES})
 target_link_libraries(plenwick_gdi PUBLIC plenwick_core gdi32 windowscodecs ole32 uuid)
 
 # plenwick-render.exe: paints a settings file to a PNG through real GDI.
-add_executable(plenwick-render tools/plenwick_render.cpp tools/picture_canvas_gdi.cpp)
+add_executable(plenwick-render tools/plenwick_render.cpp)
 target_link_libraries(plenwick-render PRIVATE plenwick_gdi)
 
 # The resources made from the core's own pictures and templates by

@@ -23,6 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t h = std::clamp(record.windowHeight, 1, 240);
     static RasterSurface surface(1, 1);
     surface.Resize(w, h);
-    PaintStoredRecord(surface, record, kinds, w, h);
+    // The extension settings that change a picture, from the record's own
+    // bits.
+    ExtensionSettings extension;
+    extension.contrastOutline = (record.windowLeft & 1) != 0;
+    extension.spiralsCounterClockwise = (record.windowLeft & 2) != 0;
+    if ((record.windowLeft & 4) != 0) {
+        extension.customLineColour = static_cast<Colorref>(record.windowTop) & 0xFFFFFFu;
+    }
+    PaintStoredRecord(surface, record, kinds, extension, w, h);
     return 0;
 }

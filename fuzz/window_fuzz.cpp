@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ClearFuzzFolder();
     HeadlessHost host;
     host.SetAppDataFolder(FuzzFolder());
-    CPlenwickDlg dlg(host);
+    CPlenwickDlg dlg(host.Hosts());
     host.RunModal(dlg);
     Reader in(data, size);
     Point pointer{300, 300};
@@ -78,27 +78,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 dlg.OnCommand(Commands()[in.Byte() % Commands().size()]);
                 break;
             case 1:
-                dlg.OnKeyDown(static_cast<Key>(in.Byte() % (static_cast<int>(Key::Digit9) + 1)));
+                host.PressKey(static_cast<Key>(in.Byte() % (static_cast<int>(Key::Digit9) + 1)));
                 break;
             case 2:
                 host.SetKeyDown(Key::Control, in.Byte() % 2 == 0);
                 break;
             case 3:
-                dlg.OnMouseWheel(0, static_cast<int16_t>(in.Byte() % 2 == 0 ? 120 : -120),
-                                 client());
+                host.TurnWheel(static_cast<int16_t>(in.Byte() % 2 == 0 ? 120 : -120));
                 break;
             case 4:
                 pointer = Point{window.left + in.Byte() % 40 - 5, window.top + in.Byte() % 40 - 5};
-                host.SetCursorScreenPos(pointer);
-                dlg.OnLButtonDown(1, client());
+                host.PressLeft(pointer);
                 break;
             case 5:
                 pointer = Point{pointer.x + in.Signed(), pointer.y + in.Signed()};
-                host.SetCursorScreenPos(pointer);
-                dlg.OnMouseMove(1, client());
+                host.MovePointer(pointer, 1);
                 break;
             case 6:
-                dlg.OnLButtonUp(0, client());
+                host.ReleaseLeft();
                 break;
             case 7:
                 host.AdvanceClock(in.Byte() * 40u);
@@ -114,12 +111,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             case 10:
                 // A window manager's resize, smaller than the program makes.
-                host.MoveWindow(
+                host.PlaceWindowFromOutside(
                     Rect{window.left, window.top, window.left + in.Byte(), window.top + in.Byte()});
                 break;
             case 11:
                 host.QueueMenuChoice(Commands()[in.Byte() % Commands().size()]);
-                dlg.OnRButtonUp(0, Point{5, 40});
+                host.ReleaseRight(Point{window.left + 5, window.top + 40});
                 break;
             case 12:
                 host.ClickTrayIcon();

@@ -4,6 +4,7 @@
 
 #include "frame/frame_status.h"
 #include "frame/grid.h"
+#include "render/contrast_outline.h"
 #include "render/guide_renderer.h"
 #include "settings/value_tables.h"
 
@@ -41,8 +42,23 @@ void PaintPicture(DrawSurface& dc, const PictureState& p) {
     PaintFrameAndStatus(dc, s, now, p.width, p.height, p.hoverHandle, p.style);
 }
 
-void PaintStoredRecord(DrawSurface& dc, const GridSettings& stored, const GuideKindList& kinds,
-                       int32_t width, int32_t height) {
+std::optional<Colorref> OutlineColourFor(const ExtensionSettings& extension, Colorref line) {
+    if (!extension.contrastOutline) {
+        return std::nullopt;
+    }
+    return ContrastColour(line);
+}
+
+void PaintFinishedPicture(PixelCanvas& canvas, const PictureState& state) {
+    PaintPicture(canvas.Surface(), state);
+    if (state.outline && canvas.Width() > 0 && canvas.Height() > 0) {
+        AddContrastOutline(canvas.FinishedPixels(), canvas.Width(), canvas.Height(),
+                           canvas.PixelOf(state.transparentKey), canvas.PixelOf(*state.outline));
+    }
+}
+
+void PaintStoredRecord(PixelCanvas& canvas, const GridSettings& stored, const GuideKindList& kinds,
+                       const ExtensionSettings& extension, int32_t width, int32_t height) {
     GridSettings s = stored;
     s.ratioValue = RatioForIndex(s.ratioIndex, s);
     s.aspectRatio = RatioForIndex(s.aspectIndex, s);
@@ -50,11 +66,15 @@ void PaintStoredRecord(DrawSurface& dc, const GridSettings& stored, const GuideK
     if (const ColorScheme* scheme = FindColorScheme(s.colorScheme)) {
         colors = *scheme;
     }
+    if (extension.customLineColour) {
+        colors.lineColor = *extension.customLineColour;
+    }
     const Font rulerFont = RulerFont();
     const Font rulerFontVertical = RulerFontVertical();
-    const PaintStyle style{colors.darkColor, colors.lightColor, colors.lineColor, rulerFont,
-                           rulerFontVertical};
+    const PaintStyle style{colors.darkColor, colors.lightColor, colors.lineColor,
+                           rulerFont,        rulerFontVertical, extension.spiralsCounterClockwise};
     const FrameLayout layout = ComputeFrameLayout(width, height, s.zeroPoint, s.borderOutside);
-    PaintPicture(
-        dc, PictureState{s, kinds, layout, width, height, HandleUnset, kTransparentKey, style});
+    PaintFinishedPicture(
+        canvas, PictureState{s, kinds, layout, width, height, HandleUnset, kTransparentKey, style,
+                             OutlineColourFor(extension, colors.lineColor)});
 }

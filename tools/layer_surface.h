@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/draw_surface.h"
+#include "host/pixel_canvas.h"
 
 enum class PictureLayer {
     All,         // everything
@@ -74,4 +75,25 @@ class LayerSurface : public DrawSurface {
     DrawSurface& target_;
     PictureLayer layer_;
     bool filled_ = false;
+};
+
+// A canvas whose drawings go through a LayerSurface; its pixels are the
+// target canvas's own.
+class LayerCanvas : public PixelCanvas {
+  public:
+    LayerCanvas(PixelCanvas& target, PictureLayer layer)
+        : target_(target), surface_(target.Surface(), layer) {}
+    DrawSurface& Surface() override { return surface_; }
+    int32_t Width() const override { return target_.Width(); }
+    int32_t Height() const override { return target_.Height(); }
+    uint32_t PixelOf(Colorref colour) const override { return target_.PixelOf(colour); }
+    uint32_t* FinishedPixels() override { return target_.FinishedPixels(); }
+    bool WritePng(const std::string& path, std::optional<Colorref> transparentKey,
+                  std::string& error) override {
+        return target_.WritePng(path, transparentKey, error);
+    }
+
+  private:
+    PixelCanvas& target_;
+    LayerSurface surface_;
 };

@@ -1,22 +1,27 @@
-// plenwick-render SETTINGS OUT.png [--size WxH] [--layer all|no-ellipses|ellipses]
+// plenwick-render SETTINGS OUT.png [--size WxH] [--extension FILE]
+//                                   [--layer all|no-ellipses|ellipses]
 //
-// Loads a settings file as the overlay's start-up does, paints the picture
-// the window shows right after start-up and writes it as an RGBA PNG in
-// which the see-through pixels are fully transparent. Writes no settings
-// file. --layer leaves the ellipses out, or keeps only them (on the key
-// fill), to compare one kind of figure across platforms.
+// Loads a settings file as the overlay's start-up does, with the extension
+// file beside it (plenwick.toml, or the one --extension names), paints the
+// picture the window shows right after start-up and writes it as an RGBA
+// PNG in which the see-through pixels are fully transparent: the same
+// picture "Save Picture..." writes. Says which extension file it read.
+// Writes no settings file. --layer leaves the ellipses out, or keeps only
+// them (on the key fill), to compare one kind of figure across platforms.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
 
+#include "host/extension_file.h"
 #include "host/file_open.h"
+#include "platform/headless/headless_surface.h"
 #include "render/picture.h"
+#include "settings/extension_settings.h"
 #include "settings/settings_store.h"
 #include "settings/value_tables.h"
 #include "tools/layer_surface.h"
-#include "tools/picture_canvas.h"
 
 namespace {
 
@@ -24,7 +29,7 @@ constexpr int32_t kMaxSide = 16384;
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: plenwick-render SETTINGS OUT.png [--size WxH] "
+                 "usage: plenwick-render SETTINGS OUT.png [--size WxH] [--extension FILE] "
                  "[--layer all|no-ellipses|ellipses]\n");
     return 2;
 }
@@ -41,12 +46,30 @@ bool ParseSize(const std::string& text, int32_t& w, int32_t& h) {
     return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide;
 }
 
+// The extension file beside a settings file.
+std::string ExtensionBeside(const std::string& settingsPath) {
+    const size_t slash = settingsPath.find_last_of("/\\");
+    const std::string folder = slash == std::string::npos ? "." : settingsPath.substr(0, slash);
+    const std::string_view name = kExtensionSettingsFile.substr(kSettingsFolder.size());
+    return folder + std::string(name);
+}
+
+bool Exists(const std::string& path) {
+    std::FILE* probe = OpenFileForReading(path);
+    if (probe == nullptr) {
+        return false;
+    }
+    std::fclose(probe);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string settingsPath;
     std::string outPath;
     std::optional<std::pair<int32_t, int32_t>> size;
+    std::optional<std::string> extensionPath;
     PictureLayer layer = PictureLayer::All;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -59,6 +82,12 @@ int main(int argc, char** argv) {
             }
             size = {w, h};
             ++i;
+        } else if (arg == "--extension") {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+                std::fprintf(stderr, "plenwick-render: --extension needs a file\n");
+                return 2;
+            }
+            extensionPath = argv[++i];
         } else if (arg == "--layer") {
             const std::string value = i + 1 < argc ? argv[i + 1] : "";
             if (value == "all") {
@@ -111,12 +140,36 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const auto canvas = MakePictureCanvas(width, height);
-    LayerSurface surface(canvas->Surface(), layer);
-    PaintStoredRecord(surface, settings, kinds, width, height);
+    // A file named on the command line must be there; the one beside the
+    // settings is read when it is.
+    ExtensionSettings extension;
+    const std::string extensionFile = extensionPath.value_or(ExtensionBeside(settingsPath));
+    if (extensionPath && !Exists(*extensionPath)) {
+        std::fprintf(stderr, "plenwick-render: cannot read %s: %s\n", extensionPath->c_str(),
+                     std::strerror(errno));
+        return 2;
+    }
+    if (Exists(extensionFile)) {
+        ExtensionFile file;
+        std::string why;
+        if (!file.Load(extensionFile, &why)) {
+            std::fprintf(stderr, "plenwick-render: cannot read %s: %s\n", extensionFile.c_str(),
+                         why.c_str());
+            return 2;
+        }
+        ReadExtensionSettings(file, extension);
+        std::printf("plenwick-render: extension settings from %s\n", extensionFile.c_str());
+    } else {
+        std::printf("plenwick-render: no %s, the extension settings' defaults\n",
+                    extensionFile.c_str());
+    }
+
+    HeadlessSurface canvas(width, height);
+    LayerCanvas layered(canvas, layer);
+    PaintStoredRecord(layered, settings, kinds, extension, width, height);
 
     std::string error;
-    if (!canvas->WritePng(outPath, kTransparentKey, error)) {
+    if (!canvas.WritePng(outPath, kTransparentKey, error)) {
         std::fprintf(stderr, "plenwick-render: cannot write %s: %s\n", outPath.c_str(),
                      error.c_str());
         return 1;

@@ -1,13 +1,5 @@
 #include "platform/headless/headless_host.h"
 
-#include "render/contrast_outline.h"
-#include "settings/value_tables.h"
-#ifdef _WIN32
-#include "platform/win32/gdi/png_wic.h"
-#else
-#include "platform/raster/png_writer.h"
-#endif
-
 void HeadlessHost::SetKeyDown(Key key, bool down) {
     if (down) {
         keysDown_.insert(key);
@@ -17,44 +9,108 @@ void HeadlessHost::SetKeyDown(Key key, bool down) {
 }
 
 void HeadlessHost::SetWindowPos(bool topmost, const Rect& rect) {
+    Note("SetWindowPos");
     topmost_ = topmost;
     window_rect_ = rect;
     shown_ = true;
 }
 
 void HeadlessHost::SetLayeredAttributes(Colorref key, uint8_t alpha) {
+    Note("SetLayeredAttributes");
     layered_ = true;
     layerKey_ = key;
     layerAlpha_ = alpha;
 }
 
-void HeadlessHost::AddOutline(HeadlessSurface& picture) {
-    if (picture.Width() <= 0 || picture.Height() <= 0) {
-        return;
-    }
-    if (const auto colour = window_->OutlineColour()) {
-        // The buffer's own format: 0xFFRRGGBB in the raster, 0x00RRGGBB in GDI.
-        const uint32_t top = picture.Pixels()[0] & 0xFF000000u;
-        const auto pixel = [top](Colorref c) {
-            return top | (static_cast<uint32_t>(RedOf(c)) << 16) |
-                   (static_cast<uint32_t>(GreenOf(c)) << 8) | BlueOf(c);
-        };
-        AddContrastOutline(picture.MutablePixels(), picture.Width(), picture.Height(),
-                           pixel(kTransparentKey), pixel(*colour));
-    }
+OverlayHosts HeadlessHost::Hosts() {
+    return OverlayHosts{*this, *this, *this, appData_};
 }
 
 void HeadlessHost::RedrawWindow() {
+    Note("RedrawWindow");
+    Repaint();
+}
+
+void HeadlessHost::RedrawRect(const Rect& /*client*/) {
+    Note("RedrawRect");
+    Repaint();  // all of it: a test compares whole pictures
+}
+
+void HeadlessHost::Repaint() {
     if (window_ == nullptr || !shown_) {
         return;
     }
     surface_.Resize(window_rect_.Width(), window_rect_.Height());
-    window_->OnEraseBkgnd(surface_);
-    AddOutline(surface_);
+    window_->PaintWindow(surface_);
     ++paintCount_;
 }
 
+PointerEvent HeadlessHost::EventAt(Point screen, uint32_t flags) const {
+    return PointerEvent{Point{screen.x - window_rect_.left, screen.y - window_rect_.top}, screen,
+                        flags};
+}
+
+void HeadlessHost::MovePointer(Point screen, uint32_t flags) {
+    cursor_ = screen;
+    if (window_ != nullptr) {
+        window_->OnMouseMove(EventAt(screen, flags));
+    }
+}
+
+void HeadlessHost::PressLeft(Point screen) {
+    cursor_ = screen;
+    if (window_ != nullptr) {
+        window_->OnLButtonDown(EventAt(screen, 1));
+    }
+}
+
+void HeadlessHost::ReleaseLeft() {
+    if (window_ != nullptr) {
+        window_->OnLButtonUp(EventAt(cursor_));
+    }
+}
+
+void HeadlessHost::ReleaseRight(Point screen) {
+    cursor_ = screen;
+    if (window_ != nullptr) {
+        window_->OnRButtonUp(EventAt(screen));
+    }
+}
+
+void HeadlessHost::TurnWheel(int16_t zDelta) {
+    if (window_ != nullptr) {
+        window_->OnMouseWheel(EventAt(cursor_), zDelta);
+    }
+}
+
+void HeadlessHost::PressKey(Key key) {
+    if (window_ != nullptr) {
+        window_->OnKeyDown(KeyEvent{key, keysDown_.count(Key::Control) != 0});
+    }
+}
+
+int32_t HeadlessHost::CallCount() const {
+    int32_t all = 0;
+    for (const auto& [operation, count] : calls_) {
+        all += count;
+    }
+    return all;
+}
+
+int32_t HeadlessHost::CallCount(const std::string& operation) const {
+    const auto it = calls_.find(operation);
+    return it == calls_.end() ? 0 : it->second;
+}
+
+void HeadlessHost::PlaceWindowFromOutside(const Rect& rect) {
+    window_rect_ = rect;
+    if (window_ != nullptr) {
+        window_->OnWindowPlaced(rect);
+    }
+}
+
 void HeadlessHost::SetTimer(uint32_t id, uint32_t milliseconds) {
+    Note("SetTimer");
     const uint32_t period = milliseconds == 0 ? 1 : milliseconds;
     timers_[id] = Timer{period, now_ + period};
 }
@@ -84,11 +140,13 @@ void HeadlessHost::AdvanceClock(uint32_t milliseconds) {
 }
 
 bool HeadlessHost::AppendSystemMenuItem(uint32_t id, const std::string& text) {
+    Note("AppendSystemMenuItem");
     systemMenu_.emplace_back(id, text);
     return true;
 }
 
 uint32_t HeadlessHost::TrackPopupMenu(const CMenu& /*menu*/, Point screen) {
+    Note("TrackPopupMenu");
     menuShownAt_.push_back(screen);
     if (menuChoices_.empty()) {
         return 0;
@@ -104,28 +162,9 @@ int32_t HeadlessHost::RunModal(HostedWindow& window) {
     return modalResult_.value_or(0);
 }
 
-bool HeadlessHost::SavePicture(const std::string& path, std::string* error) {
-    if (window_ == nullptr) {
-        return false;
-    }
-    HeadlessSurface picture(window_rect_.Width(), window_rect_.Height());
-    window_->PaintExport(picture);
-    AddOutline(picture);
-    std::string why;
-#ifdef _WIN32
-    const bool ok = WritePngWic(picture.Pixels(), picture.Width(), picture.Height(), path,
-                                kTransparentKey, why);
-#else
-    const bool ok = WritePng(picture, path, kTransparentKey, why);
-#endif
-    if (!ok && error != nullptr) {
-        *error = why;
-    }
-    return ok;
-}
-
 std::optional<std::string> HeadlessHost::AskText(const std::string& /*title*/,
                                                  const std::string& /*prompt*/) {
+    Note("AskText");
     if (textAnswers_.empty()) {
         return std::nullopt;
     }
@@ -135,6 +174,7 @@ std::optional<std::string> HeadlessHost::AskText(const std::string& /*title*/,
 }
 
 bool HeadlessHost::GrabHotkey(const Hotkey& hotkey, std::string* error) {
+    Note("GrabHotkey");
     if (hotkeyTaken_ && *hotkeyTaken_ == hotkey) {
         if (error != nullptr) {
             *error = "another program holds it";

@@ -1,19 +1,25 @@
-// A scripted window host for tests and tools: a virtual screen, a window
-// rectangle, a movable cursor, a manual clock that fires due timers, popup
-// menu choices given in advance, recorded page opens, and a drawing surface
-// that every RedrawWindow repaints.
+// A scripted host for tests and tools: a virtual screen, a window
+// rectangle, a pointer and keys whose events it pushes into the window, a
+// manual clock that fires due timers, popup menu choices and dialog answers
+// given in advance, recorded page opens, a drawing surface that every
+// RedrawWindow repaints, and a count of every call the core makes of it.
 #pragma once
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
+#include "host/desktop_services.h"
 #include "host/menu.h"
+#include "host/overlay_hosts.h"
+#include "host/user_dialogs.h"
 #include "host/window_host.h"
 #include "platform/headless/headless_surface.h"
 
-class HeadlessHost : public WindowHost {
+class HeadlessHost : public WindowHost, public UserDialogs, public DesktopServices {
   public:
     HeadlessHost() = default;
 
@@ -22,6 +28,29 @@ class HeadlessHost : public WindowHost {
     void SetAppDataFolder(std::optional<std::string> folder) { appData_ = std::move(folder); }
     void SetCursorScreenPos(Point p) { cursor_ = p; }
     void SetKeyDown(Key key, bool down);
+    // The three interfaces and the folder, for the overlay window.
+    OverlayHosts Hosts();
+
+    // Input, pushed into the window as a window system does: the pointer
+    // moved to, pressed or released at a screen point (or where it is),
+    // a wheel notch, a key going down with the keys held.
+    void MovePointer(Point screen, uint32_t flags = 0);
+    void PressLeft(Point screen);
+    void ReleaseLeft();
+    void ReleaseRight(Point screen);
+    void TurnWheel(int16_t zDelta);
+    void PressKey(Key key);
+    // The event a pointer at `screen` makes over the window.
+    PointerEvent EventAt(Point screen, uint32_t flags = 0) const;
+
+    // How many calls the core made of the host since the last reset, in all
+    // and of one operation.
+    int32_t CallCount() const;
+    int32_t CallCount(const std::string& operation) const;
+    void ResetCallCounts() { calls_.clear(); }
+    // Moves the window as a window manager would, telling the window.
+    void PlaceWindowFromOutside(const Rect& rect);
+    Rect GetWindowRect() const { return window_rect_; }
     // Advances the clock, delivering every timer that falls due, in order.
     void AdvanceClock(uint32_t milliseconds);
     uint64_t Now() const { return now_; }
@@ -75,53 +104,108 @@ class HeadlessHost : public WindowHost {
     // Initialises the window and returns at once; tests then drive it. The
     // result is the modal result if initialisation already ended the run.
     int32_t RunModal(HostedWindow& window) override;
-    Rect GetWindowRect() override { return window_rect_; }
-    Rect DesktopRect() override { return desktop_; }
+    void EndModal(int32_t result) override {
+        Note("EndModal");
+        modalResult_ = result;
+    }
+    Screens GetScreens() override {
+        Note("GetScreens");
+        return Screens{desktop_, virtualDesktop_ ? *virtualDesktop_ : desktop_};
+    }
     // All screens: the primary one unless a test sets more.
-    Rect VirtualDesktopRect() override { return virtualDesktop_ ? *virtualDesktop_ : desktop_; }
     void SetVirtualDesktopRect(Rect all) { virtualDesktop_ = all; }
-    void MoveWindow(const Rect& rect) override { window_rect_ = rect; }
+    void MoveWindow(const Rect& rect) override {
+        Note("MoveWindow");
+        window_rect_ = rect;
+    }
     void SetWindowPos(bool topmost, const Rect& rect) override;
     void SetLayeredAttributes(Colorref key, uint8_t alpha) override;
+    void ShowWindow(bool shown) override {
+        Note("ShowWindow");
+        hidden_ = !shown;
+    }
     void RedrawWindow() override;
+    void RedrawRect(const Rect& client) override;
+    std::unique_ptr<PixelCanvas> NewCanvas(int32_t width, int32_t height) override {
+        Note("NewCanvas");
+        return std::make_unique<HeadlessSurface>(width, height);
+    }
     void SetTimer(uint32_t id, uint32_t milliseconds) override;
-    void KillTimer(uint32_t id) override { timers_.erase(id); }
-    void SetCapture() override { capture_ = true; }
-    void ReleaseCapture() override { capture_ = false; }
-    Point GetCursorPos() override { return cursor_; }
-    bool IsKeyDown(Key key) override { return keysDown_.count(key) != 0; }
-    CursorHandle LoadCursor(int32_t resourceId) override { return resourceId; }
-    void SetCursor(CursorHandle cursor) override { cursorShape_ = cursor; }
-    IconHandle LoadIcon(int32_t resourceId) override { return resourceId; }
-    void SetBigIcon(IconHandle icon) override { bigIcon_ = icon; }
+    void KillTimer(uint32_t id) override {
+        Note("KillTimer");
+        timers_.erase(id);
+    }
+    void SetCapture() override {
+        Note("SetCapture");
+        capture_ = true;
+    }
+    void ReleaseCapture() override {
+        Note("ReleaseCapture");
+        capture_ = false;
+    }
+    Point GetCursorPos() override {
+        Note("GetCursorPos");
+        return cursor_;
+    }
+    CursorHandle LoadCursor(int32_t resourceId) override {
+        Note("LoadCursor");
+        return resourceId;
+    }
+    void SetCursor(CursorHandle cursor) override {
+        Note("SetCursor");
+        cursorShape_ = cursor;
+    }
+    IconHandle LoadIcon(int32_t resourceId) override {
+        Note("LoadIcon");
+        return resourceId;
+    }
+    void SetBigIcon(IconHandle icon) override {
+        Note("SetBigIcon");
+        bigIcon_ = icon;
+    }
     bool AppendSystemMenuItem(uint32_t id, const std::string& text) override;
     uint32_t TrackPopupMenu(const CMenu& menu, Point screen) override;
-    void OpenWebPage(const std::string& url) override { pages_.push_back(url); }
-    void ShowAboutBox() override { ++aboutBoxes_; }
+
+    // UserDialogs.
+    void ShowMessage(const std::string& title, const std::string& text) override {
+        Note("ShowMessage");
+        messages_.push_back(title + "\n" + text);
+    }
     void ShowMessageAndWait(const std::string& title, const std::string& text) override {
         ShowMessage(title, text);
         ++waitedMessages_;
     }
-    void ShowMessage(const std::string& title, const std::string& text) override {
-        messages_.push_back(title + "\n" + text);
-    }
-    void EndModal(int32_t result) override { modalResult_ = result; }
-    std::optional<std::string> AppDataFolder() override { return appData_; }
-    std::optional<std::string> AskSavePictureName() override { return savePicture_; }
-    std::optional<Colorref> ChooseColour(Colorref /*initial*/) override { return chosenColour_; }
-    bool SavePicture(const std::string& path, std::string* error) override;
     std::optional<std::string> AskText(const std::string& title,
                                        const std::string& prompt) override;
     bool AskYesNo(const std::string& /*title*/, const std::string& /*question*/) override {
+        Note("AskYesNo");
         ++questions_;
         return yesNo_;
     }
-    void ShowWindow(bool shown) override { hidden_ = !shown; }
+    std::optional<std::string> AskSavePictureName() override {
+        Note("AskSavePictureName");
+        return savePicture_;
+    }
+    std::optional<Colorref> ChooseColour(Colorref /*initial*/) override {
+        Note("ChooseColour");
+        return chosenColour_;
+    }
+    void ShowAboutBox() override {
+        Note("ShowAboutBox");
+        ++aboutBoxes_;
+    }
+
+    // DesktopServices.
     bool ShowTrayIcon() override {
+        Note("ShowTrayIcon");
         trayShown_ = trayAvailable_;
         return trayAvailable_;
     }
     bool GrabHotkey(const Hotkey& hotkey, std::string* error) override;
+    void OpenWebPage(const std::string& url) override {
+        Note("OpenWebPage");
+        pages_.push_back(url);
+    }
 
   private:
     struct Timer {
@@ -129,7 +213,9 @@ class HeadlessHost : public WindowHost {
         uint64_t due;
     };
 
-    void AddOutline(HeadlessSurface& picture);
+    void Repaint();
+    void Note(const char* operation) { ++calls_[operation]; }
+    std::map<std::string, int32_t> calls_;
     HostedWindow* window_ = nullptr;
     Rect desktop_{0, 0, 1920, 1080};
     std::optional<Rect> virtualDesktop_;

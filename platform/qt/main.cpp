@@ -5,7 +5,10 @@
 #include <cstdlib>
 
 #include "app/plenwick_app.h"
+#include "host/app_data_folder.h"
 #include "platform/linux/launch.h"
+#include "platform/qt/qt_desktop.h"
+#include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/single_instance.h"
 #include "platform/qt/stop_signals.h"
@@ -64,7 +67,9 @@ int main(int argc, char** argv) {
     StopOnSignals(&application, [&host] { host.RequestClose(); });
     QObject::connect(&application, &QGuiApplication::commitDataRequest,
                      [&host](QSessionManager&) { host.EndSession(); });
+    QtDialogs dialogs;
+    QtDesktop desktop(host.WindowSlot());
     CPlenwickApp app;
-    app.InitInstance(host);
+    app.InitInstance(OverlayHosts{host, dialogs, desktop, UserAppDataFolder()});
     return 0;
 }

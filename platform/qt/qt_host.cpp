@@ -4,32 +4,21 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QColorDialog>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
-#include <QInputDialog>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QUrl>
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
 
 #include "frame/frame_layout.h"
-#include "host/app_data_folder.h"
-#include "platform/qt/qt_about_box.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/qt_resources.h"
-#include "platform/raster/png_writer.h"
 #include "platform/x11/shape_mask.h"
-#include "render/contrast_outline.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -39,15 +28,6 @@ void* X11Display() {
         return x11->display();
     }
     return nullptr;
-}
-
-// A dialog asked for from the tray or the overlay gets the keyboard: the
-// user is about to type into it.
-void TakeKeyboardOnceShown(QWidget& dialog) {
-    QTimer::singleShot(0, &dialog, [&dialog] {
-        dialog.raise();
-        dialog.activateWindow();
-    });
 }
 
 // The pointer rests in a drag once it has not moved for this long.
@@ -96,10 +76,14 @@ Point OverlayWidget::ClientPoint(const QPointF& position) const {
     return Point{p.x(), p.y()};
 }
 
+PointerEvent OverlayWidget::EventOf(const QSinglePointEvent& event, uint32_t flags) const {
+    const QPoint screen = event.globalPosition().toPoint();
+    return PointerEvent{ClientPoint(event.position()), Point{screen.x(), screen.y()}, flags};
+}
+
 void OverlayWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && host_.Window() != nullptr) {
-        const QtHost::EventPointer pointer(host_, event->globalPosition().toPoint());
-        host_.Window()->OnLButtonDown(1, ClientPoint(event->position()));
+        host_.Window()->OnLButtonDown(EventOf(*event, 1));
     }
 }
 
@@ -109,12 +93,8 @@ void OverlayWidget::mouseDoubleClickEvent(QMouseEvent* /*event*/) {
 
 void OverlayWidget::mouseMoveEvent(QMouseEvent* event) {
     if (host_.Window() != nullptr) {
-        // While the motion is handled, the pointer is where the event says:
-        // asking the server again would wait behind all it has to do.
-        const QtHost::EventPointer pointer(host_, event->globalPosition().toPoint());
-        host_.OnDragMotion();
-        host_.ShowDefaultCursor();
-        host_.Window()->OnMouseMove(0, ClientPoint(event->position()));
+        host_.OnDragMotion(event->globalPosition().toPoint());
+        host_.Window()->OnMouseMove(EventOf(*event, 0));
     }
 }
 
@@ -122,20 +102,18 @@ void OverlayWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (host_.Window() == nullptr) {
         return;
     }
-    const QtHost::EventPointer pointer(host_, event->globalPosition().toPoint());
-    const Point p = ClientPoint(event->position());
     if (event->button() == Qt::LeftButton) {
-        host_.Window()->OnLButtonUp(0, p);
+        host_.Window()->OnLButtonUp(EventOf(*event, 0));
     } else if (event->button() == Qt::RightButton) {
-        host_.Window()->OnRButtonUp(0, p);
+        host_.Window()->OnRButtonUp(EventOf(*event, 0));
     }
 }
 
 void OverlayWidget::wheelEvent(QWheelEvent* event) {
     const int delta = event->angleDelta().y();
     if (delta != 0 && host_.Window() != nullptr) {
-        host_.Window()->OnMouseWheel(0, static_cast<int16_t>(delta > 0 ? 120 : -120),
-                                     ClientPoint(event->position()));
+        host_.Window()->OnMouseWheel(EventOf(*event, 0),
+                                     static_cast<int16_t>(delta > 0 ? 120 : -120));
     }
 }
 
@@ -147,7 +125,8 @@ void OverlayWidget::keyPressEvent(QKeyEvent* event) {
         host_.Window()->OnClose();  // the close request of the system menu
         return;
     }
-    host_.Window()->OnKeyDown(KeyOfQt(event->key()));
+    host_.Window()->OnKeyDown(
+        KeyEvent{KeyOfQt(event->key()), event->modifiers().testFlag(Qt::ControlModifier)});
 }
 
 bool OverlayWidget::eventFilter(QObject* watched, QEvent* event) {
@@ -211,7 +190,23 @@ int32_t QtHost::RunModal(HostedWindow& window) {
     return modalResult_;
 }
 
-Rect QtHost::GetWindowRect() {
+Screens QtHost::GetScreens() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        const Rect fallback{0, 0, 1920, 1080};
+        return Screens{fallback, fallback};
+    }
+    const QRect g = screen->geometry();
+    const QRect all = screen->virtualGeometry();
+    return Screens{Rect{g.x(), g.y(), g.x() + g.width(), g.y() + g.height()},
+                   Rect{all.x(), all.y(), all.x() + all.width(), all.y() + all.height()}};
+}
+
+std::unique_ptr<PixelCanvas> QtHost::NewCanvas(int32_t width, int32_t height) {
+    return std::make_unique<RasterSurface>(width, height);
+}
+
+Rect QtHost::WindowRect() const {
     if (stage_) {
         return frame_;
     }
@@ -219,25 +214,8 @@ Rect QtHost::GetWindowRect() {
     return Rect{g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
 }
 
-Rect QtHost::DesktopRect() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return Rect{0, 0, 1920, 1080};
-    }
-    const QRect g = screen->geometry();
-    return Rect{g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
-}
-
-Rect QtHost::VirtualDesktopRect() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return DesktopRect();
-    }
-    const QRect g = screen->virtualGeometry();
-    return Rect{g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
-}
-
 void QtHost::MoveWindow(const Rect& rect) {
+    requested_ = rect;
     if (Stages(rect)) {
         PlaceOnStage(rect);
         return;
@@ -255,7 +233,7 @@ bool QtHost::Stages(const Rect& rect) {
     // A move stays a move of the window, which the compositor only
     // composites again; a resize would make the toolkit and the server
     // take in a new geometry each step.
-    const Rect now = GetWindowRect();
+    const Rect now = WindowRect();
     return rect.Width() != now.Width() || rect.Height() != now.Height();
 }
 
@@ -268,7 +246,7 @@ void QtHost::PlaceOnStage(const Rect& rect) {
         // window manager keeping windows on screen has no reason to move it.
         const int margin =
             std::clamp((32767 - std::max(want.width(), want.height())) / 2, 0, kStageMargin);
-        const Rect d = VirtualDesktopRect();
+        const Rect d = GetScreens().all;
         const QRect screens = QRect(d.left, d.top, d.Width(), d.Height()).united(want);
         stage_ = want.adjusted(-margin, -margin, margin, margin).intersected(screens);
         widget_->setGeometry(*stage_);
@@ -299,6 +277,15 @@ void QtHost::OnGeometryChanged() {
         stageRefused_ = true;
         LeaveStage();
     }
+    if (stage_ || window_ == nullptr) {
+        return;
+    }
+    const Rect now = WindowRect();
+    if (now != requested_) {
+        // A window manager placed it otherwise than asked.
+        requested_ = now;
+        window_->OnWindowPlaced(now);
+    }
 }
 
 QPoint QtHost::PictureOffset() const {
@@ -309,6 +296,7 @@ QPoint QtHost::PictureOffset() const {
 }
 
 void QtHost::SetWindowPos(bool topmost, const Rect& rect) {
+    requested_ = rect;
     LeaveStage();
     widget_->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
     if (!shown_) {
@@ -345,7 +333,7 @@ void QtHost::RedrawRect(const Rect& client) {
     if (window_ == nullptr || !shown_) {
         return;
     }
-    const Rect r = GetWindowRect();
+    const Rect r = WindowRect();
     if (surface_.Width() != r.Width() || surface_.Height() != r.Height()) {
         RedrawWindow();
         return;
@@ -354,33 +342,20 @@ void QtHost::RedrawRect(const Rect& client) {
     if (part.IsEmpty()) {
         return;
     }
-    if (window_->OutlineColour()) {
-        // The outline depends on the pixels around the part: all again.
-        RedrawWindow();
-        return;
-    }
     // Everything outside the part keeps the pixels it has.
     surface_.SetPaintLimit(part);
-    window_->OnEraseBkgnd(surface_);
+    window_->PaintWindow(surface_);
     surface_.SetPaintLimit(surface_.Bounds());
     Present(part.top, part.bottom);
 }
 
 void QtHost::Paint() {
-    const Rect r = GetWindowRect();
+    const Rect r = WindowRect();
     if (surface_.Width() != r.Width() || surface_.Height() != r.Height()) {
         surface_.Resize(r.Width(), r.Height());
     }
     if (window_ != nullptr) {
-        window_->OnEraseBkgnd(surface_);
-        AddOutline(surface_);
-    }
-}
-
-void QtHost::AddOutline(RasterSurface& picture) {
-    if (const auto colour = window_->OutlineColour()) {
-        AddContrastOutline(picture.MutablePixels(), picture.Width(), picture.Height(),
-                           RasterSurface::ToPixel(key_), RasterSurface::ToPixel(*colour));
+        window_->PaintWindow(surface_);
     }
 }
 
@@ -439,12 +414,12 @@ void QtHost::Present(int32_t top, int32_t bottom) {
     }
 }
 
-void QtHost::OnDragMotion() {
+void QtHost::OnDragMotion(QPoint at) {
     if (!captured_) {
         return;
     }
     shapes_.SetDragging(true);
-    dragPos_ = CursorPos();
+    dragPos_ = at;
     restTimer_.start(kRestMs);
 }
 
@@ -533,18 +508,9 @@ void QtHost::ReleaseCapture() {
     shapes_.SetDragging(false);
 }
 
-QPoint QtHost::CursorPos() const {
-    return eventPointer_ ? *eventPointer_ : QCursor::pos();
-}
-
 Point QtHost::GetCursorPos() {
-    const QPoint p = CursorPos();
+    const QPoint p = QCursor::pos();
     return Point{p.x(), p.y()};
-}
-
-bool QtHost::IsKeyDown(Key key) {
-    const Qt::KeyboardModifiers mods = QGuiApplication::queryKeyboardModifiers();
-    return key == Key::Control && mods.testFlag(Qt::ControlModifier);
 }
 
 CursorHandle QtHost::LoadCursor(int32_t resourceId) {
@@ -554,16 +520,12 @@ CursorHandle QtHost::LoadCursor(int32_t resourceId) {
 
 void QtHost::SetCursor(CursorHandle cursor) {
     const auto it = cursors_.find(cursor);
-    if (it != cursors_.end() && shownCursor_ != cursor) {
-        widget_->setCursor(it->second);
-        shownCursor_ = cursor;
-    }
-}
-
-void QtHost::ShowDefaultCursor() {
-    if (shownCursor_ != 0) {
+    if (it == cursors_.end()) {
         widget_->unsetCursor();
         shownCursor_ = 0;
+    } else if (shownCursor_ != cursor) {
+        widget_->setCursor(it->second);
+        shownCursor_ = cursor;
     }
 }
 
@@ -583,31 +545,6 @@ uint32_t QtHost::TrackPopupMenu(const CMenu& menu, Point screen) {
     return ShowMenu(menu, QPoint(screen.x, screen.y));
 }
 
-void QtHost::OpenWebPage(const std::string& url) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
-}
-
-void QtHost::ShowAboutBox() {
-    RunAboutBox(widget_.get());
-}
-
-void QtHost::ShowMessage(const std::string& title, const std::string& text) {
-    // Each box stays until the user closes it, whatever opens after it.
-    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromStdString(title),
-                                QString::fromStdString(text), QMessageBox::Ok);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(false);
-    box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    box->show();
-}
-
-void QtHost::ShowMessageAndWait(const std::string& title, const std::string& text) {
-    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title),
-                    QString::fromStdString(text), QMessageBox::Ok);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    box.exec();
-}
-
 void QtHost::EndModal(int32_t result) {
     modalResult_ = result;
     for (auto& [id, timer] : timers_) {
@@ -615,73 +552,6 @@ void QtHost::EndModal(int32_t result) {
     }
     widget_->hide();
     qApp->exit(result);
-}
-
-std::optional<std::string> QtHost::AppDataFolder() {
-    return UserAppDataFolder();
-}
-
-std::optional<std::string> QtHost::AskSavePictureName() {
-    const QString chosen = QFileDialog::getSaveFileName(
-        nullptr, "Save Picture", QDir::homePath() + "/plenwick.png", "PNG pictures (*.png)");
-    if (chosen.isEmpty()) {
-        return std::nullopt;
-    }
-    QString path = chosen;
-    if (!path.endsWith(".png", Qt::CaseInsensitive)) {
-        path += ".png";
-    }
-    return path.toStdString();
-}
-
-bool QtHost::SavePicture(const std::string& path, std::string* error) {
-    if (window_ == nullptr) {
-        return false;
-    }
-    const Rect r = GetWindowRect();
-    RasterSurface picture(r.Width(), r.Height());
-    window_->PaintExport(picture);
-    AddOutline(picture);
-    std::string why;
-    if (!WritePng(picture, path, key_, why)) {
-        if (error != nullptr) {
-            *error = why;
-        }
-        return false;
-    }
-    return true;
-}
-
-std::optional<Colorref> QtHost::ChooseColour(Colorref initial) {
-    const QColor chosen = QColorDialog::getColor(
-        QColor(RedOf(initial), GreenOf(initial), BlueOf(initial)), nullptr, "Line Colour");
-    if (!chosen.isValid()) {
-        return std::nullopt;
-    }
-    return Rgb(static_cast<uint8_t>(chosen.red()), static_cast<uint8_t>(chosen.green()),
-               static_cast<uint8_t>(chosen.blue()));
-}
-
-std::optional<std::string> QtHost::AskText(const std::string& title, const std::string& prompt) {
-    QInputDialog dialog;
-    dialog.setWindowTitle(QString::fromStdString(title));
-    dialog.setLabelText(QString::fromStdString(prompt));
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    TakeKeyboardOnceShown(dialog);
-    if (dialog.exec() != QDialog::Accepted) {
-        return std::nullopt;
-    }
-    return dialog.textValue().toStdString();
-}
-
-bool QtHost::AskYesNo(const std::string& title, const std::string& question) {
-    QMessageBox box(QMessageBox::Question, QString::fromStdString(title),
-                    QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::No);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    TakeKeyboardOnceShown(box);
-    return box.exec() == QMessageBox::Yes;
 }
 
 void QtHost::ShowWindow(bool shown) {
@@ -699,12 +569,4 @@ void QtHost::ShowWindow(bool shown) {
     widget_->activateWindow();
     // The band it was in: the window manager forgets it while unmapped.
     SetStayAbove(X11Display(), widget_->winId(), topmost_);
-}
-
-bool QtHost::ShowTrayIcon() {
-    return tray_.Show(MakeIcon(kIdrMainFrame));
-}
-
-bool QtHost::GrabHotkey(const Hotkey& hotkey, std::string* error) {
-    return hotkey_.Grab(hotkey, error);
 }

@@ -1,9 +1,11 @@
-// The Linux front end: a frameless Qt window that carries out every
-// WindowHost call for the overlay and turns Qt's events into the overlay's
-// message handlers.
+// The Linux front end's window: a frameless Qt window that carries out the
+// WindowHost calls for the overlay and turns Qt's events into the complete
+// events the overlay takes. The dialogs and the desktop's services are
+// apart (QtDialogs, QtDesktop).
 #pragma once
 
 #include <QCursor>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 #include <map>
@@ -12,7 +14,6 @@
 #include <vector>
 
 #include "host/window_host.h"
-#include "platform/qt/show_hide.h"
 #include "platform/raster/raster_surface.h"
 #include "platform/x11/shared_picture.h"
 #include "platform/x11/window_shapes.h"
@@ -45,6 +46,8 @@ class OverlayWidget : public QWidget {
   private:
     // An event's place in the overlay's own pixels.
     Point ClientPoint(const QPointF& position) const;
+    // The event as the overlay takes it.
+    PointerEvent EventOf(const QSinglePointEvent& event, uint32_t flags) const;
 
     QtHost& host_;
     bool exposed_ = false;
@@ -57,6 +60,11 @@ class QtHost : public WindowHost {
     ~QtHost() override;
 
     HostedWindow* Window() const { return window_; }
+    // The window as the host holds it, for what calls it back apart from
+    // the host (the tray icon, the show/hide key).
+    HostedWindow*& WindowSlot() { return window_; }
+    // The overlay's screen rectangle (its frame's on a resize stage).
+    Rect WindowRect() const;
     const RasterSurface& Surface() const { return surface_; }
     // Where the picture's top left corner is in the native window: (0, 0)
     // except on a resize drag's stage.
@@ -83,65 +91,33 @@ class QtHost : public WindowHost {
             window_->OnEndSession();
         }
     }
-    // Restores the window class's arrow, as a window does on every move.
-    void ShowDefaultCursor();
-
     void Attach(HostedWindow* window) override;
     int32_t RunModal(HostedWindow& window) override;
-    Rect GetWindowRect() override;
-    Rect DesktopRect() override;
-    Rect VirtualDesktopRect() override;
+    void EndModal(int32_t result) override;
+    Screens GetScreens() override;
     void MoveWindow(const Rect& rect) override;
     void SetWindowPos(bool topmost, const Rect& rect) override;
     void SetLayeredAttributes(Colorref key, uint8_t alpha) override;
     void RedrawWindow() override;
     void RedrawRect(const Rect& client) override;
-    // The pointer moved while the mouse is captured (a drag).
-    void OnDragMotion();
-    // The pointer's place as a motion event gives it, for as long as the
-    // event is handled.
-    class EventPointer {
-      public:
-        EventPointer(QtHost& host, QPoint at) : host_(host) { host_.eventPointer_ = at; }
-        ~EventPointer() { host_.eventPointer_.reset(); }
-        EventPointer(const EventPointer&) = delete;
-        EventPointer& operator=(const EventPointer&) = delete;
-
-      private:
-        QtHost& host_;
-    };
+    std::unique_ptr<PixelCanvas> NewCanvas(int32_t width, int32_t height) override;
+    // The pointer moved to `at` (screen) while the mouse is captured (a drag).
+    void OnDragMotion(QPoint at);
     void SetTimer(uint32_t id, uint32_t milliseconds) override;
     void KillTimer(uint32_t id) override;
     void SetCapture() override;
     void ReleaseCapture() override;
     Point GetCursorPos() override;
-    bool IsKeyDown(Key key) override;
     CursorHandle LoadCursor(int32_t resourceId) override;
     void SetCursor(CursorHandle cursor) override;
     IconHandle LoadIcon(int32_t resourceId) override;
     void SetBigIcon(IconHandle icon) override;
     bool AppendSystemMenuItem(uint32_t id, const std::string& text) override;
     uint32_t TrackPopupMenu(const CMenu& menu, Point screen) override;
-    void OpenWebPage(const std::string& url) override;
-    void ShowAboutBox() override;
-    void ShowMessage(const std::string& title, const std::string& text) override;
-    void ShowMessageAndWait(const std::string& title, const std::string& text) override;
-    void EndModal(int32_t result) override;
-    std::optional<std::string> AppDataFolder() override;
-    std::optional<std::string> AskSavePictureName() override;
-    bool SavePicture(const std::string& path, std::string* error) override;
-    std::optional<Colorref> ChooseColour(Colorref initial) override;
-    std::optional<std::string> AskText(const std::string& title,
-                                       const std::string& prompt) override;
-    bool AskYesNo(const std::string& title, const std::string& question) override;
     void ShowWindow(bool shown) override;
-    bool ShowTrayIcon() override;
-    bool GrabHotkey(const Hotkey& hotkey, std::string* error) override;
 
   private:
     void Paint();
-    // The window's contrast outline, when it wants one, over a picture.
-    void AddOutline(RasterSurface& picture);
     // Shows rows [top, bottom) of the painted picture.
     void Present(int32_t top, int32_t bottom);
     // Follows a compositing manager starting or stopping.
@@ -174,8 +150,7 @@ class QtHost : public WindowHost {
     bool stageNew_ = false;       // the stage is painted whole at the next present
     bool stageRefused_ = false;   // this drag goes without a stage
     QPoint dragPos_;              // where the pointer was at the last drag motion
-    std::optional<QPoint> eventPointer_;
-    QPoint CursorPos() const;
+    Rect requested_;              // the window's place as the overlay last set it
     std::map<uint32_t, std::unique_ptr<QTimer>> timers_;
     std::map<CursorHandle, QCursor> cursors_;
     CursorHandle shownCursor_ = 0;
@@ -186,6 +161,4 @@ class QtHost : public WindowHost {
     bool shown_ = false;
     bool hidden_ = false;  // hidden by the user after the first showing
     int32_t modalResult_ = 0;
-    TrayIcon tray_{window_};
-    HotkeyWatch hotkey_{window_};
 };

@@ -7,6 +7,7 @@
 #endif
 
 #include "platform/raster/path_ellipse.h"
+#include "platform/raster/png_writer.h"
 
 namespace {
 
@@ -39,6 +40,11 @@ void AskForHugePages(const void* data, size_t bytes) {
 }
 
 }  // namespace
+
+bool RasterSurface::WritePng(const std::string& path, std::optional<Colorref> transparentKey,
+                             std::string& error) {
+    return ::WritePng(*this, path, transparentKey, error);
+}
 
 RasterSurface::RasterSurface(int32_t width, int32_t height) {
     Resize(width, height);

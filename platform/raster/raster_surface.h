@@ -7,16 +7,22 @@
 #include <vector>
 
 #include "host/draw_surface.h"
+#include "host/pixel_canvas.h"
 #include "platform/raster/drawing_queue.h"
 
-class RasterSurface : public DrawSurface {
+class RasterSurface : public DrawSurface, public PixelCanvas {
   public:
     RasterSurface(int32_t width, int32_t height);
 
     // Resizes the buffer (contents undefined) and resets the drawing state.
     void Resize(int32_t width, int32_t height);
-    int32_t Width() const { return width_; }
-    int32_t Height() const { return height_; }
+    DrawSurface& Surface() override { return *this; }
+    int32_t Width() const override { return width_; }
+    int32_t Height() const override { return height_; }
+    uint32_t PixelOf(Colorref colour) const override { return ToPixel(colour); }
+    uint32_t* FinishedPixels() override { return Buffer(); }
+    bool WritePng(const std::string& path, std::optional<Colorref> transparentKey,
+                  std::string& error) override;
     const uint32_t* Pixels() const { return Buffer(); }
     uint32_t* MutablePixels() { return Buffer(); }
     Colorref GetPixel(int32_t x, int32_t y) const;

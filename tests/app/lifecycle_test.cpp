@@ -76,7 +76,7 @@ TEST(Lifecycle, AWindowBelowTheSmallestIsRaisedKeepingEverythingElse) {
             EXPECT_TRUE(std::isfinite(r) && r > 0) << c.name << ": " << r;
         }
         // The ratio held is kept by the wheel, which never leaves the smallest frame.
-        dlg.OnMouseWheel(0, -120, Point{5, 5});
+        o.host.TurnWheel(-120);
         EXPECT_GE(o.host.GetWindowRect().Width(), kMinWindowSide) << c.name;
         EXPECT_GE(o.host.GetWindowRect().Height(), kMinWindowSide) << c.name;
     }
@@ -86,7 +86,7 @@ TEST(Lifecycle, AWindowBelowTheSmallestIsRaisedKeepingEverythingElse) {
     Overlay o;
     CPlenwickDlg& dlg = o.Start();
     dlg.OnCommand(536);  // a colour scheme
-    o.host.MoveWindow(Rect{50, 60, 150, 140});
+    o.host.PlaceWindowFromOutside(Rect{50, 60, 150, 140});
     dlg.OnOK();
     Overlay again;
     std::filesystem::copy(o.SettingsFolder(), again.SettingsFolder(),
@@ -159,7 +159,7 @@ TEST(Lifecycle, CloseRequestStoresWhatCloseStores) {
         Overlay o;
         o.Store(o.MainPath(), DefaultRecord(), {5, 0}, Rect{200, 150, 700, 550});
         CPlenwickDlg& dlg = o.Start();
-        o.host.MoveWindow(Rect{220, 170, 720, 570});
+        o.host.PlaceWindowFromOutside(Rect{220, 170, 720, 570});
         if (run == 0) {
             dlg.OnOK();
             EXPECT_EQ(o.host.ModalResult(), kIdOk);
@@ -190,7 +190,7 @@ TEST(Lifecycle, AboutEntryOpensTheAboutBox) {
 TEST(Lifecycle, NoAppDataFolderMeansDefaultsAndNoFiles) {
     HeadlessHost host;
     host.SetAppDataFolder(std::nullopt);
-    CPlenwickDlg dlg(host);
+    CPlenwickDlg dlg(host.Hosts());
     host.RunModal(dlg);
     EXPECT_EQ(host.GetWindowRect(), (Rect{660, 355, 1260, 725}));
     EXPECT_FALSE(dlg.SaveSettings(kMainSettingsFile));

@@ -42,8 +42,7 @@ struct PresetUser : User {
         o.host.QueueMenuChoice(command);
         const Rect w = Window();
         const Point band{w.Width() - 10, w.Height() - 10};
-        o.host.SetCursorScreenPos(o.ToScreen(band));
-        dlg->OnRButtonUp(0, band);
+        o.host.ReleaseRight(o.ToScreen(band));
     }
     std::vector<uint8_t> Now() {
         return SettingsBytes(dlg->settings, dlg->guideKinds, o.host.GetWindowRect());
@@ -75,7 +74,7 @@ TEST(Presets, SavedUnderANameAndAppliedWholeTheOldPictureAndFilesComeBack) {
     u.Choose(kSchemeBlue);
     u.Choose(kTransparent50);
     u.Type(Key::Right);
-    u.dlg->OnMouseWheel(0, 120, Point{5, 5});
+    u.o.host.TurnWheel(120);
     ASSERT_NE(u.Window(), window);
     ASSERT_NE(Picture(u.o), picture);
     u.o.host.AdvanceClock(5000);

@@ -91,7 +91,7 @@ TEST(Commands, RatioLinesFollowingAndFreeSize) {
 TEST(Commands, TinyFrameStoresTheChoiceOnly) {
     User u(Rect{100, 100, 530, 430});
     // Made smaller than the program makes it, from outside.
-    u.o.host.MoveWindow(Rect{100, 100, 220, 400});  // frame 90 x 270
+    u.o.host.PlaceWindowFromOutside(Rect{100, 100, 220, 400});  // frame 90 x 270
     const int32_t paints = u.o.host.PaintCount();
     u.Choose(566);
     EXPECT_EQ(u.dlg->settings.aspectRatio, 1.5);

@@ -85,12 +85,14 @@ TEST(HoverTest, CursorShapesOverTheHandles) {
         {{5, 5}, kIdcSizeNwseCursor},   {{595, 395}, kIdcSizeNwseCursor},
         {{595, 5}, kIdcSizeNeswCursor}, {{5, 395}, kIdcSizeNeswCursor},
     };
+    h.o.host.ResetCallCounts();
     for (const auto& c : cases) {
-        h.o.host.SetCursor(0);
         h.dlg->SetCursorForPoint(c.client);
         EXPECT_EQ(h.o.host.Cursor(), c.cursor) << c.client.x << "," << c.client.y;
     }
-    h.o.host.SetCursor(0);
-    h.dlg->SetCursorForPoint(Point{319, 5});  // near the handle, not on it
+    // Near the handle, not on it: the usual arrow again.
+    h.dlg->SetCursorForPoint(Point{319, 5});
     EXPECT_EQ(h.o.host.Cursor(), 0);
+    // The host hears of changes only: move, nwse, nesw, the arrow.
+    EXPECT_EQ(h.o.host.CallCount("SetCursor"), 4);
 }

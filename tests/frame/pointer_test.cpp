@@ -77,9 +77,9 @@ TEST(PointerWheelAndKeys, ResizeByStepKeepsTheProportion) {
     GridSettings s = DefaultRecord();
     s.customAspect = 4.0 / 3.0;
     User u(Rect{100, 100, 530, 430}, s);
-    u.dlg->OnMouseWheel(0, 120, Point{200, 200});
+    u.o.host.TurnWheel(120);
     EXPECT_EQ(u.Window(), (Rect{100, 97, 535, 430})) << "405 x 303, bottom-left kept";
-    u.dlg->OnMouseWheel(0, -120, Point{200, 200});
+    u.o.host.TurnWheel(-120);
     EXPECT_EQ(u.Frame().Width(), 400);
 
     const int32_t before = u.Frame().Width();
@@ -138,7 +138,7 @@ TEST(PointerMenu, ClicksThatOpenTheMenu) {
         User u(Rect{100, 100, 530, 430});
         if (c.right) {
             u.o.host.SetCursorScreenPos(u.o.ToScreen(c.client));
-            u.dlg->OnRButtonUp(0, c.client);
+            u.o.host.ReleaseRight(u.o.ToScreen(c.client));
         } else {
             u.Press(c.client);
             u.o.host.AdvanceClock(c.holdMs);
@@ -157,12 +157,12 @@ TEST(PointerMenu, CustomItemCaptionBeforeEachShowing) {
     s.aspectIndex = 19;
     User u(Rect{100, 100, 530, 430}, s);
     EXPECT_TRUE(u.dlg->widthHeightMenu.FindItem(579)->checked);
-    u.dlg->OnRButtonUp(0, Point{5, 200});
+    u.o.host.ReleaseRight(u.o.ToScreen(Point{5, 200}));
     EXPECT_EQ(u.dlg->widthHeightMenu.FindItem(579)->text, "1.333");
     EXPECT_TRUE(u.dlg->widthHeightMenu.FindItem(579)->checked);
 
     User other(Rect{100, 100, 530, 430});
-    other.dlg->OnRButtonUp(0, Point{5, 200});
+    other.o.host.ReleaseRight(other.o.ToScreen(Point{5, 200}));
     EXPECT_EQ(other.dlg->widthHeightMenu.FindItem(579)->text, "1.618");
     EXPECT_FALSE(other.dlg->widthHeightMenu.FindItem(579)->checked);
 }
@@ -170,7 +170,7 @@ TEST(PointerMenu, CustomItemCaptionBeforeEachShowing) {
 TEST(PointerMenu, ChosenItemReachesTheDispatcher) {
     User u(Rect{100, 100, 530, 430});
     u.o.host.QueueMenuChoice(542);  // Spiral 90
-    u.dlg->OnRButtonUp(0, Point{5, 200});
+    u.o.host.ReleaseRight(u.o.ToScreen(Point{5, 200}));
     EXPECT_EQ(u.dlg->guideKinds, GuideKindList{2});
 }
 
@@ -180,25 +180,25 @@ TEST(PointerWheelAndKeys, NeverPastWhatTheScreensShow) {
     GridSettings s = DefaultRecord();  // proportion 1.618
     s.wheelStep = 30000;
     User huge(Rect{100, 100, 530, 430}, s);
-    huge.dlg->OnMouseWheel(0, 120, Point{200, 200});
-    huge.dlg->OnMouseWheel(0, -120, Point{200, 200});
+    huge.o.host.TurnWheel(120);
+    huge.o.host.TurnWheel(-120);
     EXPECT_EQ(huge.Window(), (Rect{100, 100, 530, 430}));
     // The extremes of the stored step, both ways (the sanitizers watch the
     // negation).
     for (const int32_t step : {INT32_MIN, INT32_MAX}) {
         s.wheelStep = step;
         User extreme(Rect{100, 100, 530, 430}, s);
-        extreme.dlg->OnMouseWheel(0, 120, Point{200, 200});
-        extreme.dlg->OnMouseWheel(0, -120, Point{200, 200});
+        extreme.o.host.TurnWheel(120);
+        extreme.o.host.TurnWheel(-120);
         EXPECT_EQ(extreme.Window(), (Rect{100, 100, 530, 430})) << step;
     }
 
     s.wheelStep = 1500;  // frame 400 -> 1900 wide, window 1930
     User wide(Rect{100, 100, 530, 430}, s);
-    wide.dlg->OnMouseWheel(0, 120, Point{200, 200});
+    wide.o.host.TurnWheel(120);
     EXPECT_EQ(wide.Window(), (Rect{100, 100, 530, 430})) << "wider than the 1920 screen";
     wide.o.host.SetVirtualDesktopRect(Rect{0, 0, 3840, 2160});
-    wide.dlg->OnMouseWheel(0, 120, Point{200, 200});
+    wide.o.host.TurnWheel(120);
     EXPECT_EQ(wide.Window().Width(), 1930) << "two screens side by side hold it";
 
     User dragged(Rect{100, 100, 530, 430});

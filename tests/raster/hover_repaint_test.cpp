@@ -37,8 +37,8 @@ struct Scene {
         const ColorScheme& colors = *FindColorScheme(settings.colorScheme);
         const PaintStyle style{colors.darkColor, colors.lightColor, colors.lineColor, rulerFont,
                                rulerFontVertical};
-        PaintPicture(surface,
-                     PictureState{settings, kinds, layout, w, h, hover, kTransparentKey, style});
+        PaintPicture(surface, PictureState{settings, kinds, layout, w, h, hover, kTransparentKey,
+                                           style, std::nullopt});
     }
     std::vector<uint32_t> Full(int32_t hover) const {
         RasterSurface surface(w, h);

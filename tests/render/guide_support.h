@@ -21,7 +21,7 @@ struct GuideRun {
         o.Store(o.MainPath(), s, {}, Rect{100, 100, 500, 400});
         dlg = &o.Start();
         // Any size, also below the smallest the program gives its window.
-        o.host.MoveWindow(Rect{100, 100, 100 + w, 100 + h});
+        o.host.PlaceWindowFromOutside(Rect{100, 100, 100 + w, 100 + h});
         dlg->UpdateLayout();
         dlg->settings.ratioValue = x;
     }

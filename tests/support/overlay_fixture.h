@@ -16,7 +16,7 @@ class Overlay {
 
     // Constructs the window and runs its initialisation.
     CPlenwickDlg& Start() {
-        dlg = std::make_unique<CPlenwickDlg>(host);
+        dlg = std::make_unique<CPlenwickDlg>(host.Hosts());
         host.RunModal(*dlg);
         return *dlg;
     }

@@ -24,15 +24,9 @@ struct User {
         return Point{screen.x - w.left, screen.y - w.top};
     }
 
-    void PointAt(Point screen) {
-        o.host.SetCursorScreenPos(screen);
-        dlg->OnMouseMove(0, ToClient(screen));
-    }
-    void Press(Point client) {
-        o.host.SetCursorScreenPos(o.ToScreen(client));
-        dlg->OnLButtonDown(1, client);
-    }
-    void Release() { dlg->OnLButtonUp(0, ToClient(o.host.GetCursorPos())); }
+    void PointAt(Point screen) { o.host.MovePointer(screen); }
+    void Press(Point client) { o.host.PressLeft(o.ToScreen(client)); }
+    void Release() { o.host.ReleaseLeft(); }
 
     // Presses at a client point, moves the pointer by (dx, dy) in `steps`
     // equal moves and releases after `holdMs`.
@@ -46,6 +40,6 @@ struct User {
         o.host.AdvanceClock(holdMs - holdMs / 2);
         Release();
     }
-    void Type(Key key) { dlg->PreTranslateMessage(KeyMessage{kWmKeyDown, key}); }
+    void Type(Key key) { o.host.PressKey(key); }
     void Choose(uint32_t command) { dlg->OnCmdMsg(command, kCnCommand, nullptr, nullptr); }
 };

@@ -75,6 +75,19 @@ TEST(RenderTool, PaintsTheStoredWindow) {
     EXPECT_EQ(image.At(35, 100)[3], 255) << "a grid line 20 px from the zero point";
     EXPECT_FALSE(std::filesystem::exists(home / "config")) << "no settings file written";
 
+    EXPECT_NE(run.output.find("no " + (home / "plenwick.toml")), std::string::npos)
+        << "says it found no extension file beside the settings: " << run.output;
+    WriteText(home / "plenwick.toml", "[colors]\ncontrast_outline = true\n");
+    const ToolRun outlined =
+        RenderTool(home.Path(), "'" + settings + "' '" + (home / "outlined.png") + "'");
+    ASSERT_EQ(outlined.status, 0) << outlined.output;
+    EXPECT_NE(outlined.output.find("extension settings from " + (home / "plenwick.toml")),
+              std::string::npos)
+        << outlined.output;
+    EXPECT_EQ(ReadPng(home / "outlined.png").At(15, 100)[3], 255)
+        << "the outline beside the frame's line";
+    std::filesystem::remove(home / "plenwick.toml");
+
     const ToolRun resized =
         RenderTool(home.Path(), "'" + settings + "' '" + (home / "small.png") + "' --size 200x150");
     ASSERT_EQ(resized.status, 0) << resized.output;
@@ -100,7 +113,12 @@ TEST(RenderTool, BadInputGivesAClearMessage) {
         {"'" + (home / "huge.pwk") + "' out.png", "100000 x 100 window"},
         {"'" + good + "' out.png --size 0x10", "--size needs WxH"},
         {"'" + good + "'", "usage"},
+        {"'" + good + "' out.png --extension '" + (home / "none.toml") + "'",
+         "none.toml: No such file or directory"},
+        {"'" + good + "' out.png --extension '" + (home / "bad.toml") + "'", "bad.toml: "},
+        {"'" + good + "' out.png --extension", "--extension needs a file"},
     };
+    WriteText(home / "bad.toml", "[colors\ncontrast_outline = true\n");
     for (const auto& c : cases) {
         const ToolRun run = RenderTool(home.Path(), c.args);
         EXPECT_EQ(run.status, 2) << c.args;

@@ -55,6 +55,47 @@ TEST(SavePicture, WritesThePictureAsPlenwickRenderDoes) {
     EXPECT_NE(o.host.Messages()[0].find("not saved"), std::string::npos);
 }
 
+// Every extension setting that changes a picture (the outline, the custom
+// line colour, the spiral turn) goes into the saved picture exactly as
+// plenwick-render paints it from the settings and the extension file
+// beside them.
+TEST(SavePicture, WithTheExtensionSettingsEqualsPlenwickRender) {
+    Overlay o;
+    GridSettings s = DefaultRecord();
+    s.gridChoice = 4;
+    s.zeroPoint = TopRight;
+    o.Store(o.MainPath(), s, {Spiral90, Spiral360, ThreeByThree, CircleCenter},
+            Rect{200, 150, 741, 512});
+    WriteText(o.SettingsFolder() + "/plenwick.toml",
+              "[guides]\nspiral_turn = \"counter-clockwise\"\n"
+              "[colors]\ncontrast_outline = true\ncustom_line = \"#1e90ff\"\n"
+              "[hotkeys]\nshow_hide = \"Ctrl+Alt+P\"\n");
+    CPlenwickDlg& dlg = o.Start();
+    ASSERT_TRUE(dlg.extension.contrastOutline);
+    ASSERT_TRUE(dlg.extension.spiralsCounterClockwise);
+    ASSERT_EQ(dlg.extension.customLineColour, Rgb(0x1e, 0x90, 0xff));
+
+    const std::string saved = o.appData.Path() + "/layer.png";
+    o.host.SetSavePictureName(saved);
+    dlg.OnCommand(kSavePicture);
+    ASSERT_TRUE(o.host.Messages().empty()) << o.host.Messages()[0];
+
+    const auto render = [&](const std::string& out, const std::string& extra) {
+        const std::string command = "'" PLENWICK_RENDER_PATH "' '" + o.MainPath() + "' '" + out +
+                                    "' " + extra + " >/dev/null 2>&1";
+        return std::system(command.c_str());
+    };
+    const std::string rendered = o.appData.Path() + "/render.png";
+    ASSERT_EQ(render(rendered, ""), 0);
+    EXPECT_TRUE(ReadText(saved) == ReadText(rendered)) << "the same PNG, byte for byte";
+    // The extension settings are in it: without them the picture differs.
+    const std::string empty = o.appData.Path() + "/empty.toml";
+    WriteText(empty, "");
+    const std::string plain = o.appData.Path() + "/plain.png";
+    ASSERT_EQ(render(plain, "--extension '" + empty + "'"), 0);
+    EXPECT_FALSE(ReadText(plain) == ReadText(rendered));
+}
+
 // A disk that fills during the save: an existing picture stays whole, a new
 // one is not left behind empty or cut short.
 TEST(SavePicture, AFullDiskKeepsTheOldPictureAndLeavesNoPart) {

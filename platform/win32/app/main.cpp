@@ -4,7 +4,9 @@
 #include <commctrl.h>
 
 #include "app/plenwick_app.h"
+#include "host/app_data_folder.h"
 #include "platform/win32/app/single_instance_win32.h"
+#include "platform/win32/app/win32_dialogs.h"
 #include "platform/win32/app/win32_host.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLine*/,
@@ -21,7 +23,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLi
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
     Win32Host host(instance);
+    Win32Dialogs dialogs(instance, host.Window());
     CPlenwickApp app;
-    app.InitInstance(host);
+    app.InitInstance(OverlayHosts{host, dialogs, host, UserAppDataFolder()});
     return 0;
 }

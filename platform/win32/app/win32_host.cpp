@@ -1,6 +1,5 @@
 #include "platform/win32/app/win32_host.h"
 
-#include <commdlg.h>
 #include <shellapi.h>
 #include <windowsx.h>
 
@@ -10,17 +9,10 @@
 #include <string>
 
 #include "frame/frame_layout.h"
-#include "host/app_data_folder.h"
 #include "platform/win32/app/single_instance_win32.h"
-#include "platform/win32/app/win32_about.h"
-#include "platform/win32/app/win32_ask_text.h"
 #include "platform/win32/app/win32_keys.h"
 #include "platform/win32/app/win32_menu.h"
 #include "platform/win32/gdi/gdi_surface.h"
-#include "platform/win32/gdi/png_wic.h"
-#include "platform/win32/os/wide_text.h"
-#include "render/contrast_outline.h"
-#include "settings/value_tables.h"
 
 namespace {
 
@@ -83,7 +75,7 @@ bool Win32Host::PreTranslate(const MSG& msg) {
     }
     if (msg.message == WM_KEYDOWN) {
         const Key key = KeyOfVirtualKey(static_cast<uint32_t>(msg.wParam));
-        if (window_->OnKeyDown(key)) {
+        if (window_->OnKeyDown(KeyEvent{key, GetKeyState(VK_CONTROL) < 0})) {
             return true;
         }
         // Enter and Escape never reach the dialog manager, which would end
@@ -112,8 +104,20 @@ INT_PTR CALLBACK Win32Host::DialogProc(HWND hwnd, UINT message, WPARAM wParam, L
 }
 
 INT_PTR Win32Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    const Point client{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    const auto flags = static_cast<uint32_t>(wParam);
+    // A pointer message's place, in the window and on the screen (a wheel
+    // message carries the screen's).
+    const Point at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    const auto pointer = [&](bool screenPoint) {
+        POINT client{at.x, at.y};
+        POINT screen{at.x, at.y};
+        if (screenPoint) {
+            ScreenToClient(hwnd_, &client);
+        } else {
+            ClientToScreen(hwnd_, &screen);
+        }
+        return PointerEvent{Point{client.x, client.y}, Point{screen.x, screen.y},
+                            static_cast<uint32_t>(GET_KEYSTATE_WPARAM(wParam))};
+    };
     if (raiseMessage_ != 0 && message == raiseMessage_) {
         // Another start of the program: the user asked for the overlay.
         if (!IsWindowVisible(hwnd_)) {
@@ -159,21 +163,44 @@ INT_PTR Win32Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             window_->OnTimer(static_cast<uint32_t>(wParam));
             return TRUE;
         case WM_LBUTTONDOWN:
-            window_->OnLButtonDown(flags, client);
+            window_->OnLButtonDown(pointer(false));
             return TRUE;
         case WM_MOUSEMOVE:
-            window_->OnMouseMove(flags, client);
+            window_->OnMouseMove(pointer(false));
             return TRUE;
         case WM_LBUTTONUP:
-            window_->OnLButtonUp(flags, client);
+            window_->OnLButtonUp(pointer(false));
             return TRUE;
         case WM_RBUTTONUP:
-            window_->OnRButtonUp(flags, client);
+            window_->OnRButtonUp(pointer(false));
             return TRUE;
         case WM_MOUSEWHEEL:
-            window_->OnMouseWheel(GET_KEYSTATE_WPARAM(wParam), GET_WHEEL_DELTA_WPARAM(wParam),
-                                  client);
+            window_->OnMouseWheel(pointer(true), GET_WHEEL_DELTA_WPARAM(wParam));
             return TRUE;
+        case WM_SETCURSOR:
+            // The cursor the overlay chose, over its window; the class's
+            // arrow where it chose none.
+            if (LOWORD(lParam) == HTCLIENT) {
+                const auto it = cursors_.find(cursor_);
+                ::SetCursor(it != cursors_.end() && it->second != nullptr
+                                ? it->second
+                                : LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)));
+                SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, TRUE);
+                return TRUE;
+            }
+            return FALSE;
+        case WM_WINDOWPOSCHANGED: {
+            // A place the overlay did not ask for (the system's doing).
+            const auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
+            if ((pos->flags & SWP_NOMOVE) == 0 || (pos->flags & SWP_NOSIZE) == 0) {
+                const Rect now = WindowRect();
+                if (now != requested_) {
+                    requested_ = now;
+                    window_->OnWindowPlaced(now);
+                }
+            }
+            return FALSE;
+        }
         case WM_SYSCOMMAND:
             window_->OnSysCommand(static_cast<uint32_t>(wParam), lParam);
             // The rest of the system menu (move, close...) is the system's.
@@ -202,53 +229,43 @@ INT_PTR Win32Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-void Win32Host::AddOutline(GdiSurface& picture) {
-    if (const auto colour = window_->OutlineColour()) {
-        const auto pixel = [](Colorref c) {
-            return (static_cast<uint32_t>(RedOf(c)) << 16) |
-                   (static_cast<uint32_t>(GreenOf(c)) << 8) | BlueOf(c);
-        };
-        AddContrastOutline(picture.MutablePixels(), picture.Width(), picture.Height(),
-                           pixel(kTransparentKey), pixel(*colour));
-    }
-}
-
 void Win32Host::PaintInto(HDC dc) {
     RECT r;
     GetClientRect(hwnd_, &r);
     if (surface_.Width() != r.right || surface_.Height() != r.bottom) {
         surface_.Resize(r.right, r.bottom);
     }
-    window_->OnEraseBkgnd(surface_);
-    AddOutline(surface_);
+    window_->PaintWindow(surface_);
     GdiFlush();
     BitBlt(dc, 0, 0, r.right, r.bottom, surface_.Dc(), 0, 0, SRCCOPY);
 }
 
-Rect Win32Host::GetWindowRect() {
+Rect Win32Host::WindowRect() const {
     RECT r{};
     ::GetWindowRect(hwnd_, &r);
     return RectOf(r);
 }
 
-Rect Win32Host::DesktopRect() {
-    RECT r{};
-    ::GetWindowRect(GetDesktopWindow(), &r);
-    return RectOf(r);
-}
-
-Rect Win32Host::VirtualDesktopRect() {
+Screens Win32Host::GetScreens() {
+    RECT primary{};
+    ::GetWindowRect(GetDesktopWindow(), &primary);
     const int x = GetSystemMetrics(SM_XVIRTUALSCREEN);
     const int y = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    return Rect{x, y, x + GetSystemMetrics(SM_CXVIRTUALSCREEN),
-                y + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    return Screens{RectOf(primary), Rect{x, y, x + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                                         y + GetSystemMetrics(SM_CYVIRTUALSCREEN)}};
+}
+
+std::unique_ptr<PixelCanvas> Win32Host::NewCanvas(int32_t width, int32_t height) {
+    return std::make_unique<GdiSurface>(width, height);
 }
 
 void Win32Host::MoveWindow(const Rect& rect) {
+    requested_ = rect;
     ::MoveWindow(hwnd_, rect.left, rect.top, rect.Width(), rect.Height(), TRUE);
 }
 
 void Win32Host::SetWindowPos(bool topmost, const Rect& rect) {
+    requested_ = rect;
     ::SetWindowPos(hwnd_, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, rect.left, rect.top,
                    rect.Width(), rect.Height(), SWP_SHOWWINDOW);
 }
@@ -287,20 +304,17 @@ Point Win32Host::GetCursorPos() {
     return Point{p.x, p.y};
 }
 
-bool Win32Host::IsKeyDown(Key key) {
-    return key == Key::Control && GetKeyState(VK_CONTROL) < 0;
-}
-
 CursorHandle Win32Host::LoadCursor(int32_t resourceId) {
     cursors_[resourceId] = LoadCursorW(instance_, MAKEINTRESOURCEW(resourceId));
     return resourceId;
 }
 
 void Win32Host::SetCursor(CursorHandle cursor) {
+    cursor_ = cursor;
     const auto it = cursors_.find(cursor);
-    if (it != cursors_.end() && it->second != nullptr) {
-        ::SetCursor(it->second);
-    }
+    ::SetCursor(it != cursors_.end() && it->second != nullptr
+                    ? it->second
+                    : LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)));
 }
 
 IconHandle Win32Host::LoadIcon(int32_t resourceId) {
@@ -340,108 +354,10 @@ void Win32Host::OpenWebPage(const std::string& url) {
     ShellExecuteA(nullptr, "open", url.c_str(), nullptr, nullptr, SW_SHOW);
 }
 
-void Win32Host::ShowAboutBox() {
-    RunAboutBox(instance_, hwnd_);
-}
-
-void Win32Host::ShowMessage(const std::string& title, const std::string& text) {
-    // A message box on a thread of its own leaves the overlay running.
-    struct Message {
-        std::wstring title;
-        std::wstring text;
-    };
-    auto* message = new Message{WideOfUtf8(title), WideOfUtf8(text)};
-    const HANDLE thread = CreateThread(
-        nullptr, 0,
-        [](LPVOID data) -> DWORD {
-            const std::unique_ptr<Message> m(static_cast<Message*>(data));
-            MessageBoxW(nullptr, m->text.c_str(), m->title.c_str(),
-                        MB_OK | MB_ICONWARNING | MB_SETFOREGROUND | MB_TOPMOST);
-            return 0;
-        },
-        message, 0, nullptr);
-    if (thread == nullptr) {
-        delete message;
-        return;
-    }
-    CloseHandle(thread);
-}
-
-void Win32Host::ShowMessageAndWait(const std::string& title, const std::string& text) {
-    MessageBoxW(hwnd_, WideOfUtf8(text).c_str(), WideOfUtf8(title).c_str(),
-                MB_OK | MB_ICONWARNING | MB_SETFOREGROUND | MB_TOPMOST);
-}
-
 void Win32Host::EndModal(int32_t result) {
     result_ = result;
     ended_ = true;
     PostMessageW(hwnd_, WM_NULL, 0, 0);
-}
-
-std::optional<std::string> Win32Host::AppDataFolder() {
-    return UserAppDataFolder();
-}
-
-std::optional<std::string> Win32Host::AskSavePictureName() {
-    wchar_t file[MAX_PATH] = L"plenwick.png";
-    OPENFILENAMEW ofn{};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = hwnd_;
-    ofn.lpstrFilter = L"PNG pictures (*.png)\0*.png\0";
-    ofn.lpstrFile = file;
-    ofn.nMaxFile = MAX_PATH;
-    ofn.lpstrDefExt = L"png";
-    ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
-    if (!GetSaveFileNameW(&ofn)) {
-        return std::nullopt;
-    }
-    return Utf8OfWide(file);
-}
-
-bool Win32Host::SavePicture(const std::string& path, std::string* error) {
-    if (window_ == nullptr) {
-        return false;
-    }
-    const Rect r = GetWindowRect();
-    GdiSurface picture(r.Width(), r.Height());
-    window_->PaintExport(picture);
-    AddOutline(picture);
-    std::string why;
-    if (!WritePngWic(picture.Pixels(), picture.Width(), picture.Height(), path, kTransparentKey,
-                     why)) {
-        if (error != nullptr) {
-            *error = why;
-        }
-        return false;
-    }
-    return true;
-}
-
-std::optional<Colorref> Win32Host::ChooseColour(Colorref initial) {
-    static COLORREF customColours[16] = {};
-    CHOOSECOLORW cc{};
-    cc.lStructSize = sizeof cc;
-    cc.hwndOwner = hwnd_;
-    cc.rgbResult = RGB(RedOf(initial), GreenOf(initial), BlueOf(initial));
-    cc.lpCustColors = customColours;
-    cc.Flags = CC_FULLOPEN | CC_RGBINIT;
-    if (!ChooseColorW(&cc)) {
-        return std::nullopt;
-    }
-    return Rgb(GetRValue(cc.rgbResult), GetGValue(cc.rgbResult), GetBValue(cc.rgbResult));
-}
-
-std::optional<std::string> Win32Host::AskText(const std::string& title, const std::string& prompt) {
-    const auto answer = AskTextDialog(instance_, hwnd_, WideOfUtf8(title), WideOfUtf8(prompt));
-    if (!answer) {
-        return std::nullopt;
-    }
-    return Utf8OfWide(*answer);
-}
-
-bool Win32Host::AskYesNo(const std::string& title, const std::string& question) {
-    return MessageBoxW(hwnd_, WideOfUtf8(question).c_str(), WideOfUtf8(title).c_str(),
-                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2 | MB_TOPMOST) == IDYES;
 }
 
 void Win32Host::ShowWindow(bool shown) {

@@ -1,62 +1,59 @@
-// The Windows front end: the overlay window made from dialog template 139,
-// layered with the colour key, painted through GDI into a DIB section and
-// copied to the screen in one BitBlt. It translates the window's messages
-// into the core's input calls and carries out the host calls; it knows no
-// more of the window than HostedWindow.
+// The Windows front end's window: the overlay window made from dialog
+// template 139, layered with the colour key, painted through GDI into a DIB
+// section and copied to the screen in one BitBlt. It translates the
+// window's messages into the complete events the core takes and carries out
+// the window's and the desktop's host calls; the dialogs are apart
+// (Win32Dialogs). It knows no more of the window than HostedWindow.
 #pragma once
 
 #include <map>
 
+#include "host/desktop_services.h"
 #include "host/window_host.h"
 #include "platform/win32/gdi/gdi_surface.h"
 #include "platform/win32/windows_api.h"
 
-class Win32Host : public WindowHost {
+class Win32Host : public WindowHost, public DesktopServices {
   public:
     explicit Win32Host(HINSTANCE instance);
     ~Win32Host() override;
     Win32Host(const Win32Host&) = delete;
     Win32Host& operator=(const Win32Host&) = delete;
 
+    // The overlay's window, once it exists, for the dialogs it owns.
+    const HWND& Window() const { return hwnd_; }
+
+    // WindowHost.
     void Attach(HostedWindow* window) override { window_ = window; }
     // Creates the window, initialises it and runs its message loop until
     // EndModal, the way a modal dialog does, with the key hook before the
     // dialog manager.
     int32_t RunModal(HostedWindow& window) override;
-    Rect GetWindowRect() override;
-    Rect DesktopRect() override;
-    Rect VirtualDesktopRect() override;
+    void EndModal(int32_t result) override;
+    Screens GetScreens() override;
     void MoveWindow(const Rect& rect) override;
     void SetWindowPos(bool topmost, const Rect& rect) override;
     void SetLayeredAttributes(Colorref key, uint8_t alpha) override;
+    void ShowWindow(bool shown) override;
     void RedrawWindow() override;
+    std::unique_ptr<PixelCanvas> NewCanvas(int32_t width, int32_t height) override;
     void SetTimer(uint32_t id, uint32_t milliseconds) override;
     void KillTimer(uint32_t id) override;
     void SetCapture() override;
     void ReleaseCapture() override;
     Point GetCursorPos() override;
-    bool IsKeyDown(Key key) override;
     CursorHandle LoadCursor(int32_t resourceId) override;
     void SetCursor(CursorHandle cursor) override;
     IconHandle LoadIcon(int32_t resourceId) override;
     void SetBigIcon(IconHandle icon) override;
     bool AppendSystemMenuItem(uint32_t id, const std::string& text) override;
     uint32_t TrackPopupMenu(const CMenu& menu, Point screen) override;
-    void OpenWebPage(const std::string& url) override;
-    void ShowAboutBox() override;
-    void ShowMessage(const std::string& title, const std::string& text) override;
-    void ShowMessageAndWait(const std::string& title, const std::string& text) override;
-    void EndModal(int32_t result) override;
-    std::optional<std::string> AppDataFolder() override;
-    std::optional<std::string> AskSavePictureName() override;
-    bool SavePicture(const std::string& path, std::string* error) override;
-    std::optional<Colorref> ChooseColour(Colorref initial) override;
-    std::optional<std::string> AskText(const std::string& title,
-                                       const std::string& prompt) override;
-    bool AskYesNo(const std::string& title, const std::string& question) override;
-    void ShowWindow(bool shown) override;
+
+    // DesktopServices: the tray icon and the key arrive as the window's
+    // messages.
     bool ShowTrayIcon() override;
     bool GrabHotkey(const Hotkey& hotkey, std::string* error) override;
+    void OpenWebPage(const std::string& url) override;
 
   private:
     // The tray icon's notifications: a left click, a right click.
@@ -69,9 +66,13 @@ class Win32Host : public WindowHost {
     // The key hook: what the window's pre-translation does with a key.
     bool PreTranslate(const MSG& msg);
 
+    // The window's screen rectangle.
+    Rect WindowRect() const;
+
     HINSTANCE instance_;
-    void AddOutline(GdiSurface& picture);
     HWND hwnd_ = nullptr;
+    Rect requested_;  // the window's place as the overlay last set it
+    CursorHandle cursor_ = 0;
     HostedWindow* window_ = nullptr;
     GdiSurface surface_{1, 1};
     bool ended_ = false;

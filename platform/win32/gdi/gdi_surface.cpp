@@ -1,5 +1,7 @@
 #include "platform/win32/gdi/gdi_surface.h"
 
+#include "platform/win32/gdi/png_wic.h"
+
 #include <string>
 
 GdiSurface::GdiSurface(int32_t width, int32_t height) : dc_(CreateCompatibleDC(nullptr)) {
@@ -63,6 +65,16 @@ void GdiSurface::Resize(int32_t width, int32_t height) {
 const uint32_t* GdiSurface::Pixels() const {
     GdiFlush();
     return static_cast<const uint32_t*>(bits_);
+}
+
+uint32_t GdiSurface::PixelOf(Colorref colour) const {
+    return (static_cast<uint32_t>(RedOf(colour)) << 16) |
+           (static_cast<uint32_t>(GreenOf(colour)) << 8) | BlueOf(colour);
+}
+
+bool GdiSurface::WritePng(const std::string& path, std::optional<Colorref> transparentKey,
+                          std::string& error) {
+    return WritePngWic(Pixels(), width_, height_, path, transparentKey, error);
 }
 
 Colorref GdiSurface::GetPixel(int32_t x, int32_t y) const {

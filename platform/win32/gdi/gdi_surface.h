@@ -12,8 +12,9 @@
 #include <tuple>
 
 #include "host/draw_surface.h"
+#include "host/pixel_canvas.h"
 
-class GdiSurface : public DrawSurface {
+class GdiSurface : public DrawSurface, public PixelCanvas {
   public:
     GdiSurface(int32_t width, int32_t height);
     ~GdiSurface() override;
@@ -22,8 +23,15 @@ class GdiSurface : public DrawSurface {
 
     // A new bitmap of the size (contents undefined) and the default state.
     void Resize(int32_t width, int32_t height);
-    int32_t Width() const { return width_; }
-    int32_t Height() const { return height_; }
+    DrawSurface& Surface() override { return *this; }
+    int32_t Width() const override { return width_; }
+    int32_t Height() const override { return height_; }
+    // 0x00RRGGBB.
+    uint32_t PixelOf(Colorref colour) const override;
+    uint32_t* FinishedPixels() override { return MutablePixels(); }
+    // Through Windows Imaging Component, the platform's own codec.
+    bool WritePng(const std::string& path, std::optional<Colorref> transparentKey,
+                  std::string& error) override;
     // Top-down rows of 0x00RRGGBB; GDI has finished drawing when this returns.
     const uint32_t* Pixels() const;
     uint32_t* MutablePixels() { return const_cast<uint32_t*>(Pixels()); }

@@ -1,0 +1,21 @@
+// DesktopServices: what the overlay uses of the desktop beyond its window.
+#pragma once
+
+#include <string>
+
+#include "host/hotkey.h"
+
+class DesktopServices {
+  public:
+    virtual ~DesktopServices() = default;
+    // Puts the program's icon in the desktop's notification area: a left
+    // click calls the window's OnShowHide, a right click shows its
+    // TrayMenu. False when the desktop has no notification area.
+    virtual bool ShowTrayIcon() = 0;
+    // Takes the key combination from every program: each press calls the
+    // window's OnShowHide. False and why when it cannot be had (another
+    // program holds it).
+    virtual bool GrabHotkey(const Hotkey& hotkey, std::string* error) = 0;
+    // Opens a page with the desktop's browser; failures are silent.
+    virtual void OpenWebPage(const std::string& url) = 0;
+};

@@ -1,0 +1,19 @@
+// Everything the overlay window is given from outside: the three host
+// interfaces and the per-user folder its files live in.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "host/desktop_services.h"
+#include "host/user_dialogs.h"
+#include "host/window_host.h"
+
+struct OverlayHosts {
+    WindowHost& window;
+    UserDialogs& dialogs;
+    DesktopServices& desktop;
+    // The per-user application-data folder (UserAppDataFolder), or none
+    // where it cannot be determined.
+    std::optional<std::string> appDataFolder;
+};
