@@ -9,32 +9,6 @@ namespace {
 
 constexpr int32_t kCustomAspectIndex = 19;
 
-// The stored value a radio group marks.
-int32_t StoredValue(CommandAction action, const GridSettings& s) {
-    switch (action) {
-        case CommandAction::ColorScheme:
-            return s.colorScheme;
-        case CommandAction::AspectIndex:
-            return s.aspectIndex;
-        case CommandAction::Transparency:
-            return s.transparency;
-        case CommandAction::GridChoice:
-            return s.gridChoice;
-        case CommandAction::ZeroPoint:
-            return s.zeroPoint;
-        case CommandAction::RatioIndex:
-            return s.ratioIndex;
-        case CommandAction::BorderOutside:
-            return s.borderOutside ? 1 : 0;
-        case CommandAction::RatioMultiply:
-            return s.ratioMultiply ? 1 : 0;
-        case CommandAction::GridStyle:
-            return s.gridStyle;
-        default:
-            return 0;
-    }
-}
-
 void AppendEntries(const MenuTable& table, const MenuSet& menus) {
     CMenu& menu = menus[table.menu];
     menu.CreatePopupMenu();
@@ -71,19 +45,19 @@ void MarkInitially(MenuId built, const GridSettings& s, const GuideKindList& kin
         if (g.menu != built) {
             continue;
         }
-        if (g.action == CommandAction::ToggleGuide) {
+        if (g.guides) {
             // The kinds from 18 on have items of their own group; every
             // other kind is marked by the original one, as it always was.
-            const bool compositionGroup = !g.ids.Contains(g.IdOf(kGuideKindCount - 1));
             for (int32_t kind : kinds) {
-                const bool composition = kind >= kGuideKindCount && kind < kAllGuideKindCount;
-                if (composition == compositionGroup) {
+                const GuideKindRow* row = FindGuideKind(kind);
+                const bool ownItem = row != nullptr && kind >= kGuideKindCount;
+                if (ownItem ? g.ids.Contains(row->commandId) : g.valueBase == kGuideCommandBase) {
                     menus[built].CheckMenuItem(g.IdOf(kind), kMfChecked);
                 }
             }
-        } else if (g.buildRadio.first <= g.buildRadio.last) {
+        } else if (!g.buildRadio.IsEmpty() && g.stored != nullptr) {
             menus[built].CheckMenuRadioItem(g.buildRadio.first, g.buildRadio.last,
-                                            g.IdOf(StoredValue(g.action, s)));
+                                            g.IdOf(g.stored(s)));
         }
     }
 }
@@ -99,7 +73,7 @@ void BuildMenus(const MenuSet& menus, const GridSettings& settings, const GuideK
 }
 
 void PrepareCustomAspectItem(const GridSettings& settings, const MenuSet& menus) {
-    const CommandGroup& aspect = GroupOf(CommandAction::AspectIndex);
+    const CommandGroup& aspect = GroupOf(kAspectCommands);
     const uint32_t custom = aspect.IdOf(kCustomAspectIndex);
     char text[64];
     std::snprintf(text, sizeof text, "%.3f", settings.customAspect);
@@ -111,23 +85,20 @@ void PrepareCustomAspectItem(const GridSettings& settings, const MenuSet& menus)
 }
 
 void MarkOnTop(const GridSettings& settings, const MenuSet& menus) {
-    const CommandGroup& onTop = GroupOf(CommandAction::ToggleOnTop);
+    const CommandGroup& onTop = GroupOf(kOnTopCommand);
     menus[onTop.menu].CheckMenuItem(onTop.ids.first, settings.onTop ? kMfChecked : kMfUnchecked);
 }
 
 void MarkExtensionItems(const ExtensionSettings& extension, const MenuSet& menus) {
-    for (const CommandGroup& g : CommandGroups()) {
-        if (g.action == CommandAction::SpiralTurn) {
-            menus[g.menu].CheckMenuRadioItem(g.commandRadio.first, g.commandRadio.last,
-                                             g.IdOf(extension.spiralsCounterClockwise ? 1 : 0));
-        } else if (g.action == CommandAction::ContrastOutline) {
-            menus[g.menu].CheckMenuItem(g.ids.first,
-                                        extension.contrastOutline ? kMfChecked : kMfUnchecked);
-        } else if (g.action == CommandAction::CustomColour) {
-            menus[g.menu].CheckMenuItem(g.ids.first,
-                                        extension.customLineColour ? kMfChecked : kMfUnchecked);
-        }
-    }
+    const CommandGroup& turn = GroupOf(kSpiralTurnCommands);
+    menus[turn.menu].CheckMenuRadioItem(turn.commandRadio.first, turn.commandRadio.last,
+                                        turn.IdOf(extension.spiralsCounterClockwise ? 1 : 0));
+    const CommandGroup& outline = GroupOf(kContrastOutlineCommand);
+    menus[outline.menu].CheckMenuItem(outline.ids.first,
+                                      extension.contrastOutline ? kMfChecked : kMfUnchecked);
+    const CommandGroup& custom = GroupOf(kCustomColourCommand);
+    menus[custom.menu].CheckMenuItem(custom.ids.first,
+                                     extension.customLineColour ? kMfChecked : kMfUnchecked);
 }
 
 void BuildPresetsMenu(const MenuSet& menus, CMenu& deleteMenu,
@@ -142,8 +113,8 @@ void BuildPresetsMenu(const MenuSet& menus, CMenu& deleteMenu,
         return;
     }
     CMenu& menu = menus[MenuId::Presets];
-    const CommandGroup& apply = GroupOf(CommandAction::ApplyPreset);
-    const CommandGroup& remove = GroupOf(CommandAction::DeletePreset);
+    const CommandGroup& apply = GroupOf(kApplyPresetCommands);
+    const CommandGroup& remove = GroupOf(kDeletePresetCommands);
     menu.AppendSeparator();
     const size_t listed = std::min(names.size(), static_cast<size_t>(kMaxPresetItems));
     for (size_t i = 0; i < listed; ++i) {

@@ -1,5 +1,10 @@
 #include "commands/menu_tables.h"
 
+#include <array>
+#include <iterator>
+
+#include "commands/command_handlers.h"
+#include "settings/guide_kinds.h"
 #include "settings/value_tables.h"
 
 namespace {
@@ -17,18 +22,10 @@ constexpr uint32_t kColorBase = 530;
 constexpr MenuEntry Color(int32_t scheme) {
     return Item(kColorBase + static_cast<uint32_t>(scheme), kColorSchemes[scheme].caption);
 }
-constexpr uint32_t kGuideBase = 540;
 constexpr MenuEntry Guide(GuideKind kind) {
-    return Item(kGuideBase + static_cast<uint32_t>(kind), kGuideKindCaptions[kind]);
+    return Item(kGuideKindRows[kind].commandId, kGuideKindRows[kind].caption);
 }
-// The kinds from 18 on: items from 710, above every identifier of the
-// original menu.
-constexpr uint32_t kCompositionGuideIds = 710;
-constexpr MenuEntry CompositionGuide(GuideKind kind) {
-    return Item(kCompositionGuideIds + static_cast<uint32_t>(kind - kGuideKindCount),
-                kCompositionGuideCaptions[kind - kGuideKindCount]);
-}
-constexpr uint32_t kAspectBase = 560;
+constexpr uint32_t kAspectBase = kAspectCommands;
 constexpr MenuEntry Aspect(int32_t index) {
     return Item(kAspectBase + static_cast<uint32_t>(index), kRatioCaptions[index].widthHeight);
 }
@@ -39,8 +36,8 @@ constexpr MenuEntry RatioLines(int32_t index) {
 
 constexpr MenuEntry kGridVar[] = {Item(700, "Line"), Item(701, "Dot")};
 // After the original pair, the spirals' turn (kept in the extension file).
-constexpr uint32_t kClockwise = 713;
-constexpr uint32_t kCounterClockwise = 714;
+constexpr uint32_t kClockwise = kSpiralTurnCommands;
+constexpr uint32_t kCounterClockwise = kSpiralTurnCommands + 1;
 constexpr MenuEntry kLinesVar[] = {Item(693, "X*Ratio"), Item(694, "X/(1+Ratio)"), kSeparator,
                                    Item(kClockwise, "Clockwise"),
                                    Item(kCounterClockwise, "Counter-clockwise")};
@@ -81,7 +78,8 @@ constexpr MenuEntry kRatioLines[] = {
     RatioLines(7),  RatioLines(8),  RatioLines(9),  RatioLines(10), kSeparator,     RatioLines(11),
     RatioLines(12), RatioLines(13), RatioLines(14), RatioLines(15), RatioLines(16), RatioLines(17),
 };
-constexpr MenuEntry kLines[] = {
+// The original items in their order, then one per kind from 18 on.
+constexpr MenuEntry kOriginalLines[] = {
     Popup(MenuId::LinesVar, "Lines Var"),
     kSeparator,
     Item(559, "Hide all"),
@@ -104,10 +102,20 @@ constexpr MenuEntry kLines[] = {
     Guide(EllipseCenter),
     Guide(EllipseZeroPoint),
     Guide(Angles),
-    CompositionGuide(HarmoniousTriangles),
-    CompositionGuide(DiagonalMethod),
-    CompositionGuide(HarmonicArmature),
 };
+constexpr size_t kOriginalLineCount = std::size(kOriginalLines);
+constexpr size_t kNewGuideCount = static_cast<size_t>(kAllGuideKindCount - kGuideKindCount);
+constexpr std::array<MenuEntry, kOriginalLineCount + kNewGuideCount> LinesMenu() {
+    std::array<MenuEntry, kOriginalLineCount + kNewGuideCount> entries{};
+    for (size_t i = 0; i < kOriginalLineCount; ++i) {
+        entries[i] = kOriginalLines[i];
+    }
+    for (size_t i = 0; i < kNewGuideCount; ++i) {
+        entries[kOriginalLineCount + i] = Guide(static_cast<GuideKind>(kGuideKindCount + i));
+    }
+    return entries;
+}
+constexpr auto kLines = LinesMenu();
 constexpr MenuEntry kWidthHeight[] = {
     Aspect(0),  Aspect(19), kSeparator, Aspect(18), kSeparator, Aspect(1),  Aspect(2),  kSeparator,
     Aspect(3),  Aspect(4),  Aspect(5),  Aspect(6),  Aspect(7),  Aspect(8),  Aspect(9),  Aspect(10),
@@ -115,8 +123,8 @@ constexpr MenuEntry kWidthHeight[] = {
 };
 // Display order differs from the scheme order.
 // After the schemes, the outline kept in the extension file.
-constexpr uint32_t kContrastOutline = 730;
-constexpr uint32_t kCustomColour = 731;
+constexpr uint32_t kContrastOutline = kContrastOutlineCommand;
+constexpr uint32_t kCustomColour = kCustomColourCommand;
 constexpr MenuEntry kColor[] = {Color(0),
                                 Color(1),
                                 Color(8),
@@ -131,7 +139,7 @@ constexpr MenuEntry kColor[] = {Color(0),
                                 Item(kContrastOutline, "Contrast Outline"),
                                 Item(kCustomColour, "Custom...")};
 constexpr MenuEntry kPopup[] = {
-    Item(510, "On Top"),
+    Item(kOnTopCommand, "On Top"),
     kSeparator,
     Popup(MenuId::Lines, "Lines"),
     Popup(MenuId::Grid, "Grid"),
@@ -154,8 +162,8 @@ constexpr MenuEntry kPopup[] = {
 
 // The window appends the saved presets and their Delete submenu.
 constexpr uint32_t kSavePreset = 740;
-constexpr uint32_t kApplyPreset = 741;
-constexpr uint32_t kDeletePreset = 800;
+constexpr uint32_t kApplyPreset = kApplyPresetCommands;
+constexpr uint32_t kDeletePreset = kDeletePresetCommands;
 constexpr MenuEntry kPresets[] = {Item(kSavePreset, "Save As...")};
 constexpr uint32_t kShowHide = 850;
 constexpr uint32_t kQuit = 851;
@@ -170,7 +178,7 @@ constexpr MenuTable kMenuTables[] = {
     {MenuId::Help, kHelp},
     {MenuId::Transparent, kTransparent},
     {MenuId::RatioLines, kRatioLines},
-    {MenuId::Lines, kLines},
+    {MenuId::Lines, std::span<const MenuEntry>(kLines)},
     {MenuId::WidthHeight, kWidthHeight},
     {MenuId::Color, kColor},
     {MenuId::Presets, kPresets},
@@ -178,132 +186,76 @@ constexpr MenuTable kMenuTables[] = {
 };
 
 constexpr IdRange kNone{1, 0};
+constexpr IdRange kFirstNewGuide{kNewGuideCommandBase + kGuideKindCount,
+                                 kNewGuideCommandBase + kAllGuideKindCount - 1};
 
 // Radio ranges as the window has always passed them; several reach past
 // their group, which touches nothing since only the group's menu is searched.
+// clang-format off
 constexpr CommandGroup kGroups[] = {
-    // ids       action                          menu                  base  yes  no
-    {{510, 510}, CommandAction::ToggleOnTop, MenuId::Popup, 510, 0, 0, kNone, kNone},
-    {{515, 515}, CommandAction::Close, MenuId::Popup, 515, 0, 0, kNone, kNone},
-    {{720, 720}, CommandAction::SavePicture, MenuId::Popup, 720, 0, 0, kNone, kNone},
-    {{kSavePreset, kSavePreset},
-     CommandAction::SavePreset,
-     MenuId::Presets,
-     kSavePreset,
-     0,
-     0,
-     kNone,
-     kNone},
-    {{kApplyPreset, kApplyPreset + kMaxPresetItems - 1},
-     CommandAction::ApplyPreset,
-     MenuId::Presets,
-     kApplyPreset,
-     0,
-     0,
-     kNone,
-     kNone},
-    {{kDeletePreset, kDeletePreset + kMaxPresetItems - 1},
-     CommandAction::DeletePreset,
-     MenuId::Presets,
-     kDeletePreset,
-     0,
-     0,
-     kNone,
-     kNone},
-    {{kShowHide, kShowHide}, CommandAction::ShowHide, MenuId::Popup, kShowHide, 0, 0, kNone, kNone},
-    {{kQuit, kQuit}, CommandAction::Quit, MenuId::Popup, kQuit, 0, 0, kNone, kNone},
-    {{kCustomColour, kCustomColour},
-     CommandAction::CustomColour,
-     MenuId::Color,
-     kCustomColour,
-     0,
-     0,
-     kNone,
-     kNone},
-    {{kContrastOutline, kContrastOutline},
-     CommandAction::ContrastOutline,
-     MenuId::Color,
-     kContrastOutline,
-     0,
-     0,
-     kNone,
-     kNone},
-    {{530, 539},
-     CommandAction::ColorScheme,
-     MenuId::Color,
-     kColorBase,
-     0,
-     0,
-     {530, 540},
-     {530, 540}},
-    {{540, 558}, CommandAction::ToggleGuide, MenuId::Lines, kGuideBase, 0, 0, kNone, kNone},
-    {{559, 559}, CommandAction::HideAllGuides, MenuId::Lines, 559, 0, 0, kNone, kNone},
-    {{560, 579},
-     CommandAction::AspectIndex,
-     MenuId::WidthHeight,
-     kAspectBase,
-     0,
-     0,
-     {560, 580},
-     {560, 580}},
-    {{580, 589},
-     CommandAction::Transparency,
-     MenuId::Transparent,
-     580,
-     0,
-     0,
-     {580, 590},
-     {580, 589}},
-    {{590, 590}, CommandAction::HelpPage, MenuId::Help, 590, 0, 0, kNone, kNone},
-    {{591, 592}, CommandAction::ProductPage, MenuId::Help, 591, 0, 0, kNone, kNone},
-    {{593, 593}, CommandAction::ContactPage, MenuId::Help, 593, 0, 0, kNone, kNone},
-    {{594, 594}, CommandAction::About, MenuId::Help, 594, 0, 0, kNone, kNone},
-    {{600, 619}, CommandAction::GridChoice, MenuId::Grid, 600, 0, 0, {600, 620}, {600, 620}},
-    {{620, 629}, CommandAction::ZeroPoint, MenuId::ZeroPoint, 620, 0, 0, {620, 630}, {620, 629}},
-    {{640, 659},
-     CommandAction::RatioIndex,
-     MenuId::RatioLines,
-     kRatioLinesBase,
-     0,
-     0,
-     {640, 660},
-     {640, 659}},
-    {{690, 691},
-     CommandAction::BorderOutside,
-     MenuId::Border,
-     690,
-     690,
-     691,
-     {690, 691},
-     {690, 692}},
-    {{693, 694},
-     CommandAction::RatioMultiply,
-     MenuId::LinesVar,
-     693,
-     693,
-     694,
-     {693, 694},
-     {693, 694}},
+    {.ids = {510, 510}, .menu = MenuId::Popup, .valueBase = 510, .handler = ToggleOnTop},
+    {.ids = {515, 515}, .menu = MenuId::Popup, .valueBase = 515,
+     .outcome = CommandOutcome::Close},
+    {.ids = {720, 720}, .menu = MenuId::Popup, .valueBase = 720,
+     .outcome = CommandOutcome::SavePicture},
+    {.ids = {kSavePreset, kSavePreset}, .menu = MenuId::Presets, .valueBase = kSavePreset,
+     .outcome = CommandOutcome::SavePreset},
+    {.ids = {kApplyPreset, kApplyPreset + kMaxPresetItems - 1}, .menu = MenuId::Presets,
+     .valueBase = kApplyPreset, .outcome = CommandOutcome::ApplyPreset},
+    {.ids = {kDeletePreset, kDeletePreset + kMaxPresetItems - 1}, .menu = MenuId::Presets,
+     .valueBase = kDeletePreset, .outcome = CommandOutcome::DeletePreset},
+    {.ids = {kShowHide, kShowHide}, .menu = MenuId::Popup, .valueBase = kShowHide,
+     .outcome = CommandOutcome::ShowHide},
+    {.ids = {kQuit, kQuit}, .menu = MenuId::Popup, .valueBase = kQuit,
+     .outcome = CommandOutcome::Close},
+    {.ids = {kCustomColour, kCustomColour}, .menu = MenuId::Color, .valueBase = kCustomColour,
+     .outcome = CommandOutcome::ChooseColour},
+    {.ids = {kContrastOutline, kContrastOutline}, .menu = MenuId::Color,
+     .valueBase = kContrastOutline, .handler = ToggleContrastOutline},
+    {.ids = {530, 539}, .menu = MenuId::Color, .valueBase = kColorBase,
+     .buildRadio = {530, 540}, .commandRadio = {530, 540}, .handler = ChooseColorScheme,
+     .stored = [](const GridSettings& s) { return s.colorScheme; }},
+    {.ids = {540, 558}, .menu = MenuId::Lines, .valueBase = kGuideCommandBase,
+     .handler = ToggleGuide, .guides = true},
+    {.ids = {559, 559}, .menu = MenuId::Lines, .valueBase = 559, .handler = HideAllGuides},
+    {.ids = {560, 579}, .menu = MenuId::WidthHeight, .valueBase = kAspectBase,
+     .buildRadio = {560, 580}, .commandRadio = {560, 580}, .handler = ChooseAspect,
+     .stored = [](const GridSettings& s) { return s.aspectIndex; }},
+    {.ids = {580, 589}, .menu = MenuId::Transparent, .valueBase = 580,
+     .buildRadio = {580, 590}, .commandRadio = {580, 589}, .handler = ChooseTransparency,
+     .stored = [](const GridSettings& s) { return s.transparency; }},
+    {.ids = {590, 590}, .menu = MenuId::Help, .valueBase = 590, .handler = OpenHelpPage},
+    {.ids = {591, 592}, .menu = MenuId::Help, .valueBase = 591, .handler = OpenProductPage},
+    {.ids = {593, 593}, .menu = MenuId::Help, .valueBase = 593, .handler = OpenContactPage},
+    {.ids = {594, 594}, .menu = MenuId::Help, .valueBase = 594,
+     .outcome = CommandOutcome::ShowAbout},
+    {.ids = {600, 619}, .menu = MenuId::Grid, .valueBase = 600,
+     .buildRadio = {600, 620}, .commandRadio = {600, 620}, .handler = ChooseGrid,
+     .stored = [](const GridSettings& s) { return s.gridChoice; }},
+    {.ids = {620, 629}, .menu = MenuId::ZeroPoint, .valueBase = 620,
+     .buildRadio = {620, 630}, .commandRadio = {620, 629}, .handler = ChooseZeroPoint,
+     .stored = [](const GridSettings& s) { return s.zeroPoint; }},
+    {.ids = {640, 659}, .menu = MenuId::RatioLines, .valueBase = kRatioLinesBase,
+     .buildRadio = {640, 660}, .commandRadio = {640, 659}, .handler = ChooseRatioLines,
+     .stored = [](const GridSettings& s) { return s.ratioIndex; }},
+    {.ids = {690, 691}, .menu = MenuId::Border, .valueBase = 690, .yesId = 690, .noId = 691,
+     .buildRadio = {690, 691}, .commandRadio = {690, 692}, .handler = ChooseBorder,
+     .stored = [](const GridSettings& s) { return s.borderOutside ? 1 : 0; }},
+    {.ids = {693, 694}, .menu = MenuId::LinesVar, .valueBase = 693, .yesId = 693, .noId = 694,
+     .buildRadio = {693, 694}, .commandRadio = {693, 694}, .handler = ChooseRatioMode,
+     .stored = [](const GridSettings& s) { return s.ratioMultiply ? 1 : 0; }},
     // "Line" and "Dot" sit in Grid Var, which alone holds these identifiers
     // within Grid; marking them in either menu is the same.
-    {{700, 702}, CommandAction::GridStyle, MenuId::GridVar, 700, 701, 0, {700, 701}, {700, 702}},
-    {{kClockwise, kCounterClockwise},
-     CommandAction::SpiralTurn,
-     MenuId::LinesVar,
-     kClockwise,
-     kCounterClockwise,
-     kClockwise,
-     kNone,
-     {kClockwise, kCounterClockwise}},
-    {{kCompositionGuideIds, kCompositionGuideIds + kAllGuideKindCount - kGuideKindCount - 1},
-     CommandAction::ToggleGuide,
-     MenuId::Lines,
-     kCompositionGuideIds - kGuideKindCount,
-     0,
-     0,
-     kNone,
-     kNone},
+    {.ids = {700, 702}, .menu = MenuId::GridVar, .valueBase = 700, .yesId = 701,
+     .buildRadio = {700, 701}, .commandRadio = {700, 702}, .handler = ChooseGridStyle,
+     .stored = [](const GridSettings& s) { return static_cast<int32_t>(s.gridStyle); }},
+    {.ids = {kClockwise, kCounterClockwise}, .menu = MenuId::LinesVar, .valueBase = kClockwise,
+     .yesId = kCounterClockwise, .noId = kClockwise,
+     .commandRadio = {kClockwise, kCounterClockwise}, .handler = ChooseSpiralTurn},
+    {.ids = kFirstNewGuide, .menu = MenuId::Lines, .valueBase = kNewGuideCommandBase,
+     .handler = ToggleGuide, .guides = true},
 };
+// clang-format on
 
 }  // namespace
 
@@ -328,11 +280,7 @@ const CommandGroup* FindCommandGroup(uint32_t id) {
     return nullptr;
 }
 
-const CommandGroup& GroupOf(CommandAction action) {
-    for (const CommandGroup& g : kGroups) {
-        if (g.action == action) {
-            return g;
-        }
-    }
-    return kGroups[0];  // every action has a row
+const CommandGroup& GroupOf(uint32_t id) {
+    const CommandGroup* g = FindCommandGroup(id);
+    return g != nullptr ? *g : kGroups[0];  // every named identifier has a row
 }

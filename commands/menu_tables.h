@@ -1,15 +1,24 @@
-// The overlay's menus as data: the twelve menus and their items in order,
-// and the command groups behind the items: which identifiers reach a group,
-// what it does, the value each identifier stands for, and which marks move.
-// The menu builder, the dispatcher and the tests read these tables; no other
+// The overlay's menus as data: the menus and their items in order, and the
+// command groups behind the items: which identifiers reach a group, what it
+// does, the value each identifier stands for, and which marks move. The
+// menu builder, the dispatcher and the tests read these tables; no other
 // code names a command identifier.
+//
+// Identifiers come in blocks: 510 to 702 the original menu's; 713 to 719
+// the Lines Var additions; 720 to 729 the main menu's; 730 to 739 Color's;
+// 740 to 849 the presets (Save As..., 49 to apply, 49 to delete); 850 to
+// 859 the tray menu's; 1000 + kind the guide kinds from 18 on
+// (guide_kinds.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "host/menu.h"
+#include "settings/extension_settings.h"
+#include "settings/grid_settings.h"
 
 // The menus, in the order the window declares them.
 enum class MenuId : int32_t {
@@ -58,55 +67,77 @@ std::span<const MenuTable> MenuTables();
 // The items the tray icon's menu adds after the overlay's own menu.
 std::span<const MenuEntry> TrayEntries();
 
-// What a group of commands does.
-enum class CommandAction {
-    ToggleOnTop,
-    Close,
-    ColorScheme,
-    ToggleGuide,
-    HideAllGuides,
-    AspectIndex,
-    Transparency,
-    HelpPage,
-    ProductPage,
-    ContactPage,
-    About,
-    GridChoice,
-    ZeroPoint,
-    RatioIndex,
-    BorderOutside,
-    RatioMultiply,
-    GridStyle,
-    SpiralTurn,  // kept in the extension file
-    SavePicture,
-    ContrastOutline,  // kept in the extension file
-    CustomColour,     // kept in the extension file
-    SavePreset,       // asks for a name, then stores the settings under it
-    ApplyPreset,      // the value is the preset's place in the list
-    DeletePreset,     // the value is the preset's place in the list
-    ShowHide,         // the tray menu's own items
-    Quit,
+// The state commands change.
+struct CommandState {
+    GridSettings& settings;
+    GuideKindList& guideKinds;
+    const MenuSet& menus;
+    // The extension file's settings; commands that change them do nothing
+    // without.
+    ExtensionSettings* extension = nullptr;
+};
+
+// What the window does after a command: what only the window can do
+// (repaint, re-fit, re-layer, open a page, ask the user).
+struct CommandOutcome {
+    enum Kind {
+        Nothing,          // also for identifiers that reach no group
+        Repaint,          // what is shown changed
+        ColorsChanged,    // take the colours of settings.colorScheme, then repaint
+        Refit,            // re-fit the frame to settings.aspectRatio (step 0)
+        TopmostChanged,   // carry settings.onTop to the window
+        LayeringChanged,  // carry settings.transparency to the window
+        OpenWebPage,      // open `url`
+        ShowAbout,
+        Close,
+        ExtensionChanged,  // store the extension file, then repaint
+        SavePicture,       // ask where, then write the picture as a PNG
+        ChooseColour,      // ask for the line colour in the platform's chooser
+        SavePreset,        // ask for a name, then store the settings under it
+        ApplyPreset,       // apply preset number `value` of the list
+        DeletePreset,      // delete preset number `value` of the list
+        ShowHide,          // hide the overlay, or show it again
+    };
+    Kind kind = Nothing;
+    std::string url;
+    int32_t value = 0;  // the value the chosen identifier stands for
 };
 
 struct IdRange {
-    uint32_t first = 0;
-    uint32_t last = 0;  // included
+    uint32_t first = 1;
+    uint32_t last = 0;  // included; last < first: none
     bool Contains(uint32_t id) const { return id >= first && id <= last; }
+    bool IsEmpty() const { return last < first; }
 };
 
+struct CommandGroup;
+// What a choice of the group does to the state, and what the window then
+// does.
+using CommandHandler = CommandOutcome (*)(const CommandGroup& group, uint32_t id,
+                                          CommandState& state);
+
+// One row per group of commands: the identifiers that reach it, the menu
+// whose marks it moves, what the identifiers stand for, and what a choice
+// does: a handler that changes the state, or an outcome passed on to the
+// window as it is.
 struct CommandGroup {
-    IdRange ids;  // the identifiers that reach this group
-    CommandAction action;
-    MenuId menu;  // the menu whose marks the group moves
+    IdRange ids = {};
+    MenuId menu = MenuId::Popup;
     // The identifier of value 0: an identifier stands for id - valueBase,
     // and a value is marked at valueBase + value.
-    uint32_t valueBase;
+    uint32_t valueBase = 0;
     // Yes/no groups: the identifier meaning yes, and the one marked for no
     // (0 for groups that store a number).
-    uint32_t yesId;
-    uint32_t noId;
-    IdRange buildRadio;    // radio range of the initial mark (empty: none)
-    IdRange commandRadio;  // radio range of a choice (empty: none)
+    uint32_t yesId = 0;
+    uint32_t noId = 0;
+    IdRange buildRadio = {};    // radio range of the initial mark (empty: none)
+    IdRange commandRadio = {};  // radio range of a choice (empty: none)
+    CommandHandler handler = nullptr;
+    CommandOutcome::Kind outcome = CommandOutcome::Nothing;  // without a handler
+    // The stored value the initial radio mark shows.
+    int32_t (*stored)(const GridSettings& settings) = nullptr;
+    // The guide kinds' items: marked from the guide list, cleared by "Hide all".
+    bool guides = false;
 
     // The stored value an identifier of this group stands for.
     int32_t ValueOf(uint32_t id) const {
@@ -121,8 +152,17 @@ struct CommandGroup {
     }
 };
 
+// Identifiers the window's code names: the first of their groups.
+inline constexpr uint32_t kOnTopCommand = 510;
+inline constexpr uint32_t kAspectCommands = 560;
+inline constexpr uint32_t kSpiralTurnCommands = 713;
+inline constexpr uint32_t kContrastOutlineCommand = 730;
+inline constexpr uint32_t kCustomColourCommand = 731;
+inline constexpr uint32_t kApplyPresetCommands = 741;
+inline constexpr uint32_t kDeletePresetCommands = 800;
+
 std::span<const CommandGroup> CommandGroups();
 // The group an identifier reaches, or nullptr when it reaches none.
 const CommandGroup* FindCommandGroup(uint32_t id);
-// The group of an action (each action has one).
-const CommandGroup& GroupOf(CommandAction action);
+// The group of one of the named identifiers above.
+const CommandGroup& GroupOf(uint32_t id);

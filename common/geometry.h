@@ -24,6 +24,11 @@ struct Rect {
     bool Contains(Point p) const {
         return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
     }
+    // Whether `o` lies wholly inside this one.
+    bool Contains(const Rect& o) const {
+        return !IsEmpty() && o.left >= left && o.top >= top && o.right <= right &&
+               o.bottom <= bottom;
+    }
     // The middle pixel, halves truncated toward zero.
     Point Centre() const { return Point{(left + right) / 2, (top + bottom) / 2}; }
 
@@ -38,6 +43,17 @@ struct Rect {
     Rect Intersected(const Rect& o) const {
         return Rect{left > o.left ? left : o.left, top > o.top ? top : o.top,
                     right < o.right ? right : o.right, bottom < o.bottom ? bottom : o.bottom};
+    }
+    // The smallest rectangle around both; an empty operand adds nothing.
+    Rect United(const Rect& o) const {
+        if (o.IsEmpty()) {
+            return *this;
+        }
+        if (IsEmpty()) {
+            return o;
+        }
+        return Rect{left < o.left ? left : o.left, top < o.top ? top : o.top,
+                    right > o.right ? right : o.right, bottom > o.bottom ? bottom : o.bottom};
     }
     // A rectangle of this one's size with its top-left corner at p.
     Rect MovedTo(Point p) const { return Rect{p.x, p.y, p.x + Width(), p.y + Height()}; }

@@ -51,49 +51,37 @@ void PaintGuide(DrawSurface& dc, int32_t kind, int32_t cx, int32_t cy, const Gui
                          windowRect,
                          style.spiralsCounterClockwise};
 
-    if (kind == Spiral90 || kind == Spiral180 || kind == Spiral360 || kind == CircleCenter ||
-        kind == EllipseCenter) {
+    const GuideKindRow* row = FindGuideKind(kind);
+    if (row == nullptr) {
+        return;  // a kind of a later version: nothing, as that version's list stays
+    }
+    if (row->centreCross) {
         PaintCentreCross(c, kBand);
     }
-    switch (kind) {
-        case ThreeByThreeSimple:
-        case ThreeByThree:
-        case CrossCenter:
-        case CrossDiagonal:
-        case TwoLines:
+    switch (row->family) {
+        case GuideFamily::Straight:
             PaintStraightGuide(c, kind);
             break;
-        case Spiral90:
-        case Spiral180:
-        case Spiral360:
+        case GuideFamily::Spiral:
             PaintSpiralGuide(c, kind);
             break;
-        case CircleCenter:
-        case CircleZeroPoint:
+        case GuideFamily::Circle:
             PaintCircleGuide(c, kind);
             break;
-        case EllipseCenter:
-        case EllipseZeroPoint:
+        case GuideFamily::Ellipse:
             PaintEllipseGuide(c, kind);
             break;
-        case RectangleCenter:
+        case GuideFamily::Rectangle:
             PaintRectangleGuide(c);
             break;
-        case HorizontalLines:
-        case VerticalLines:
-        case CenterHLines:
-        case CenterVLines:
+        case GuideFamily::LineSeries:
             PaintLineSeriesGuide(c, kind);
             break;
-        case Angles:
+        case GuideFamily::Angle:
             PaintAngleGuide(c);
             break;
-        case HarmoniousTriangles:
-        case DiagonalMethod:
-        case HarmonicArmature:
+        case GuideFamily::Composition:
             PaintCompositionGuide(c, kind);
-            break;
-        default:
             break;
     }
 }

@@ -6,6 +6,7 @@
 
 #include "common/geometry.h"
 #include "settings/grid_settings.h"
+#include "settings/guide_kinds.h"
 
 // Frame corners; the type of the zero point and of the resize anchor.
 enum Corner : int32_t {
@@ -14,36 +15,6 @@ enum Corner : int32_t {
     BottomLeft = 2,
     BottomRight = 3,
 };
-
-enum GuideKind : int32_t {
-    ThreeByThreeSimple = 0,
-    ThreeByThree = 1,
-    Spiral90 = 2,
-    Spiral180 = 3,
-    Spiral360 = 4,
-    CircleCenter = 5,
-    CircleZeroPoint = 6,
-    EllipseCenter = 7,
-    EllipseZeroPoint = 8,
-    HorizontalLines = 9,
-    VerticalLines = 10,
-    Angles = 11,
-    CrossCenter = 12,
-    CrossDiagonal = 13,
-    TwoLines = 14,
-    RectangleCenter = 15,
-    CenterHLines = 16,
-    CenterVLines = 17,
-    // Composition guides beyond the original eighteen; a version without
-    // them draws nothing for these numbers.
-    HarmoniousTriangles = 18,
-    DiagonalMethod = 19,
-    HarmonicArmature = 20,
-};
-// The original kinds 0 to 17.
-constexpr int32_t kGuideKindCount = 18;
-// Every kind this version draws.
-constexpr int32_t kAllGuideKindCount = 21;
 
 // The colour that is see-through on screen.
 constexpr Colorref kTransparentKey = Rgb(1, 254, 1);
@@ -101,25 +72,6 @@ inline constexpr RatioCaption kRatioCaptions[kRatioIndexCount] = {
     {"1/sqrt(2)", "1/sqrt(2)", "1/sqrt(2)"},
     {nullptr, nullptr, "Ratio Lines"},
     {nullptr, nullptr, "x.xxx"},  // rewritten with the custom ratio before each showing
-};
-
-// What each guide kind is called in the Lines menu (nullptr: no item).
-inline constexpr const char* kGuideKindCaptions[kGuideKindCount] = {
-    "3 x 3 Simple",       "3 x 3",
-    "Spiral 90",          "Spiral 180",
-    "Spiral 360",         "Circle Center",
-    "Circle Zero Point",  "Ellipse Center",
-    "Ellipse Zero Point", "Horisontal Lines",
-    "Vertical Lines",     "Angles",
-    "Cross Center",       "Cross Dialgonal",
-    "Two Lines",          nullptr,
-    "Center H Lines",     "Center V Lines",
-};
-// The Lines menu's items for the kinds from 18 on.
-inline constexpr const char* kCompositionGuideCaptions[kAllGuideKindCount - kGuideKindCount] = {
-    "Harmonious Triangles",
-    "Diagonal Method",
-    "Harmonic Armature",
 };
 
 // Index 1 to 17 give fixed values, 18 the record's ratioValue, 19 its

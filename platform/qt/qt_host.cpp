@@ -19,6 +19,7 @@
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/qt_resources.h"
 #include "platform/x11/shape_mask.h"
+#include "platform/x11/x11_presenter.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -72,7 +73,8 @@ void OverlayWidget::paintEvent(QPaintEvent* event) {
 }
 
 Point OverlayWidget::ClientPoint(const QPointF& position) const {
-    const QPoint p = position.toPoint() - host_.PictureOffset();
+    const Point offset = host_.PictureOffset();
+    const QPoint p = position.toPoint() - QPoint(offset.x, offset.y);
     return Point{p.x(), p.y()};
 }
 
@@ -155,10 +157,11 @@ void OverlayWidget::closeEvent(QCloseEvent* event) {
     }
 }
 
-QtHost::QtHost() : widget_(std::make_unique<OverlayWidget>(*this)), shapes_(X11Display(), kBand) {
-    // Decided before the native window exists: its visual depends on it.
-    composited_ = CompositorRunning(X11Display());
-    if (composited_) {
+QtHost::QtHost()
+    : widget_(std::make_unique<OverlayWidget>(*this)),
+      presenter_(std::make_unique<X11Presenter>(X11Display(), static_cast<PresentedWindow&>(*this),
+                                                kBand)) {
+    if (presenter_->Composited()) {
         widget_->setAttribute(Qt::WA_TranslucentBackground);
         widget_->SetPaintedByHost();
     }
@@ -171,7 +174,7 @@ QtHost::QtHost() : widget_(std::make_unique<OverlayWidget>(*this)), shapes_(X11D
             restTimer_.start(kRestMs);
             return;
         }
-        shapes_.SetDragging(false);
+        presenter_->Rest();
     });
     QObject::connect(&compositorTimer_, &QTimer::timeout, [this] { CheckCompositor(); });
     compositorTimer_.start(2000);
@@ -207,104 +210,60 @@ std::unique_ptr<PixelCanvas> QtHost::NewCanvas(int32_t width, int32_t height) {
 }
 
 Rect QtHost::WindowRect() const {
-    if (stage_) {
-        return frame_;
-    }
+    return presenter_->WindowRect();
+}
+
+unsigned long QtHost::NativeWindow() {
+    return widget_->winId();
+}
+
+Rect QtHost::Geometry() const {
     const QRect g = widget_->geometry();
     return Rect{g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
 }
 
-void QtHost::MoveWindow(const Rect& rect) {
-    requested_ = rect;
-    if (Stages(rect)) {
-        PlaceOnStage(rect);
-        return;
-    }
+void QtHost::SetGeometry(const Rect& rect) {
     widget_->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
 }
 
-bool QtHost::Stages(const Rect& rect) {
-    if (stage_) {
-        return true;
+Rect QtHost::ScreensRect() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return Geometry();
     }
-    if (!composited_ || !captured_ || !shown_ || hidden_ || stageRefused_) {
-        return false;
-    }
-    // A move stays a move of the window, which the compositor only
-    // composites again; a resize would make the toolkit and the server
-    // take in a new geometry each step.
-    const Rect now = WindowRect();
-    return rect.Width() != now.Width() || rect.Height() != now.Height();
+    const QRect all = screen->virtualGeometry();
+    return Rect{all.x(), all.y(), all.x() + all.width(), all.y() + all.height()};
 }
 
-void QtHost::PlaceOnStage(const Rect& rect) {
-    const QRect want(rect.left, rect.top, rect.Width(), rect.Height());
-    if (!stage_ || !stage_->contains(want)) {
-        // Room on every side for this many pixels of drag before the
-        // stage moves with the frame; an X window is at most 32767 wide.
-        // The stage keeps to the screens (where the frame does), so that a
-        // window manager keeping windows on screen has no reason to move it.
-        const int margin =
-            std::clamp((32767 - std::max(want.width(), want.height())) / 2, 0, kStageMargin);
-        const Rect d = GetScreens().all;
-        const QRect screens = QRect(d.left, d.top, d.Width(), d.Height()).united(want);
-        stage_ = want.adjusted(-margin, -margin, margin, margin).intersected(screens);
-        widget_->setGeometry(*stage_);
-        stageNew_ = true;
-    }
-    frame_ = rect;
-    const QPoint at = PictureOffset();
-    shapes_.SetPictureOffset(at.x(), at.y());
+void QtHost::Repaint(const Rect& part) {
+    widget_->repaint(QRect(part.left, part.top, part.Width(), part.Height()));
 }
 
-void QtHost::LeaveStage() {
-    if (!stage_) {
-        return;
-    }
-    stage_.reset();
-    presented_ = QRect();
-    widget_->setGeometry(frame_.left, frame_.top, frame_.Width(), frame_.Height());
-    shapes_.SetPictureOffset(0, 0);
-    // The stage's memory goes with it.
-    picture_ = std::make_unique<SharedPicture>(X11Display(), widget_->winId());
-    Present(0, surface_.Height());
+void QtHost::MoveWindow(const Rect& rect) {
+    requested_ = rect;
+    presenter_->Move(rect);
 }
 
 void QtHost::OnGeometryChanged() {
-    if (stage_ && widget_->geometry() != *stage_) {
-        // A window manager placed or sized the stage otherwise: the rest of
-        // the drag goes step by step without one.
-        stageRefused_ = true;
-        LeaveStage();
-    }
-    if (stage_ || window_ == nullptr) {
-        return;
-    }
+    presenter_->GeometryChanged();
     const Rect now = WindowRect();
-    if (now != requested_) {
-        // A window manager placed it otherwise than asked.
+    if (window_ != nullptr && now == Geometry() && now != requested_) {
+        // A window manager placed it otherwise than asked (a stage's own
+        // geometry is the presenter's business).
         requested_ = now;
         window_->OnWindowPlaced(now);
     }
 }
 
-QPoint QtHost::PictureOffset() const {
-    if (!stage_) {
-        return QPoint(0, 0);
-    }
-    return QPoint(frame_.left - stage_->x(), frame_.top - stage_->y());
-}
-
 void QtHost::SetWindowPos(bool topmost, const Rect& rect) {
     requested_ = rect;
-    LeaveStage();
-    widget_->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+    presenter_->Place(rect);
     if (!shown_) {
         // The first showing: the hint is taken at mapping, no re-show needed.
         // The window is painted and shaped before it is mapped, so the
         // windows beneath are never exposed through a full rectangle first.
         widget_->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
-        TakeNativeWindow();
+        TakeWindow();
         Paint();
         Present(0, surface_.Height());
         widget_->show();
@@ -376,58 +335,43 @@ void QtHost::RaiseWindow() {
     }
 }
 
-void QtHost::OnExposed() {
-    // A window manager copies the client's shapes to its frame when told of
-    // a change; one that reads only the bounding shape when it takes the
-    // window over would leave the frame's input region as the bounding shape,
-    // catching clicks on the lines inside the frame. Setting the shapes again
-    // once mapped tells it.
-    shapes_.Reset(widget_->winId(), composited_);
-    Present(0, surface_.Height());
-}
-
-void QtHost::Present(int32_t top, int32_t bottom) {
-    // Only rows whose see-through pixels changed reach the server's shapes.
-    shapes_.Update(surface_.Pixels(), surface_.Width(), surface_.Height(),
-                   RasterSurface::ToPixel(key_), top, bottom);
-    const QPoint at = PictureOffset();
-    QRect part(at.x(), at.y() + top, surface_.Width(), bottom - top);
-    if (stage_) {
-        const QRect picture(at, QSize(surface_.Width(), surface_.Height()));
-        if (stageNew_) {
-            part = widget_->rect();
-            stageNew_ = false;
-        } else if (picture != presented_) {
-            part |= presented_;  // the pixels the frame left become transparent
-        }
-        presented_ = picture;
-    }
-    if (composited_) {
-        PutComposited(part);
-    } else {
-        widget_->repaint(part);
-    }
-    if (shapes_.Dragging()) {
-        // The next step starts once the server has shown this one, so the
-        // pointer motion in between is taken as one step to its latest place.
-        SyncDisplay(X11Display());
-    }
-}
-
 void QtHost::OnDragMotion(QPoint at) {
     if (!captured_) {
         return;
     }
-    shapes_.SetDragging(true);
+    presenter_->DragMotion();
     dragPos_ = at;
     restTimer_.start(kRestMs);
 }
 
 void QtHost::CheckCompositor() {
-    const bool running = CompositorRunning(X11Display());
-    if (running != composited_ && shown_ && !hidden_ && !captured_) {
-        Recreate(running);
+    if (shown_ && !hidden_ && !captured_ && presenter_->CompositingChanged()) {
+        Recreate(presenter_->Composited());
     }
+}
+
+void QtHost::Present(int32_t top, int32_t bottom) {
+    presenter_->Present(PresentedPicture{surface_.Pixels(), surface_.Width(), surface_.Height(),
+                                         RasterSurface::ToPixel(key_)},
+                        top, bottom);
+}
+
+void QtHost::TakeWindow() {
+    presenter_->TakeWindow();
+    widget_->windowHandle()->installEventFilter(widget_.get());
+}
+
+void QtHost::OnExposed() {
+    presenter_->Mapped();
+}
+
+void QtHost::PutComposited(const QRect& part) {
+    presenter_->Expose(
+        Rect{part.left(), part.top(), part.left() + part.width(), part.top() + part.height()});
+}
+
+Point QtHost::PictureOffset() const {
+    return presenter_->PictureOffset();
 }
 
 void QtHost::Recreate(bool composited) {
@@ -435,7 +379,6 @@ void QtHost::Recreate(bool composited) {
     // the same place with the same state, showing the same picture. The old
     // one goes with its native window and backing store.
     auto next = std::make_unique<OverlayWidget>(*this);
-    composited_ = composited;
     next->setAttribute(Qt::WA_TranslucentBackground, composited);
     if (composited) {
         next->SetPaintedByHost();
@@ -445,33 +388,10 @@ void QtHost::Recreate(bool composited) {
     next->setWindowOpacity(widget_->windowOpacity());
     next->setWindowIcon(widget_->windowIcon());
     next->setCursor(widget_->cursor());
-    picture_.reset();  // it belongs to the old native window
     widget_ = std::move(next);
-    TakeNativeWindow();
-    shapes_.Update(surface_.Pixels(), surface_.Width(), surface_.Height(),
-                   RasterSurface::ToPixel(key_), 0, surface_.Height());
+    TakeWindow();
     widget_->show();
     widget_->activateWindow();
-}
-
-void QtHost::TakeNativeWindow() {
-    shapes_.Reset(widget_->winId(), composited_);
-    picture_.reset();
-    if (composited_) {
-        picture_ = std::make_unique<SharedPicture>(X11Display(), widget_->winId());
-    }
-    widget_->windowHandle()->installEventFilter(widget_.get());
-}
-
-void QtHost::PutComposited(QRect part) {
-    const QSize size = stage_ ? stage_->size() : QSize(surface_.Width(), surface_.Height());
-    if (!picture_ || !picture_->Reserve(size.width(), size.height())) {
-        return;
-    }
-    const QPoint at = PictureOffset();
-    picture_->PutKeyed(surface_.Pixels(), surface_.Width(), surface_.Height(),
-                       Point{at.x(), at.y()}, RasterSurface::ToPixel(key_),
-                       Rect{part.left(), part.top(), part.right() + 1, part.bottom() + 1});
 }
 
 void QtHost::SetTimer(uint32_t id, uint32_t milliseconds) {
@@ -496,16 +416,15 @@ void QtHost::KillTimer(uint32_t id) {
 
 void QtHost::SetCapture() {
     captured_ = true;
-    stageRefused_ = false;
+    presenter_->BeginDrag();
     widget_->grabMouse();
 }
 
 void QtHost::ReleaseCapture() {
     captured_ = false;
-    LeaveStage();
+    presenter_->EndDrag();
     widget_->releaseMouse();
     restTimer_.stop();
-    shapes_.SetDragging(false);
 }
 
 Point QtHost::GetCursorPos() {

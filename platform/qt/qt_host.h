@@ -15,8 +15,7 @@
 
 #include "host/window_host.h"
 #include "platform/raster/raster_surface.h"
-#include "platform/x11/shared_picture.h"
-#include "platform/x11/window_shapes.h"
+#include "platform/x11/presenter.h"
 
 class QtHost;
 
@@ -54,7 +53,7 @@ class OverlayWidget : public QWidget {
     bool paintedByHost_ = false;
 };
 
-class QtHost : public WindowHost {
+class QtHost : public WindowHost, private PresentedWindow {
   public:
     QtHost();
     ~QtHost() override;
@@ -68,10 +67,9 @@ class QtHost : public WindowHost {
     const RasterSurface& Surface() const { return surface_; }
     // Where the picture's top left corner is in the native window: (0, 0)
     // except on a resize drag's stage.
-    QPoint PictureOffset() const;
-    // Shows the part of the composited window (window pixels): the picture
-    // with its key pixels transparent, transparent around it.
-    void PutComposited(QRect part);
+    Point PictureOffset() const;
+    // Shows the part of a window the presenter paints (window pixels).
+    void PutComposited(const QRect& part);
     // The native window's place or size changed.
     void OnGeometryChanged();
     // The program is asked to stop: the window closes as its Close does.
@@ -117,47 +115,38 @@ class QtHost : public WindowHost {
     void ShowWindow(bool shown) override;
 
   private:
+    // PresentedWindow: the widget's native window, for the presenter.
+    unsigned long NativeWindow() override;
+    Rect Geometry() const override;
+    void SetGeometry(const Rect& rect) override;
+    Rect ScreensRect() const override;
+    void Repaint(const Rect& part) override;
+
     void Paint();
     // Shows rows [top, bottom) of the painted picture.
     void Present(int32_t top, int32_t bottom);
     // Follows a compositing manager starting or stopping.
     void CheckCompositor();
     void Recreate(bool composited);
-    // Makes the widget's native window the one shaped and painted.
-    void TakeNativeWindow();
-    // A resize drag with a compositor: the native window stays where it is,
-    // larger than the frame (the stage), and each step only paints the
-    // frame's new picture into it, transparent around it and passing the
-    // pointer through there. No geometry change reaches the server or the
-    // toolkit until the drag ends. Whether this step goes on the stage:
-    bool Stages(const Rect& rect);
-    void PlaceOnStage(const Rect& rect);
-    // The drag ended: the native window takes the frame's place and size.
-    void LeaveStage();
+    // Makes the widget's native window the one the presenter paints.
+    void TakeWindow();
 
     std::unique_ptr<OverlayWidget> widget_;
+    // How the picture reaches the screen (X11: shapes, shared memory, a
+    // resize stage, the compositing manager).
+    std::unique_ptr<Presenter> presenter_;
     HostedWindow* window_ = nullptr;
     RasterSurface surface_{0, 0};
     Colorref key_ = 0;
-    WindowShapes shapes_;
-    std::unique_ptr<SharedPicture> picture_;  // the composited window's pixels
-    QTimer restTimer_;                        // the pointer rests during a drag
-    QTimer compositorTimer_;                  // looks for a compositing manager
+    QTimer restTimer_;        // the pointer rests during a drag
+    QTimer compositorTimer_;  // looks for a compositing manager
     bool captured_ = false;
-    std::optional<QRect> stage_;  // the native window's place on a stage
-    Rect frame_;                  // the overlay's rectangle on the stage
-    QRect presented_;             // the picture's last presented place on the stage
-    bool stageNew_ = false;       // the stage is painted whole at the next present
-    bool stageRefused_ = false;   // this drag goes without a stage
-    QPoint dragPos_;              // where the pointer was at the last drag motion
-    Rect requested_;              // the window's place as the overlay last set it
+    QPoint dragPos_;  // where the pointer was at the last drag motion
+    Rect requested_;  // the window's place as the overlay last set it
     std::map<uint32_t, std::unique_ptr<QTimer>> timers_;
     std::map<CursorHandle, QCursor> cursors_;
     CursorHandle shownCursor_ = 0;
     bool topmost_ = false;
-    // A compositing manager runs: the window is 32-bit and see-through by
-    // its transparent pixels, with no bounding shape.
-    bool composited_ = false;
     bool shown_ = false;
     bool hidden_ = false;  // hidden by the user after the first showing
     int32_t modalResult_ = 0;

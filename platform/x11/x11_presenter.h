@@ -1,0 +1,64 @@
+// The X11 presenter. With a compositing manager: a 32-bit window whose key
+// pixels are transparent, its picture put from memory shared with the
+// server, and a resize drag on a stage (a window larger than the frame, so
+// that the server and the toolkit take in no new geometry at each step).
+// Without one: the toolkit paints the picture and a bounding shape cuts the
+// key pixels away, cheap during a drag and exact at rest. On both the input
+// shape is the ruler band's painted pixels. It follows a compositing
+// manager that starts or stops.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/x11/presenter.h"
+#include "platform/x11/shared_picture.h"
+#include "platform/x11/window_shapes.h"
+
+class X11Presenter : public Presenter {
+  public:
+    // `display`: an Xlib Display*; `band`: the ruler band's width.
+    X11Presenter(void* display, PresentedWindow& window, int32_t band);
+    ~X11Presenter() override;
+
+    bool Composited() const override { return composited_; }
+    bool CompositingChanged() override;
+    void TakeWindow() override;
+    void Mapped() override;
+    Rect WindowRect() const override;
+    Point PictureOffset() const override;
+    void Move(const Rect& rect) override;
+    void Place(const Rect& rect) override;
+    void GeometryChanged() override;
+    void Present(const PresentedPicture& picture, int32_t top, int32_t bottom) override;
+    void Expose(const Rect& part) override;
+    void BeginDrag() override;
+    void DragMotion() override;
+    void Rest() override;
+    void EndDrag() override;
+
+  private:
+    // Whether this move goes on the stage: a resize during a drag with a
+    // compositor.
+    bool Stages(const Rect& rect) const;
+    void PlaceOnStage(const Rect& rect);
+    // The drag ended: the native window takes the frame's place and size.
+    void LeaveStage();
+    // Puts `part` (window pixels) of the picture into the composited window.
+    void PutComposited(const Rect& part);
+
+    void* display_;
+    PresentedWindow& window_;
+    WindowShapes shapes_;
+    std::unique_ptr<SharedPicture> shared_;  // the composited window's pixels
+    PresentedPicture picture_;
+    // A compositing manager runs: the window is 32-bit and see-through by
+    // its transparent pixels, with no bounding shape.
+    bool composited_ = false;
+    bool dragging_ = false;
+    std::optional<Rect> stage_;  // the native window's place on a stage
+    Rect frame_;                 // the overlay's rectangle on the stage
+    Rect presented_;             // the picture's last presented place on the stage
+    bool stageNew_ = false;      // the stage is painted whole at the next present
+    bool stageRefused_ = false;  // this drag goes without a stage
+};
