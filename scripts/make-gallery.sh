@@ -9,18 +9,13 @@ mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-names=(three-by-three-simple three-by-three spiral-90 spiral-180 spiral-360 circle-center
-  circle-zero-point ellipse-center ellipse-zero-point horizontal-lines vertical-lines angles
-  cross-center cross-diagonal two-lines rectangle-center center-h-lines center-v-lines
-  harmonious-triangles diagonal-method harmonic-armature)
-
-for kind in "${!names[@]}"; do
-  name=${names[$kind]}
+# Every guide kind the build draws, by its number and name.
+while read -r kind name; do
   "$build/plenwick-settings" "$work/$name.pwk" --guides "$kind" --grid 0 --size 360x260
-  "$build/plenwick-render" "$work/$name.pwk" "$out/guide-$name.png"
-done
+  "$build/plenwick-render" "$work/$name.pwk" "$out/guide-$name.png" >/dev/null
+done < <("$build/plenwick-settings" --guide-kinds)
 "$build/plenwick-settings" "$work/grid-lines.pwk" --grid 4 --size 360x260
-"$build/plenwick-render" "$work/grid-lines.pwk" "$out/grid-lines.png"
+"$build/plenwick-render" "$work/grid-lines.pwk" "$out/grid-lines.png" >/dev/null
 "$build/plenwick-settings" "$work/grid-dots.pwk" --grid 12 --dots --size 360x260
-"$build/plenwick-render" "$work/grid-dots.pwk" "$out/grid-dots.png"
+"$build/plenwick-render" "$work/grid-dots.pwk" "$out/grid-dots.png" >/dev/null
 echo "gallery: $(ls "$out" | wc -l) pictures in $out"

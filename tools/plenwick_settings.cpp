@@ -2,9 +2,11 @@
 //                       [--ratio N] [--color N] [--transparency N] [--size WxH] [--at X,Y]
 //                       [--on-top] [--border-inside] [--ratio-divide]
 // plenwick-settings --print FILE
+// plenwick-settings --guide-kinds
 //
 // Writes a settings file: the first-start defaults with the given changes.
-// The gallery of guide pictures is made from such files.
+// The gallery of guide pictures is made from such files; --guide-kinds
+// lists every guide kind this version draws, its number and its name.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -30,7 +32,7 @@ int Usage() {
                  "usage: plenwick-settings OUT [--guides K,K,...] [--grid N] [--dots] [--zero N] "
                  "[--ratio N] [--color N] [--transparency N] [--size WxH] [--at X,Y] [--on-top] "
                  "[--border-inside] [--ratio-divide]\n       "
-                 "plenwick-settings --print FILE\n");
+                 "plenwick-settings --print FILE\n       plenwick-settings --guide-kinds\n");
     return 2;
 }
 
@@ -56,6 +58,15 @@ int main(int argc, char** argv) {
     const std::string first = argv[1];
     if (first == "--print") {
         return argc == 3 ? Print(argv[2]) : Usage();
+    }
+    if (first == "--guide-kinds") {
+        if (argc != 2) {
+            return Usage();
+        }
+        for (const GuideKindRow& row : kGuideKindRows) {
+            std::printf("%d %s\n", row.kind, row.name);
+        }
+        return 0;
     }
     if (first == "--help" || first == "-h") {
         Usage();
