@@ -58,9 +58,9 @@ void CPlenwickDlg::OnMouseMove(const PointerEvent& event) {
         next = Rect{0, 0, windowRect.Width(), windowRect.Height()}.MovedTo(
             Point{cursorPos.x - dragOrigin.x, cursorPos.y - dragOrigin.y});
     } else {
-        next = ResizeDragRect(ResizeDrag{resizeAnchor, cursorPos, dragOrigin, windowRect, frameRect,
-                                         dragStartRect, settings.aspectLocked, settings.aspectRatio,
-                                         MaxSize()});
+        next = ResizeDragRect(ResizeDrag{resizeAnchor, cursorPos, dragOrigin, windowRect,
+                                         frameRect(), dragStartRect, settings.aspectLocked,
+                                         settings.aspectRatio, MaxSize()});
         dragOrigin = event.screen;
     }
     const bool sizeChanges =
@@ -69,7 +69,7 @@ void CPlenwickDlg::OnMouseMove(const PointerEvent& event) {
     UpdateLayout();
     if (!settings.aspectLocked) {
         settings.customAspect =
-            static_cast<double>(frameRect.Width()) / static_cast<double>(frameRect.Height());
+            static_cast<double>(frameRect().Width()) / static_cast<double>(frameRect().Height());
     }
     // The picture depends on the window's size only: a move shows the same
     // picture elsewhere.
@@ -87,7 +87,7 @@ void CPlenwickDlg::OnLButtonUp(const PointerEvent& event) {
     if (clickPending) {
         clickPending = false;
         UpdateLayout();
-        if (!frameRect.Contains(p)) {
+        if (!frameRect().Contains(p)) {
             ShowPopupMenu(event.screen);
         }
     }
@@ -97,7 +97,7 @@ void CPlenwickDlg::OnRButtonUp(const PointerEvent& event) {
     const Point p = event.client;
     PrepareCustomAspectItem(settings, Menus());
     UpdateLayout();
-    if (!frameRect.Contains(p)) {
+    if (!frameRect().Contains(p)) {
         ShowPopupMenu(event.screen);
     }
 }
@@ -155,7 +155,7 @@ void CPlenwickDlg::ResizeByStep(int32_t step) {
     UpdateLayout();
     dragStartRect = windowRect;
     const auto next =
-        StepResizeRect(step, frameRect, settings, resizeAnchor, dragStartRect, MaxSize());
+        StepResizeRect(step, frameRect(), settings, resizeAnchor, dragStartRect, MaxSize());
     if (!next || !ApplyWindowRect(*next)) {
         return;
     }

@@ -58,11 +58,11 @@ void CPlenwickDlg::UpdateGridStep() {
 void CPlenwickDlg::PaintGrid(DrawSurface& dc) {
     UpdateGridStep();
     ::PaintGrid(dc, settings, !guideKinds.empty(), windowRect.Width(), windowRect.Height(),
-                frameRect, Style());
+                frameRect(), Style());
 }
 
 void CPlenwickDlg::PaintGuide(DrawSurface& dc, int32_t kind, int32_t cx, int32_t cy) {
-    ::PaintGuide(dc, kind, cx, cy, GuideFrame{windowRect, frameRect, outlineRect}, settings,
+    ::PaintGuide(dc, kind, cx, cy, GuideFrame{windowRect, frameRect(), outlineRect()}, settings,
                  Style());
 }
 

@@ -249,26 +249,6 @@ void CPlenwickDlg::PlaceWindowTopmost(bool topmost, const Rect& rect) {
     host_.SetWindowPos(topmost, rect);
 }
 
-FrameLayout CPlenwickDlg::Layout() const {
-    return FrameLayout{frameRect,      outlineRect,      zeroMarkRect,      handleTopLeft,
-                       handleTopRight, handleBottomLeft, handleBottomRight, handleTop,
-                       handleBottom,   handleLeft,       handleRight};
-}
-
-void CPlenwickDlg::SetLayout(const FrameLayout& l) {
-    frameRect = l.frameRect;
-    zeroMarkRect = l.zeroMarkRect;
-    outlineRect = l.outlineRect;
-    handleTopLeft = l.handleTopLeft;
-    handleTopRight = l.handleTopRight;
-    handleBottomLeft = l.handleBottomLeft;
-    handleBottomRight = l.handleBottomRight;
-    handleTop = l.handleTop;
-    handleBottom = l.handleBottom;
-    handleLeft = l.handleLeft;
-    handleRight = l.handleRight;
-}
-
 MenuSet CPlenwickDlg::Menus() {
     // In MenuId order, which is the order the menus are declared in.
     return MenuSet{{&popupMenu, &gridMenu, &linesMenu, &widthHeightMenu, &ratioLinesMenu,

@@ -119,24 +119,26 @@ class CPlenwickDlg : public HostedWindow {
     Point ScreenToClient(Point screen);
     Point ClientToScreen(Point client);
 
+    // The frame's rectangles as the last UpdateLayout left them.
+    const Rect& frameRect() const { return layout_.frameRect; }
+    const Rect& outlineRect() const { return layout_.outlineRect; }
+    const Rect& zeroMarkRect() const { return layout_.zeroMarkRect; }
+    const Rect& handleTopLeft() const { return layout_.handleTopLeft; }
+    const Rect& handleTopRight() const { return layout_.handleTopRight; }
+    const Rect& handleBottomLeft() const { return layout_.handleBottomLeft; }
+    const Rect& handleBottomRight() const { return layout_.handleBottomRight; }
+    const Rect& handleTop() const { return layout_.handleTop; }
+    const Rect& handleBottom() const { return layout_.handleBottom; }
+    const Rect& handleLeft() const { return layout_.handleLeft; }
+    const Rect& handleRight() const { return layout_.handleRight; }
+
     // Members, in declaration order.
     IconHandle icon = 0;
     bool clickPending = false;
     bool dragging = false;
     bool resizing = false;
     Rect windowRect;
-    Rect frameRect;
     Rect dragStartRect;
-    Rect outlineRect;
-    Rect zeroMarkRect;
-    Rect handleTopLeft;
-    Rect handleTopRight;
-    Rect handleBottomLeft;
-    Rect handleBottomRight;
-    Rect handleTop;
-    Rect handleBottom;
-    Rect handleLeft;
-    Rect handleRight;
     Point cursorPos;
     Point dragOrigin;
     Font rulerFont;
@@ -172,8 +174,8 @@ class CPlenwickDlg : public HostedWindow {
   private:
     // The layout, menus and paint style as the explicit state of the code
     // behind the operations.
-    FrameLayout Layout() const;
-    void SetLayout(const FrameLayout& layout);
+    const FrameLayout& Layout() const { return layout_; }
+    void SetLayout(const FrameLayout& layout) { layout_ = layout; }
     MenuSet Menus();
     PaintStyle Style() const;
     // Paints the window's picture: onto the canvas, finished, when there is
@@ -225,6 +227,7 @@ class CPlenwickDlg : public HostedWindow {
     // Tells the user, once per session, that the settings were not saved.
     void ReportSaveFailure(const std::string& file, const std::string& reason);
 
+    FrameLayout layout_;
     WindowHost& host_;
     UserDialogs& dialogs_;
     DesktopServices& desktop_;

@@ -43,6 +43,19 @@ struct GuideContext {
     }
 };
 
+// The guides' clip (the frame's outline) for as long as it lives; the
+// client area's clip again when it goes.
+class GuideClip {
+  public:
+    explicit GuideClip(const GuideContext& c) : c_(c) { c.dc.SelectClipRgn(c.guideClip); }
+    ~GuideClip() { c_.dc.SelectClipRgn(c_.clientClip); }
+    GuideClip(const GuideClip&) = delete;
+    GuideClip& operator=(const GuideClip&) = delete;
+
+  private:
+    const GuideContext& c_;
+};
+
 // Guide families, one per file.
 void PaintStraightGuide(const GuideContext& c, int32_t kind);
 void PaintSpiralGuide(const GuideContext& c, int32_t kind);

@@ -19,7 +19,7 @@ void StrokeEllipse(const GuideContext& c, const Rect& box) {
 }  // namespace
 
 void PaintCircleGuide(const GuideContext& c, int32_t kind) {
-    c.dc.SelectClipRgn(c.guideClip);
+    const GuideClip clip(c);
     if (kind == CircleCenter) {
         double d = static_cast<double>(std::max(c.fw, c.fh));
         for (int32_t i = 0; d >= 22 && i <= kMaxFigureIndex; ++i) {
@@ -39,11 +39,10 @@ void PaintCircleGuide(const GuideContext& c, int32_t kind) {
             d = d * c.g;
         }
     }
-    c.dc.SelectClipRgn(c.clientClip);
 }
 
 void PaintEllipseGuide(const GuideContext& c, int32_t kind) {
-    c.dc.SelectClipRgn(c.guideClip);
+    const GuideClip clip(c);
     c.dc.BeginPath();
     if (kind == EllipseCenter) {
         int32_t w = c.fw;
@@ -72,7 +71,6 @@ void PaintEllipseGuide(const GuideContext& c, int32_t kind) {
     }
     c.dc.EndPath();
     c.dc.StrokePath();
-    c.dc.SelectClipRgn(c.clientClip);
 }
 
 void PaintRectangleGuide(const GuideContext& c) {

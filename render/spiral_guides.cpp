@@ -24,7 +24,7 @@ void PaintSpiralGuide(const GuideContext& c, int32_t kind) {
     const double xSign = c.ZeroAtLeft() ? -1.0 : 1.0;
     const double ySign = c.ZeroAtTop() ? 1.0 : -1.0;
 
-    c.dc.SelectClipRgn(c.guideClip);
+    const GuideClip clip(c);
     if (mirrored) {
         c.dc.MoveTo(c.w / 2, c.ZeroAtTop() ? kBand : c.h - kBand);
     } else {
@@ -39,5 +39,4 @@ void PaintSpiralGuide(const GuideContext& c, int32_t kind) {
         c.dc.LineTo(x, y);
         r = r * k;
     }
-    c.dc.SelectClipRgn(c.clientClip);
 }

@@ -75,7 +75,7 @@ class HeadlessHost : public WindowHost, public UserDialogs, public DesktopServic
     uint32_t ChooseFromTrayMenu(uint32_t id);
     void PressHotkey();
 
-    const HeadlessSurface& Surface() const { return surface_; }
+    HeadlessSurface& Surface() { return surface_; }
     int32_t PaintCount() const { return paintCount_; }
     bool Shown() const { return shown_; }
     bool Topmost() const { return topmost_; }

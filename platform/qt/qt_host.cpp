@@ -61,7 +61,7 @@ void OverlayWidget::paintEvent(QPaintEvent* event) {
         host_.PutComposited(event->rect());
         return;
     }
-    const RasterSurface& s = host_.Surface();
+    RasterSurface& s = host_.Surface();
     if (s.Width() == 0 || s.Height() == 0) {
         return;
     }

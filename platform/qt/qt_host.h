@@ -64,7 +64,7 @@ class QtHost : public WindowHost, private PresentedWindow {
     HostedWindow*& WindowSlot() { return window_; }
     // The overlay's screen rectangle (its frame's on a resize stage).
     Rect WindowRect() const;
-    const RasterSurface& Surface() const { return surface_; }
+    RasterSurface& Surface() { return surface_; }
     // Where the picture's top left corner is in the native window: (0, 0)
     // except on a resize drag's stage.
     Point PictureOffset() const;
@@ -72,6 +72,8 @@ class QtHost : public WindowHost, private PresentedWindow {
     void PutComposited(const QRect& part);
     // The native window's place or size changed.
     void OnGeometryChanged();
+    // The pointer moved to `at` (screen) while the mouse is captured (a drag).
+    void OnDragMotion(QPoint at);
     // The program is asked to stop: the window closes as its Close does.
     void RequestClose() {
         if (window_ != nullptr) {
@@ -79,16 +81,18 @@ class QtHost : public WindowHost, private PresentedWindow {
         }
     }
     // The desktop session ends: the window stores its settings.
-    // Another copy of the program was started: the user is shown this one.
-    void RaiseWindow();
-    // The native window became visible: a window manager that manages it
-    // now sees the shapes, which it may not have read at managing.
-    void OnExposed();
     void EndSession() {
         if (window_ != nullptr) {
             window_->OnEndSession();
         }
     }
+    // Another copy of the program was started: the user is shown this one.
+    void RaiseWindow();
+    // The native window became visible: a window manager that manages it
+    // now sees the shapes, which it may not have read at managing.
+    void OnExposed();
+
+    // WindowHost.
     void Attach(HostedWindow* window) override;
     int32_t RunModal(HostedWindow& window) override;
     void EndModal(int32_t result) override;
@@ -99,8 +103,6 @@ class QtHost : public WindowHost, private PresentedWindow {
     void RedrawWindow() override;
     void RedrawRect(const Rect& client) override;
     std::unique_ptr<PixelCanvas> NewCanvas(int32_t width, int32_t height) override;
-    // The pointer moved to `at` (screen) while the mouse is captured (a drag).
-    void OnDragMotion(QPoint at);
     void SetTimer(uint32_t id, uint32_t milliseconds) override;
     void KillTimer(uint32_t id) override;
     void SetCapture() override;

@@ -94,16 +94,18 @@ bool DrawHorizontal(Point from, Point to, const Rect& clip, uint32_t pixel, bool
 
 void DrawLine(const Drawing& d, const Rect& clip, uint32_t* pixels, int32_t width) {
     const bool dotted = d.kind == Drawing::Kind::DottedLine;
-    if (DrawHorizontal(d.a, d.b, clip, d.pixel, dotted, pixels, width)) {
+    const Point from = d.line.from;
+    const Point to = d.line.to;
+    if (DrawHorizontal(from, to, clip, d.pixel, dotted, pixels, width)) {
         return;
     }
     if (!dotted) {
-        StoreLine(d.a, d.b, clip, pixels, width, d.pixel);
+        StoreLine(from, to, clip, pixels, width, d.pixel);
         return;
     }
     const auto stride = static_cast<size_t>(width);
     const uint32_t pixel = d.pixel;
-    WalkLine(d.a, d.b, clip, [&](int32_t x, int32_t y, int64_t i) {
+    WalkLine(from, to, clip, [&](int32_t x, int32_t y, int64_t i) {
         // Dotted: counted along the major axis from the start pixel.
         if (DotDrawn(i)) {
             pixels[static_cast<size_t>(y) * stride + x] = pixel;
@@ -131,7 +133,8 @@ uint32_t DottedRows(int64_t start, bool down) {
 }
 
 bool IsVertical(const Drawing& d) {
-    return (d.kind == Drawing::Kind::Line || d.kind == Drawing::Kind::DottedLine) && d.a.x == d.b.x;
+    return (d.kind == Drawing::Kind::Line || d.kind == Drawing::Kind::DottedLine) &&
+           d.line.from.x == d.line.to.x;
 }
 
 // Drawn row by row with the band's other fills and vertical lines.
@@ -179,27 +182,29 @@ size_t DrawingQueue::DrawRowWise(size_t k, size_t end, const Rect& band, uint32_
             bottom = std::max(bottom, clip.bottom);
             continue;
         }
-        if (d.a.y == d.b.y) {
+        const Point from = d.line.from;
+        const Point to = d.line.to;
+        if (from.y == to.y) {
             continue;
         }
-        const bool down = d.b.y > d.a.y;
+        const bool down = to.y > from.y;
         // Steps run from the start row: [start, end) down, (end, start] up.
         // The clip holds the line's box, so its columns are the line's.
-        const int64_t first = down ? d.a.y : static_cast<int64_t>(d.b.y) + 1;
-        const int64_t last = down ? d.b.y : static_cast<int64_t>(d.a.y) + 1;
+        const int64_t first = down ? from.y : static_cast<int64_t>(to.y) + 1;
+        const int64_t last = down ? to.y : static_cast<int64_t>(from.y) + 1;
         const auto rowTop = static_cast<int32_t>(std::max<int64_t>(clip.top, first));
         const auto rowBottom = static_cast<int32_t>(std::min<int64_t>(clip.bottom, last));
         if (rowTop >= rowBottom) {
             continue;
         }
         const uint32_t rows =
-            d.kind == Drawing::Kind::DottedLine ? DottedRows(d.a.y, down) : kEveryRow;
+            d.kind == Drawing::Kind::DottedLine ? DottedRows(from.y, down) : kEveryRow;
         if (parts_.empty() || parts_.back().fill || parts_.back().top != rowTop ||
             parts_.back().bottom != rowBottom || parts_.back().rows != rows) {
             parts_.push_back(
                 RowPart{rowTop, rowBottom, false, 0, 0, 0, rows, columns_.size(), columns_.size()});
         }
-        columns_.push_back(Column{d.a.x, d.pixel});
+        columns_.push_back(Column{from.x, d.pixel});
         parts_.back().end = columns_.size();
         top = std::min(top, rowTop);
         bottom = std::max(bottom, rowBottom);
@@ -231,7 +236,7 @@ void DrawingQueue::AddPixel(Point at, uint32_t pixel) {
         Drawing& last = drawings_.back();
         if (last.kind == Drawing::Kind::Pixels && last.pixel == pixel && at.y >= places_.back().y) {
             places_.push_back(at);
-            last.a.y = static_cast<int32_t>(places_.size());
+            last.pixels.end = static_cast<int32_t>(places_.size());
             last.clip.bottom = at.y + 1;
             // A band more at most: counted whether or not it is one.
             ++entries_;
@@ -241,8 +246,7 @@ void DrawingQueue::AddPixel(Point at, uint32_t pixel) {
     const auto first = static_cast<int32_t>(places_.size());
     places_.push_back(at);
     // The clip bounds the rows only; every place lies inside the buffer.
-    Add(Drawing{Drawing::Kind::Pixels, pixel, Rect{INT32_MIN, at.y, INT32_MAX, at.y + 1},
-                Point{first, first + 1}, Point{first, 0}});
+    Add(Drawing::Pixels(pixel, Rect{INT32_MIN, at.y, INT32_MAX, at.y + 1}, first, first + 1));
 }
 
 void DrawingQueue::AddGlyph(const Glyph& glyph, int64_t left, int64_t top, const Rect& clip,
@@ -261,8 +265,7 @@ void DrawingQueue::AddGlyph(const Glyph& glyph, int64_t left, int64_t top, const
     // Overlapping the clip, the bitmap's corner lies within a glyph's size
     // of the buffer.
     const Point at{static_cast<int32_t>(left), static_cast<int32_t>(top)};
-    Add(Drawing{Drawing::Kind::Glyph, pixel, box, at,
-                Point{static_cast<int32_t>(glyphs_.size()), 0}});
+    Add(Drawing::GlyphAt(pixel, box, at, static_cast<int32_t>(glyphs_.size())));
     glyphs_.push_back(&glyph);
 }
 
@@ -289,8 +292,7 @@ void DrawingQueue::AddGrid(std::span<const int32_t> xs, std::span<const int32_t>
         gridLines_.resize(static_cast<size_t>(firstX));
         return;
     }
-    Add(Drawing{Drawing::Kind::Grid, pixel, box, Point{firstX, firstY - firstX},
-                Point{firstY, end - firstY}});
+    Add(Drawing::Grid(pixel, box, GridPayload{firstX, firstY - firstX, firstY, end - firstY}));
 }
 
 void DrawingQueue::Clear() {
@@ -301,7 +303,7 @@ void DrawingQueue::Clear() {
     gridLines_.clear();
 }
 
-void DrawingQueue::Draw(Drawing& d, const Rect& area, uint32_t* pixels, int32_t width) const {
+void DrawingQueue::Draw(const Drawing& d, const Rect& area, uint32_t* pixels, int32_t width) const {
     const Rect clip = d.clip.Intersected(area);
     if (clip.IsEmpty()) {
         return;
@@ -319,44 +321,45 @@ void DrawingQueue::Draw(Drawing& d, const Rect& area, uint32_t* pixels, int32_t 
             DrawLine(d, clip, pixels, width);
             break;
         case Drawing::Kind::EllipseFill:
-            ForEachEllipseFillSpan(Rect{d.a.x, d.a.y, d.b.x, d.b.y}, clip, span);
+            ForEachEllipseFillSpan(d.ellipse.box, clip, span);
             break;
         case Drawing::Kind::EllipseOutline:
-            ForEachEllipseOutlineSpan(Rect{d.a.x, d.a.y, d.b.x, d.b.y}, clip, span);
+            ForEachEllipseOutlineSpan(d.ellipse.box, clip, span);
             break;
         case Drawing::Kind::Pixels: {
-            // The places are by rows and the bands come in order, so each
-            // band goes on from where the one before stopped (b.x).
-            int32_t at = d.b.x;
-            for (; at < d.a.y && places_[static_cast<size_t>(at)].y < clip.bottom; ++at) {
-                const Point p = places_[static_cast<size_t>(at)];
-                pixels[static_cast<size_t>(p.y) * width + p.x] = d.pixel;
+            // The places are by rows: the band's are found by halving.
+            const auto begin = places_.begin() + d.pixels.first;
+            const auto end = places_.begin() + d.pixels.end;
+            auto at = std::lower_bound(begin, end, clip.top,
+                                       [](const Point& p, int32_t y) { return p.y < y; });
+            for (; at != end && at->y < clip.bottom; ++at) {
+                pixels[static_cast<size_t>(at->y) * width + at->x] = d.pixel;
             }
-            d.b.x = at;
             break;
         }
         case Drawing::Kind::Grid: {
-            const int32_t* xs = gridLines_.data() + d.a.x;
-            const int32_t* ys = gridLines_.data() + d.b.x;
-            for (int32_t j = 0; j < d.b.y; ++j) {
+            const int32_t* xs = gridLines_.data() + d.grid.columns;
+            const int32_t* ys = gridLines_.data() + d.grid.rows;
+            for (int32_t j = 0; j < d.grid.rowCount; ++j) {
                 if (ys[j] < clip.top || ys[j] >= clip.bottom) {
                     continue;
                 }
                 uint32_t* row = pixels + static_cast<size_t>(ys[j]) * width;
-                for (int32_t i = 0; i < d.a.y; ++i) {
+                for (int32_t i = 0; i < d.grid.columnCount; ++i) {
                     row[xs[i]] = d.pixel;
                 }
             }
             break;
         }
         case Drawing::Kind::Glyph: {
-            const Glyph& glyph = *glyphs_[static_cast<size_t>(d.b.x)];
+            const Glyph& glyph = *glyphs_[static_cast<size_t>(d.glyph.glyph)];
+            const Point at = d.glyph.topLeft;
             for (int32_t y = clip.top; y < clip.bottom; ++y) {
                 const uint8_t* coverage =
-                    glyph.coverage.data() + static_cast<size_t>(y - d.a.y) * glyph.width;
+                    glyph.coverage.data() + static_cast<size_t>(y - at.y) * glyph.width;
                 uint32_t* row = pixels + static_cast<size_t>(y) * width;
                 for (int32_t x = clip.left; x < clip.right; ++x) {
-                    if (coverage[x - d.a.x] != 0) {
+                    if (coverage[x - at.x] != 0) {
                         row[x] = d.pixel;
                     }
                 }
@@ -417,7 +420,7 @@ void DrawingQueue::Run(uint32_t* pixels) {
         const Rect band{0, top, width, std::min(height, top + rows)};
         const uint32_t end = bandStart_[b];
         for (size_t k = begin; k < end;) {
-            Drawing& d = drawings_[order_[k]];
+            const Drawing& d = drawings_[order_[k]];
             if (IsRowWise(d)) {
                 k = DrawRowWise(k, end, band, pixels, width);
             } else {

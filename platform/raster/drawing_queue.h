@@ -19,6 +19,29 @@ namespace raster {
 
 struct Glyph;
 
+// What a drawing draws, named by its kind.
+struct LinePayload {
+    Point from;
+    Point to;  // never drawn
+};
+struct EllipsePayload {
+    Rect box;  // right and bottom exclusive
+};
+struct PixelsPayload {
+    int32_t first;  // the places [first, end) in the queue's pixel list
+    int32_t end;
+};
+struct GlyphPayload {
+    Point topLeft;  // of the glyph's bitmap
+    int32_t glyph;  // its place in the queue's glyph list
+};
+struct GridPayload {
+    int32_t columns;  // the columns [columns, columns + columnCount) of the grid lines
+    int32_t columnCount;
+    int32_t rows;  // the rows likewise
+    int32_t rowCount;
+};
+
 struct Drawing {
     enum class Kind : uint8_t {
         Fill,
@@ -34,14 +57,43 @@ struct Drawing {
     uint32_t pixel;
     // Every pixel of the drawing lies inside; a fill is this rectangle.
     Rect clip;
-    // A line's start and end (the end pixel is never drawn); an ellipse's
-    // box as its top-left and bottom-right (exclusive) corners; for single
-    // pixels, a.x and a.y bound their places in the queue's pixel list and
-    // b.x is the next to draw; a glyph's bitmap has its top-left pixel at a,
-    // and b.x is its place in the queue's glyph list; a grid's columns are
-    // a.y of the queue's grid lines from a.x on, its rows b.y from b.x on.
-    Point a;
-    Point b;
+    // The payload of the kind (a fill has none).
+    union {
+        LinePayload line{};  // Line, DottedLine
+        EllipsePayload ellipse;
+        PixelsPayload pixels;
+        GlyphPayload glyph;
+        GridPayload grid;
+    };
+
+    static Drawing Fill(uint32_t pixel, const Rect& clip) {
+        return Drawing{Kind::Fill, pixel, clip, {}};
+    }
+    static Drawing Line(Kind kind, uint32_t pixel, const Rect& clip, Point from, Point to) {
+        Drawing d{kind, pixel, clip, {}};
+        d.line = LinePayload{from, to};
+        return d;
+    }
+    static Drawing Ellipse(Kind kind, uint32_t pixel, const Rect& clip, const Rect& box) {
+        Drawing d{kind, pixel, clip, {}};
+        d.ellipse = EllipsePayload{box};
+        return d;
+    }
+    static Drawing Pixels(uint32_t pixel, const Rect& clip, int32_t first, int32_t end) {
+        Drawing d{Kind::Pixels, pixel, clip, {}};
+        d.pixels = PixelsPayload{first, end};
+        return d;
+    }
+    static Drawing GlyphAt(uint32_t pixel, const Rect& clip, Point topLeft, int32_t glyph) {
+        Drawing d{Kind::Glyph, pixel, clip, {}};
+        d.glyph = GlyphPayload{topLeft, glyph};
+        return d;
+    }
+    static Drawing Grid(uint32_t pixel, const Rect& clip, const GridPayload& grid) {
+        Drawing d{Kind::Grid, pixel, clip, {}};
+        d.grid = grid;
+        return d;
+    }
 };
 
 class DrawingQueue {
@@ -109,7 +161,7 @@ class DrawingQueue {
     size_t DrawRowWise(size_t k, size_t end, const Rect& band, uint32_t* pixels, int32_t width);
     // Draws the part of one drawing that lies in `area`, a band after the
     // ones it was drawn in before.
-    void Draw(Drawing& drawing, const Rect& area, uint32_t* pixels, int32_t width) const;
+    void Draw(const Drawing& drawing, const Rect& area, uint32_t* pixels, int32_t width) const;
 
     // The bands a drawing reaches.
     size_t Bands(const Rect& clip) const {

@@ -18,7 +18,7 @@ void Flush(png_structp /*png*/) {}
 
 }  // namespace
 
-bool WritePng(const RasterSurface& surface, const std::string& path,
+bool WritePng(RasterSurface& surface, const std::string& path,
               std::optional<Colorref> transparentKey, std::string& error) {
     std::vector<uint8_t> bytes;
     if (!EncodePng(surface, transparentKey, bytes, error)) {
@@ -28,7 +28,7 @@ bool WritePng(const RasterSurface& surface, const std::string& path,
     return ReplaceFileContents(path, bytes, &error);
 }
 
-bool EncodePng(const RasterSurface& surface, std::optional<Colorref> transparentKey,
+bool EncodePng(RasterSurface& surface, std::optional<Colorref> transparentKey,
                std::vector<uint8_t>& bytes, std::string& error) {
     bytes.clear();
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);

@@ -10,8 +10,8 @@
 // given, become fully transparent; all others are opaque. On failure returns
 // false and sets `error` to the reason.
 // The file is replaced whole: a failed write leaves the old file, or none.
-bool WritePng(const RasterSurface& surface, const std::string& path,
+bool WritePng(RasterSurface& surface, const std::string& path,
               std::optional<Colorref> transparentKey, std::string& error);
 // The same PNG's bytes.
-bool EncodePng(const RasterSurface& surface, std::optional<Colorref> transparentKey,
+bool EncodePng(RasterSurface& surface, std::optional<Colorref> transparentKey,
                std::vector<uint8_t>& bytes, std::string& error);

@@ -64,8 +64,7 @@ void RasterSurface::Resize(int32_t width, int32_t height) {
     // Opaque black, as a fill that waits: a picture painted over the whole
     // buffer drops it, so a resize before a repaint writes nothing itself.
     if (count > 0) {
-        waiting_.Add(
-            raster::Drawing{raster::Drawing::Kind::Fill, 0xFF000000u, Bounds(), Point{}, Point{}});
+        waiting_.Add(raster::Drawing::Fill(0xFF000000u, Bounds()));
     }
     clip_ = Bounds();
     selected_ = Bounds();
@@ -86,7 +85,7 @@ uint32_t RasterSurface::ToPixel(Colorref color) {
            (static_cast<uint32_t>(GreenOf(color)) << 8) | BlueOf(color);
 }
 
-Colorref RasterSurface::GetPixel(int32_t x, int32_t y) const {
+Colorref RasterSurface::GetPixel(int32_t x, int32_t y) {
     if (!Bounds().Contains(Point{x, y})) {
         return 0xFFFFFFFFu;  // GDI's CLR_INVALID
     }
@@ -119,7 +118,7 @@ void RasterSurface::Wait(const raster::Drawing& drawing) {
 void RasterSurface::FillClipped(Rect rect, uint32_t pixel) {
     rect = Intersect(rect, clip_);
     if (!rect.IsEmpty()) {
-        Wait(raster::Drawing{raster::Drawing::Kind::Fill, pixel, rect, Point{}, Point{}});
+        Wait(raster::Drawing::Fill(pixel, rect));
     }
 }
 
@@ -174,7 +173,7 @@ void RasterSurface::StrokeSegment(Point from, Point to) {
     }
     const auto kind =
         pen_.style == kPsDot ? raster::Drawing::Kind::DottedLine : raster::Drawing::Kind::Line;
-    Wait(raster::Drawing{kind, ToPixel(pen_.color), clip, from, to});
+    Wait(raster::Drawing::Line(kind, ToPixel(pen_.color), clip, from, to));
 }
 
 RasterSurface::Figure& RasterSurface::OpenFigure() {
@@ -259,7 +258,6 @@ void RasterSurface::StrokeEllipse(const Rect& box) {
 void RasterSurface::WaitEllipse(raster::Drawing::Kind kind, const Rect& box, uint32_t pixel) {
     const Rect clip = Intersect(box, clip_);
     if (!clip.IsEmpty()) {
-        Wait(raster::Drawing{kind, pixel, clip, Point{box.left, box.top},
-                             Point{box.right, box.bottom}});
+        Wait(raster::Drawing::Ellipse(kind, pixel, clip, box));
     }
 }

@@ -23,9 +23,11 @@ class RasterSurface : public DrawSurface, public PixelCanvas {
     uint32_t* FinishedPixels() override { return Buffer(); }
     bool WritePng(const std::string& path, std::optional<Colorref> transparentKey,
                   std::string& error) override;
-    const uint32_t* Pixels() const { return Buffer(); }
+    // The pixels once every waiting drawing is done (not const: it does
+    // them).
+    const uint32_t* Pixels() { return Buffer(); }
     uint32_t* MutablePixels() { return Buffer(); }
-    Colorref GetPixel(int32_t x, int32_t y) const;
+    Colorref GetPixel(int32_t x, int32_t y);
     // A colour as the buffer stores it.
     static uint32_t ToPixel(Colorref color);
     // The whole buffer as a rectangle.
@@ -71,7 +73,7 @@ class RasterSurface : public DrawSurface, public PixelCanvas {
     };
 
     // The buffer, with every waiting drawing done.
-    uint32_t* Buffer() const {
+    uint32_t* Buffer() {
         if (!waiting_.Empty()) {
             waiting_.Run(pixels_.data());
         }
@@ -96,8 +98,8 @@ class RasterSurface : public DrawSurface, public PixelCanvas {
 
     int32_t width_ = 0;
     int32_t height_ = 0;
-    mutable std::vector<uint32_t> pixels_;
-    mutable raster::DrawingQueue waiting_;
+    std::vector<uint32_t> pixels_;
+    raster::DrawingQueue waiting_;
     Rect clip_;
     Rect selected_;  // the clip as selected, before the paint limit
     Rect limit_;

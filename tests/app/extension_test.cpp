@@ -7,8 +7,8 @@
 
 namespace {
 
-std::vector<uint32_t> Picture(const Overlay& o) {
-    const HeadlessSurface& s = o.host.Surface();
+std::vector<uint32_t> Picture(Overlay& o) {
+    HeadlessSurface& s = o.host.Surface();
     return std::vector<uint32_t>(s.Pixels(), s.Pixels() + s.Width() * s.Height());
 }
 
@@ -93,7 +93,7 @@ TEST(Extension, ContrastOutlineAroundEveryDrawnPixelAndExactlyTodayWithoutIt) {
     CPlenwickDlg& dlg = o.Start();
     const std::string mainBefore = ReadText(o.MainPath());
     const std::vector<uint32_t> plain = Picture(o);
-    const HeadlessSurface& surface = o.host.Surface();
+    HeadlessSurface& surface = o.host.Surface();
     const Colorref key = Rgb(1, 254, 1);
     const Colorref line = Rgb(240, 0, 0);
     // The thirds line at x = 115 runs down the frame; 114 and 116 are
@@ -124,7 +124,7 @@ TEST(Extension, CustomLineColourOverTheSchemeUntilASchemeIsChosen) {
     o.Store(o.MainPath(), s, {ThreeByThreeSimple}, Rect{100, 100, 430, 430});
     CPlenwickDlg* dlg = &o.Start();
     const std::string mainBefore = ReadText(o.MainPath());
-    const HeadlessSurface& surface = o.host.Surface();
+    HeadlessSurface& surface = o.host.Surface();
     constexpr uint32_t kCustom = 731;
 
     o.host.SetChosenColour(std::nullopt);  // cancelled: nothing changes

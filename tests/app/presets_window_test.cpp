@@ -17,8 +17,8 @@ constexpr uint32_t kSchemeBlue = 533;
 constexpr uint32_t kThirds = 540;
 constexpr uint32_t kTransparent50 = 585;
 
-std::vector<uint32_t> Picture(const Overlay& o) {
-    const HeadlessSurface& s = o.host.Surface();
+std::vector<uint32_t> Picture(Overlay& o) {
+    HeadlessSurface& s = o.host.Surface();
     return std::vector<uint32_t>(s.Pixels(), s.Pixels() + s.Width() * s.Height());
 }
 

@@ -10,7 +10,7 @@
 namespace {
 
 // Pixels reachable from (x, y) through 4-neighbours that are not ink.
-PixelSet FloodFrom(const RasterSurface& s, int32_t x, int32_t y) {
+PixelSet FloodFrom(RasterSurface& s, int32_t x, int32_t y) {
     PixelSet seen;
     std::queue<std::pair<int32_t, int32_t>> todo;
     todo.push({x, y});

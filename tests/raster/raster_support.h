@@ -21,7 +21,7 @@ inline RasterSurface BlankSurface(int32_t w, int32_t h) {
     return s;
 }
 
-inline PixelSet PixelsOf(const RasterSurface& s, Colorref color) {
+inline PixelSet PixelsOf(RasterSurface& s, Colorref color) {
     PixelSet set;
     for (int32_t y = 0; y < s.Height(); ++y) {
         for (int32_t x = 0; x < s.Width(); ++x) {
@@ -33,7 +33,7 @@ inline PixelSet PixelsOf(const RasterSurface& s, Colorref color) {
     return set;
 }
 
-inline PixelSet NotBackground(const RasterSurface& s) {
+inline PixelSet NotBackground(RasterSurface& s) {
     PixelSet set;
     for (int32_t y = 0; y < s.Height(); ++y) {
         for (int32_t x = 0; x < s.Width(); ++x) {

@@ -111,8 +111,8 @@ TEST(HostileValues, LongStoredGuideListPaintsEachKindOnce) {
     }
     once.Store(once.MainPath(), DefaultRecord(), distinct, Rect{100, 100, 530, 430});
     once.Start();
-    const HeadlessSurface& a = o.host.Surface();
-    const HeadlessSurface& b = once.host.Surface();
+    HeadlessSurface& a = o.host.Surface();
+    HeadlessSurface& b = once.host.Surface();
     ASSERT_EQ(a.Width(), b.Width());
     EXPECT_TRUE(std::equal(a.Pixels(), a.Pixels() + a.Width() * a.Height(), b.Pixels()));
 }

@@ -144,7 +144,7 @@ TEST(StraightGuides, ThirdsOnTheRaster) {
     s.gridChoice = 0;
     o.Store(o.MainPath(), s, {ThreeByThreeSimple}, Rect{100, 100, 430, 430});
     o.Start();
-    const HeadlessSurface& surface = o.host.Surface();
+    HeadlessSurface& surface = o.host.Surface();
     const Colorref line = Rgb(240, 0, 0);
     for (int32_t i = 15; i < 315; ++i) {
         EXPECT_EQ(surface.GetPixel(i, 115), line) << i;
