@@ -72,7 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Point pointer{300, 300};
     for (int step = 0; step < 64 && in.More(); ++step) {
         const Rect window = host.GetWindowRect();
-        const auto client = [&] { return Point{pointer.x - window.left, pointer.y - window.top}; };
         switch (in.Byte() % 14) {
             case 0:
                 dlg.OnCommand(Commands()[in.Byte() % Commands().size()]);

@@ -6,6 +6,7 @@
 #include "app/plenwick_app.h"
 #include "host/app_data_folder.h"
 #include "platform/win32/app/single_instance_win32.h"
+#include "platform/win32/app/win32_desktop.h"
 #include "platform/win32/app/win32_dialogs.h"
 #include "platform/win32/app/win32_host.h"
 
@@ -24,7 +25,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLi
     InitCommonControlsEx(&controls);
     Win32Host host(instance);
     Win32Dialogs dialogs(instance, host.Window());
+    Win32Desktop desktop(instance, host.Window(), host, host.WindowSlot());
+    host.SetMessageHandler(&desktop);
     CPlenwickApp app;
-    app.InitInstance(OverlayHosts{host, dialogs, host, UserAppDataFolder()});
+    app.InitInstance(OverlayHosts{host, dialogs, desktop, UserAppDataFolder()});
     return 0;
 }

@@ -1,10 +1,7 @@
 #include "platform/win32/app/win32_host.h"
 
-#include <shellapi.h>
 #include <windowsx.h>
 
-#include <algorithm>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -17,10 +14,6 @@
 namespace {
 
 constexpr int kOverlayTemplate = 139;
-constexpr UINT kTrayMessage = WM_APP + 1;
-constexpr UINT kTrayIconId = 1;
-constexpr int kHotkeyId = 1;
-constexpr int kAppIcon = 128;
 
 Rect RectOf(const RECT& r) {
     return Rect{r.left, r.top, r.right, r.bottom};
@@ -52,17 +45,8 @@ int32_t Win32Host::RunModal(HostedWindow& window) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-    if (trayShown_) {
-        NOTIFYICONDATAW data{};
-        data.cbSize = sizeof data;
-        data.hWnd = hwnd_;
-        data.uID = kTrayIconId;
-        Shell_NotifyIconW(NIM_DELETE, &data);
-        trayShown_ = false;
-    }
-    if (hotkeyRegistered_) {
-        UnregisterHotKey(hwnd_, kHotkeyId);
-        hotkeyRegistered_ = false;
+    if (messageHandler_ != nullptr) {
+        messageHandler_->Release();
     }
     DestroyWindow(hwnd_);
     hwnd_ = nullptr;
@@ -127,12 +111,7 @@ INT_PTR Win32Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         BringWindowToTop(hwnd_);
         return TRUE;
     }
-    if (message == kTrayMessage) {
-        OnTrayNotification(LOWORD(lParam));
-        return TRUE;
-    }
-    if (taskbarCreated_ != 0 && message == taskbarCreated_ && trayShown_) {
-        AddTrayIcon();  // the shell started again: the icon is shown anew
+    if (messageHandler_ != nullptr && messageHandler_->HandleMessage(message, wParam, lParam)) {
         return TRUE;
     }
     switch (message) {
@@ -155,9 +134,6 @@ INT_PTR Win32Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         }
         case WM_HOTKEY:
-            if (wParam == kHotkeyId) {
-                window_->OnShowHide();
-            }
             return TRUE;
         case WM_TIMER:
             window_->OnTimer(static_cast<uint32_t>(wParam));
@@ -350,10 +326,6 @@ uint32_t Win32Host::TrackPopupMenu(const CMenu& menu, Point screen) {
     return static_cast<uint32_t>(chosen);
 }
 
-void Win32Host::OpenWebPage(const std::string& url) {
-    ShellExecuteA(nullptr, "open", url.c_str(), nullptr, nullptr, SW_SHOW);
-}
-
 void Win32Host::EndModal(int32_t result) {
     result_ = result;
     ended_ = true;
@@ -362,69 +334,4 @@ void Win32Host::EndModal(int32_t result) {
 
 void Win32Host::ShowWindow(bool shown) {
     ::ShowWindow(hwnd_, shown ? SW_SHOW : SW_HIDE);
-}
-
-bool Win32Host::AddTrayIcon() {
-    NOTIFYICONDATAW data{};
-    data.cbSize = sizeof data;
-    data.hWnd = hwnd_;
-    data.uID = kTrayIconId;
-    data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-    data.uCallbackMessage = kTrayMessage;
-    data.hIcon = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(kAppIcon), IMAGE_ICON,
-                                               GetSystemMetrics(SM_CXSMICON),
-                                               GetSystemMetrics(SM_CYSMICON), LR_SHARED));
-    const wchar_t tip[] = L"Plenwick";
-    static_assert(sizeof tip <= sizeof data.szTip);
-    std::copy(std::begin(tip), std::end(tip), data.szTip);
-    return Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
-}
-
-bool Win32Host::ShowTrayIcon() {
-    taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
-    trayShown_ = AddTrayIcon();
-    return trayShown_;
-}
-
-void Win32Host::OnTrayNotification(UINT notification) {
-    if (notification == WM_LBUTTONUP) {
-        window_->OnShowHide();
-    } else if (notification == WM_RBUTTONUP || notification == WM_CONTEXTMENU) {
-        const CMenu* menu = window_->TrayMenu();
-        if (menu == nullptr) {
-            return;
-        }
-        POINT at{};
-        ::GetCursorPos(&at);
-        const uint32_t chosen = TrackPopupMenu(*menu, Point{at.x, at.y});
-        // The menu closes properly on the next click elsewhere.
-        PostMessageW(hwnd_, WM_NULL, 0, 0);
-        if (chosen != 0) {
-            window_->OnCommand(chosen);
-        }
-    }
-}
-
-bool Win32Host::GrabHotkey(const Hotkey& hotkey, std::string* error) {
-    UINT modifiers = MOD_NOREPEAT;
-    modifiers |= hotkey.control ? MOD_CONTROL : 0;
-    modifiers |= hotkey.alt ? MOD_ALT : 0;
-    modifiers |= hotkey.shift ? MOD_SHIFT : 0;
-    modifiers |= hotkey.super ? MOD_WIN : 0;
-    // Letters and digits are their own virtual keys; F1 to F12 follow VK_F1.
-    UINT key = static_cast<UINT>(hotkey.key[0]);
-    if (hotkey.key.size() > 1) {
-        key = VK_F1 + static_cast<UINT>(std::stoi(hotkey.key.substr(1))) - 1;
-    }
-    if (hotkeyRegistered_) {
-        UnregisterHotKey(hwnd_, kHotkeyId);
-        hotkeyRegistered_ = false;
-    }
-    if (!RegisterHotKey(hwnd_, kHotkeyId, modifiers, key)) {
-        *error = GetLastError() == ERROR_HOTKEY_ALREADY_REGISTERED ? "another program holds it"
-                                                                   : "Windows refused it";
-        return false;
-    }
-    hotkeyRegistered_ = true;
-    return true;
 }

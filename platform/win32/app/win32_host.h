@@ -2,18 +2,28 @@
 // template 139, layered with the colour key, painted through GDI into a DIB
 // section and copied to the screen in one BitBlt. It translates the
 // window's messages into the complete events the core takes and carries out
-// the window's and the desktop's host calls; the dialogs are apart
-// (Win32Dialogs). It knows no more of the window than HostedWindow.
+// the window's host calls; the dialogs and the desktop's services are apart
+// (Win32Dialogs, Win32Desktop). It knows no more of the window than
+// HostedWindow.
 #pragma once
 
 #include <map>
 
-#include "host/desktop_services.h"
 #include "host/window_host.h"
 #include "platform/win32/gdi/gdi_surface.h"
 #include "platform/win32/windows_api.h"
 
-class Win32Host : public WindowHost, public DesktopServices {
+// What else answers the overlay window's messages (the desktop's services).
+class Win32MessageHandler {
+  public:
+    virtual ~Win32MessageHandler() = default;
+    // True when the message was this handler's.
+    virtual bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+    // The window is about to go.
+    virtual void Release() = 0;
+};
+
+class Win32Host : public WindowHost {
   public:
     explicit Win32Host(HINSTANCE instance);
     ~Win32Host() override;
@@ -22,6 +32,10 @@ class Win32Host : public WindowHost, public DesktopServices {
 
     // The overlay's window, once it exists, for the dialogs it owns.
     const HWND& Window() const { return hwnd_; }
+    // The overlay as the host holds it, for what calls it back apart from
+    // the host.
+    HostedWindow*& WindowSlot() { return window_; }
+    void SetMessageHandler(Win32MessageHandler* handler) { messageHandler_ = handler; }
 
     // WindowHost.
     void Attach(HostedWindow* window) override { window_ = window; }
@@ -49,16 +63,7 @@ class Win32Host : public WindowHost, public DesktopServices {
     bool AppendSystemMenuItem(uint32_t id, const std::string& text) override;
     uint32_t TrackPopupMenu(const CMenu& menu, Point screen) override;
 
-    // DesktopServices: the tray icon and the key arrive as the window's
-    // messages.
-    bool ShowTrayIcon() override;
-    bool GrabHotkey(const Hotkey& hotkey, std::string* error) override;
-    void OpenWebPage(const std::string& url) override;
-
   private:
-    // The tray icon's notifications: a left click, a right click.
-    void OnTrayNotification(UINT notification);
-    bool AddTrayIcon();
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
     // Paints the picture into the surface and copies it to the window.
@@ -80,8 +85,6 @@ class Win32Host : public WindowHost, public DesktopServices {
     uint32_t systemMenuItem_ = 0;
     std::map<CursorHandle, HCURSOR> cursors_;
     std::map<IconHandle, HICON> icons_;
-    bool trayShown_ = false;
-    bool hotkeyRegistered_ = false;
-    UINT raiseMessage_ = 0;    // a later start of the program asks for the overlay
-    UINT taskbarCreated_ = 0;  // the shell's message when the taskbar starts again
+    Win32MessageHandler* messageHandler_ = nullptr;
+    UINT raiseMessage_ = 0;  // a later start of the program asks for the overlay
 };

@@ -1,0 +1,119 @@
+#include "platform/win32/app/win32_desktop.h"
+
+#include <shellapi.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+namespace {
+
+constexpr UINT kTrayMessage = WM_APP + 1;
+constexpr UINT kTrayIconId = 1;
+constexpr int kHotkeyId = 1;
+constexpr int kAppIcon = 128;
+
+}  // namespace
+
+bool Win32Desktop::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (window_ == nullptr) {
+        return false;
+    }
+    if (message == kTrayMessage) {
+        OnTrayNotification(LOWORD(lParam));
+        return true;
+    }
+    if (taskbarCreated_ != 0 && message == taskbarCreated_ && trayShown_) {
+        AddTrayIcon();  // the shell started again: the icon is shown anew
+        return true;
+    }
+    if (message == WM_HOTKEY && wParam == kHotkeyId) {
+        window_->OnShowHide();
+        return true;
+    }
+    return false;
+}
+
+void Win32Desktop::Release() {
+    if (trayShown_) {
+        NOTIFYICONDATAW data{};
+        data.cbSize = sizeof data;
+        data.hWnd = owner_;
+        data.uID = kTrayIconId;
+        Shell_NotifyIconW(NIM_DELETE, &data);
+        trayShown_ = false;
+    }
+    if (hotkeyRegistered_) {
+        UnregisterHotKey(owner_, kHotkeyId);
+        hotkeyRegistered_ = false;
+    }
+}
+
+void Win32Desktop::OpenWebPage(const std::string& url) {
+    ShellExecuteA(nullptr, "open", url.c_str(), nullptr, nullptr, SW_SHOW);
+}
+
+bool Win32Desktop::AddTrayIcon() {
+    NOTIFYICONDATAW data{};
+    data.cbSize = sizeof data;
+    data.hWnd = owner_;
+    data.uID = kTrayIconId;
+    data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    data.uCallbackMessage = kTrayMessage;
+    data.hIcon = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(kAppIcon), IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXSMICON),
+                                               GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    const wchar_t tip[] = L"Plenwick";
+    static_assert(sizeof tip <= sizeof data.szTip);
+    std::copy(std::begin(tip), std::end(tip), data.szTip);
+    return Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
+}
+
+bool Win32Desktop::ShowTrayIcon() {
+    taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
+    trayShown_ = AddTrayIcon();
+    return trayShown_;
+}
+
+void Win32Desktop::OnTrayNotification(UINT notification) {
+    if (notification == WM_LBUTTONUP) {
+        window_->OnShowHide();
+    } else if (notification == WM_RBUTTONUP || notification == WM_CONTEXTMENU) {
+        const CMenu* menu = window_->TrayMenu();
+        if (menu == nullptr) {
+            return;
+        }
+        POINT at{};
+        ::GetCursorPos(&at);
+        const uint32_t chosen = host_.TrackPopupMenu(*menu, Point{at.x, at.y});
+        // The menu closes properly on the next click elsewhere.
+        PostMessageW(owner_, WM_NULL, 0, 0);
+        if (chosen != 0) {
+            window_->OnCommand(chosen);
+        }
+    }
+}
+
+bool Win32Desktop::GrabHotkey(const Hotkey& hotkey, std::string* error) {
+    UINT modifiers = MOD_NOREPEAT;
+    modifiers |= hotkey.control ? MOD_CONTROL : 0;
+    modifiers |= hotkey.alt ? MOD_ALT : 0;
+    modifiers |= hotkey.shift ? MOD_SHIFT : 0;
+    modifiers |= hotkey.super ? MOD_WIN : 0;
+    // Letters and digits are their own virtual keys; F1 to F12 follow VK_F1.
+    UINT key = static_cast<UINT>(hotkey.key[0]);
+    if (hotkey.key.size() > 1) {
+        key = VK_F1 + static_cast<UINT>(std::stoi(hotkey.key.substr(1))) - 1;
+    }
+    if (hotkeyRegistered_) {
+        UnregisterHotKey(owner_, kHotkeyId);
+        hotkeyRegistered_ = false;
+    }
+    if (!RegisterHotKey(owner_, kHotkeyId, modifiers, key)) {
+        *error = GetLastError() == ERROR_HOTKEY_ALREADY_REGISTERED ? "another program holds it"
+                                                                   : "Windows refused it";
+        return false;
+    }
+    hotkeyRegistered_ = true;
+    return true;
+}
