@@ -32,12 +32,6 @@ CommandOutcome ToggleOnTop(const CommandGroup& g, uint32_t id, CommandState& st)
     return Outcome(CommandOutcome::TopmostChanged);
 }
 
-CommandOutcome ChooseColorScheme(const CommandGroup& g, uint32_t id, CommandState& st) {
-    Radio(g, st.menus, id);
-    st.settings.colorScheme = g.ValueOf(id);
-    return Outcome(CommandOutcome::ColorsChanged);
-}
-
 CommandOutcome ToggleGuide(const CommandGroup& g, uint32_t id, CommandState& st) {
     const int32_t kind = g.ValueOf(id);
     if (std::erase(st.guideKinds, kind) > 0) {
@@ -78,12 +72,6 @@ CommandOutcome ChooseAspect(const CommandGroup& g, uint32_t id, CommandState& st
     return Outcome(CommandOutcome::Refit);
 }
 
-CommandOutcome ChooseTransparency(const CommandGroup& g, uint32_t id, CommandState& st) {
-    Radio(g, st.menus, id);
-    st.settings.transparency = g.ValueOf(id);
-    return Outcome(CommandOutcome::LayeringChanged);
-}
-
 CommandOutcome OpenHelpPage(const CommandGroup& /*g*/, uint32_t /*id*/, CommandState& /*st*/) {
     return OpenPage(kHelpPagePath);
 }
@@ -94,18 +82,6 @@ CommandOutcome OpenProductPage(const CommandGroup& /*g*/, uint32_t /*id*/, Comma
 
 CommandOutcome OpenContactPage(const CommandGroup& /*g*/, uint32_t /*id*/, CommandState& /*st*/) {
     return OpenPage(kContactPagePath);
-}
-
-CommandOutcome ChooseGrid(const CommandGroup& g, uint32_t id, CommandState& st) {
-    st.settings.gridChoice = g.ValueOf(id);
-    Radio(g, st.menus, id);
-    return Outcome(CommandOutcome::Repaint);
-}
-
-CommandOutcome ChooseZeroPoint(const CommandGroup& g, uint32_t id, CommandState& st) {
-    Radio(g, st.menus, id);
-    st.settings.zeroPoint = g.ValueOf(id);
-    return Outcome(CommandOutcome::Repaint);
 }
 
 CommandOutcome ChooseRatioLines(const CommandGroup& g, uint32_t id, CommandState& st) {
@@ -121,24 +97,6 @@ CommandOutcome ChooseRatioLines(const CommandGroup& g, uint32_t id, CommandState
         s.aspectRatio = s.ratioValue;
         return Outcome(CommandOutcome::Refit);
     }
-    return Outcome(CommandOutcome::Repaint);
-}
-
-CommandOutcome ChooseBorder(const CommandGroup& g, uint32_t id, CommandState& st) {
-    Radio(g, st.menus, id);
-    st.settings.borderOutside = g.ValueOf(id) != 0;
-    return Outcome(CommandOutcome::Repaint);
-}
-
-CommandOutcome ChooseRatioMode(const CommandGroup& g, uint32_t id, CommandState& st) {
-    Radio(g, st.menus, id);
-    st.settings.ratioMultiply = g.ValueOf(id) != 0;
-    return Outcome(CommandOutcome::Repaint);
-}
-
-CommandOutcome ChooseGridStyle(const CommandGroup& g, uint32_t id, CommandState& st) {
-    st.settings.gridStyle = static_cast<uint8_t>(g.ValueOf(id));
-    Radio(g, st.menus, id);
     return Outcome(CommandOutcome::Repaint);
 }
 
