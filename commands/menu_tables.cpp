@@ -185,7 +185,6 @@ constexpr MenuTable kMenuTables[] = {
     {MenuId::Popup, kPopup},
 };
 
-constexpr IdRange kNone{1, 0};
 constexpr IdRange kFirstNewGuide{kNewGuideCommandBase + kGuideKindCount,
                                  kNewGuideCommandBase + kAllGuideKindCount - 1};
 
