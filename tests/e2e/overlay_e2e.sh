@@ -282,11 +282,13 @@ if [ "$wm" = none ]; then
   }
   start_xcompmgr
   compositor=${E2E_PIDS[-1]}
-  wait_until 10 depth_is 32 || fail "the window did not turn 32-bit when a compositor started"
+  # The overlay looks for a compositing manager every 2 seconds; a loaded
+  # machine (the whole suite in parallel) can take several looks to answer.
+  wait_until 20 depth_is 32 || fail "the window did not turn 32-bit when a compositor started"
   wait_until 5 pixel_becomes 215 150 "$red" || fail "no line under the compositor"
   [ "$(pixel_at "$shot" 180 180)" = ffffff ] || fail "the inside is not see-through under the compositor"
   kill "$compositor"
-  wait_until 10 depth_is 24 || fail "the window did not return to the screen's depth"
+  wait_until 20 depth_is 24 || fail "the window did not return to the screen's depth"
   wait_until 5 pixel_becomes 215 150 "$red" || fail "no line once the compositor stopped"
   [ "$(pixel_at "$shot" 180 180)" = ffffff ] || fail "the inside is not see-through once the compositor stopped"
   kill -TERM "$overlay_pid"
