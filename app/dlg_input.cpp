@@ -30,7 +30,6 @@ void CPlenwickDlg::OnLButtonDown(const PointerEvent& event) {
         resizeAnchor = *anchor;
         dragging = true;
         resizing = true;
-        screens_ = host_.GetScreens();
         host_.SetCapture();
         dragOrigin = event.screen;
     } else if (OnEdgeHandle(layout, p)) {
@@ -38,10 +37,12 @@ void CPlenwickDlg::OnLButtonDown(const PointerEvent& event) {
         host_.SetTimer(kClickTimer, kClickTimeMs);
         clickPending = true;
         UpdateLayout();
-        dragOrigin = ScreenToClient(event.screen);
+        dragOrigin = p;
         dragging = true;
-        screens_ = host_.GetScreens();
         host_.SetCapture();
+    }
+    if (dragging) {
+        screens_ = host_.GetScreens();  // the drag's bounds, read once
     }
     dragStartRect = placed_;
 }

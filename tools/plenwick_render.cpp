@@ -54,7 +54,8 @@ std::string ExtensionBeside(const std::string& settingsPath) {
     return folder + std::string(name);
 }
 
-bool Exists(const std::string& path) {
+// Whether the file opens for reading; when not, errno says why.
+bool Readable(const std::string& path) {
     std::FILE* probe = OpenFileForReading(path);
     if (probe == nullptr) {
         return false;
@@ -114,13 +115,11 @@ int main(int argc, char** argv) {
         return Usage();
     }
 
-    std::FILE* probe = OpenFileForReading(settingsPath);
-    if (probe == nullptr) {
+    if (!Readable(settingsPath)) {
         std::fprintf(stderr, "plenwick-render: cannot read %s: %s\n", settingsPath.c_str(),
                      std::strerror(errno));
         return 2;
     }
-    std::fclose(probe);
     GridSettings settings;
     GuideKindList kinds;
     if (!LoadSettings(settingsPath, settings, kinds)) {
@@ -144,12 +143,13 @@ int main(int argc, char** argv) {
     // settings is read when it is.
     ExtensionSettings extension;
     const std::string extensionFile = extensionPath.value_or(ExtensionBeside(settingsPath));
-    if (extensionPath && !Exists(*extensionPath)) {
-        std::fprintf(stderr, "plenwick-render: cannot read %s: %s\n", extensionPath->c_str(),
+    const bool present = Readable(extensionFile);
+    if (!present && extensionPath) {
+        std::fprintf(stderr, "plenwick-render: cannot read %s: %s\n", extensionFile.c_str(),
                      std::strerror(errno));
         return 2;
     }
-    if (Exists(extensionFile)) {
+    if (present) {
         ExtensionFile file;
         std::string why;
         if (!file.Load(extensionFile, &why)) {

@@ -31,6 +31,20 @@ void* X11Display() {
     return nullptr;
 }
 
+Rect RectOf(const QRect& r) {
+    return Rect{r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
+}
+
+// The primary screen and all screens together.
+Screens ScreensNow() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        const Rect fallback{0, 0, 1920, 1080};
+        return Screens{fallback, fallback};
+    }
+    return Screens{RectOf(screen->geometry()), RectOf(screen->virtualGeometry())};
+}
+
 // The pointer rests in a drag once it has not moved for this long.
 constexpr int kRestMs = 250;
 
@@ -194,15 +208,7 @@ int32_t QtHost::RunModal(HostedWindow& window) {
 }
 
 Screens QtHost::GetScreens() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        const Rect fallback{0, 0, 1920, 1080};
-        return Screens{fallback, fallback};
-    }
-    const QRect g = screen->geometry();
-    const QRect all = screen->virtualGeometry();
-    return Screens{Rect{g.x(), g.y(), g.x() + g.width(), g.y() + g.height()},
-                   Rect{all.x(), all.y(), all.x() + all.width(), all.y() + all.height()}};
+    return ScreensNow();
 }
 
 std::unique_ptr<PixelCanvas> QtHost::NewCanvas(int32_t width, int32_t height) {
@@ -218,8 +224,7 @@ unsigned long QtHost::NativeWindow() {
 }
 
 Rect QtHost::Geometry() const {
-    const QRect g = widget_->geometry();
-    return Rect{g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
+    return RectOf(widget_->geometry());
 }
 
 void QtHost::SetGeometry(const Rect& rect) {
@@ -227,12 +232,7 @@ void QtHost::SetGeometry(const Rect& rect) {
 }
 
 Rect QtHost::ScreensRect() const {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return Geometry();
-    }
-    const QRect all = screen->virtualGeometry();
-    return Rect{all.x(), all.y(), all.x() + all.width(), all.y() + all.height()};
+    return ScreensNow().all;
 }
 
 void QtHost::Repaint(const Rect& part) {
@@ -366,8 +366,7 @@ void QtHost::OnExposed() {
 }
 
 void QtHost::PutComposited(const QRect& part) {
-    presenter_->Expose(
-        Rect{part.left(), part.top(), part.left() + part.width(), part.top() + part.height()});
+    presenter_->Expose(RectOf(part));
 }
 
 Point QtHost::PictureOffset() const {
