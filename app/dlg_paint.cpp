@@ -9,7 +9,7 @@
 void CPlenwickDlg::UpdateLayout() {
     windowRect = placed_;
     SetLayout(ComputeFrameLayout(windowRect.Width(), windowRect.Height(), settings.zeroPoint,
-                                 settings.borderOutside));
+                                 settings.borderOutside, chrome_));
 }
 
 void CPlenwickDlg::PaintAs(DrawSurface& dc, PixelCanvas* canvas, bool exported) {
@@ -20,7 +20,8 @@ void CPlenwickDlg::PaintAs(DrawSurface& dc, PixelCanvas* canvas, bool exported) 
         UpdateGridStep();  // the record keeps the steps of the grid it shows
     }
     const FrameLayout layout =
-        exported ? ComputeFrameLayout(w, h, settings.zeroPoint, settings.borderOutside) : Layout();
+        exported ? ComputeFrameLayout(w, h, settings.zeroPoint, settings.borderOutside, chrome_)
+                 : Layout();
     const PaintStyle style = Style();
     const PictureState state{
         settings,       guideKinds, layout,         w, h, exported ? HandleUnset : hoverHandle,

@@ -41,16 +41,13 @@ bool CPlenwickDlg::OnInitDialog() {
             RemoveStaleTemporaries(*path);
         }
     }
+    screens_ = host_.GetScreens();
+    // First: a fixed scale there sizes the first window of a fresh start.
+    LoadExtension();
     if (!LoadSettings(kMainSettingsFile) && !LoadSettings(kBackupSettingsFile)) {
         ApplyDefaults();
     }
-    LoadExtension();
     BuildContextMenu();
-    rulerFont = RulerFont();
-    rulerFontVertical = RulerFontVertical();
-    moveCursor = host_.LoadCursor(kIdcMoveCursor);
-    sizeCursorNwse = host_.LoadCursor(kIdcSizeNwseCursor);
-    sizeCursorNesw = host_.LoadCursor(kIdcSizeNeswCursor);
     ApplyWindowSetup();
     SetUpShowHide();
     host_.SetTimer(kHoverTimer, kHoverPeriodMs);
@@ -215,7 +212,7 @@ void CPlenwickDlg::ApplyDefaults() {
     clickPending = false;
     dragging = false;
     resizing = false;
-    ::ApplyDefaults(settings, host_.GetScreens().primary);
+    ::ApplyDefaults(settings, screens_.primary, ScaleFor(screens_.primary));
 }
 
 void CPlenwickDlg::ApplyColorScheme(int32_t scheme) {
@@ -237,16 +234,20 @@ Point CPlenwickDlg::ClientToScreen(Point client) {
 
 void CPlenwickDlg::OnWindowPlaced(const Rect& window) {
     placed_ = window;
+    screens_ = host_.GetScreens();
+    FollowScale();
 }
 
 void CPlenwickDlg::PlaceWindow(const Rect& rect) {
     placed_ = rect;
     host_.MoveWindow(rect);
+    FollowScale();
 }
 
 void CPlenwickDlg::PlaceWindowTopmost(bool topmost, const Rect& rect) {
     placed_ = rect;
     host_.SetWindowPos(topmost, rect);
+    FollowScale();
 }
 
 MenuSet CPlenwickDlg::Menus() {
@@ -257,6 +258,8 @@ MenuSet CPlenwickDlg::Menus() {
 }
 
 PaintStyle CPlenwickDlg::Style() const {
-    return PaintStyle{darkColor, lightColor,        lineColor,
-                      rulerFont, rulerFontVertical, extension.spiralsCounterClockwise};
+    return PaintStyle{darkColor,         lightColor,
+                      lineColor,         rulerFont,
+                      rulerFontVertical, extension.spiralsCounterClockwise,
+                      chrome_};
 }

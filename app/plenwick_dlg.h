@@ -84,6 +84,9 @@ class CPlenwickDlg : public HostedWindow {
     // extension settings ask for one.
     std::optional<Colorref> OutlineColour() const;
     void OnWindowPlaced(const Rect& window) override;
+    void OnScreensChanged() override;
+    // The sizes of the band, handles, marks, fonts and cursors now.
+    const ChromeSizes& Chrome() const { return chrome_; }
     void OnShowHide() override;
     const CMenu* TrayMenu() override;
     void UpdateGridStep();
@@ -182,10 +185,21 @@ class CPlenwickDlg : public HostedWindow {
     // one, else onto the surface; `exported` leaves the hover mark out and
     // lays the frame out from the size alone.
     void PaintAs(DrawSurface& surface, PixelCanvas* canvas, bool exported);
-    // Moves and sizes the window through the host and keeps the rectangle.
+    // Moves and sizes the window through the host and keeps the rectangle;
+    // on a screen of another scale the chrome follows.
     void PlaceWindow(const Rect& rect);
     void PlaceWindowTopmost(bool topmost, const Rect& rect);
     void ShowPopupMenu(Point screen);
+    // The chrome's scale for a window at `window`: the user's fixed scale,
+    // else that of the screen it covers most.
+    double ScaleFor(const Rect& window) const;
+    // Takes the chrome's sizes, fonts and cursors.
+    void SetChrome(const ChromeSizes& chrome);
+    // Takes the scale of the screen the window is on now (as screens_ has
+    // the screens), keeping the frame's place and size on the screen: the
+    // window grows or shrinks by the band. Not during a corner drag, which
+    // takes it when it ends.
+    void FollowScale();
     // The extension file beside the original settings: read at start (a
     // damaged one is reported once, kept aside and replaced by defaults),
     // written whole when one of its settings changes.
@@ -228,6 +242,8 @@ class CPlenwickDlg : public HostedWindow {
     void ReportSaveFailure(const std::string& file, const std::string& reason);
 
     FrameLayout layout_;
+    ChromeSizes chrome_;
+    bool followingScale_ = false;
     WindowHost& host_;
     UserDialogs& dialogs_;
     DesktopServices& desktop_;

@@ -1,5 +1,5 @@
 // Window setup: derived values, layering, placement within the primary
-// screen, the topmost band, showing and the first paint.
+// screen, the chrome's scale, the topmost band, showing and the first paint.
 #include "app/plenwick_dlg.h"
 #include "commands/menu_builder.h"
 #include "settings/value_tables.h"
@@ -15,7 +15,7 @@ void CPlenwickDlg::ApplyWindowSetup() {
     // 64-bit sums: stored values come from a file and may be anything.
     const int64_t right = static_cast<int64_t>(settings.windowLeft) + settings.windowWidth;
     const int64_t bottom = static_cast<int64_t>(settings.windowTop) + settings.windowHeight;
-    const Rect desktop = host_.GetScreens().primary;
+    const Rect desktop = screens_.primary;
     const auto inside = [&](int64_t x, int64_t y) {
         return x >= desktop.left && x < desktop.right && y >= desktop.top && y < desktop.bottom;
     };
@@ -27,16 +27,21 @@ void CPlenwickDlg::ApplyWindowSetup() {
         // as one that does not fit.
         if (settings.windowWidth >= desktop.Width() || settings.windowHeight >= desktop.Height() ||
             settings.windowWidth <= 0 || settings.windowHeight <= 0) {
-            settings.windowWidth = 600;
-            settings.windowHeight = 480;
+            const double scale = ScaleFor(desktop);
+            settings.windowWidth = ScaledSide(600, scale);
+            settings.windowHeight = ScaledSide(480, scale);
         }
         settings.windowLeft = (desktop.right - settings.windowWidth - desktop.left) / 2;
         settings.windowTop = (desktop.bottom - settings.windowHeight - desktop.top) / 2;
     }
     MarkOnTop(settings, Menus());
-    PlaceWindowTopmost(settings.onTop, Rect{settings.windowLeft, settings.windowTop,
-                                            settings.windowLeft + settings.windowWidth,
-                                            settings.windowTop + settings.windowHeight});
+    const Rect window{settings.windowLeft, settings.windowTop,
+                      settings.windowLeft + settings.windowWidth,
+                      settings.windowTop + settings.windowHeight};
+    // The stored window is in screen pixels, its band at the scale of its
+    // screen: the chrome takes that scale before the window is placed.
+    SetChrome(ChromeAt(ScaleFor(window)));
+    PlaceWindowTopmost(settings.onTop, window);
     // The painters read the layout of the last UpdateLayout; take it from
     // the placed window so that the first picture is right too.
     UpdateLayout();

@@ -1,15 +1,16 @@
-// The rectangles that follow from the window rectangle: the frame inside a
-// 15-pixel ruler band, its outline, the zero-point mark and eight handles.
+// The rectangles that follow from the window rectangle: the frame inside the
+// ruler band (15 pixels at scale 1), its outline, the zero-point mark and
+// eight handles.
 #pragma once
 
 #include <cstdint>
 
 #include "common/geometry.h"
+#include "frame/chrome.h"
 
-inline constexpr int32_t kBand = 15;        // ruler band width
-inline constexpr int32_t kHandleSize = 11;  // handles are 11 x 11
-inline constexpr int32_t kMinFrame = 100;   // smallest frame side by mouse and keys
-// The smallest window side the program itself ever gives its window.
+inline constexpr int32_t kBand = 15;       // ruler band width at scale 1
+inline constexpr int32_t kMinFrame = 100;  // smallest frame side by mouse and keys
+// The smallest window side a stored record keeps (its frame at scale 1).
 inline constexpr int32_t kMinWindowSide = kMinFrame + 2 * kBand;
 // Largest window side any window system here can show; a larger size, which
 // only a damaged ratio can ask for, is refused like one below the minimum.
@@ -45,8 +46,10 @@ struct FrameLayout {
     Rect handleBottom;
     Rect handleLeft;
     Rect handleRight;
+    // The sizes the rectangles were laid out with.
+    ChromeSizes chrome = {};
 };
 
-// The layout of a W x H window (client coordinates).
+// The layout of a W x H window (client coordinates) with the chrome's sizes.
 FrameLayout ComputeFrameLayout(int32_t width, int32_t height, int32_t zeroPoint,
-                               bool borderOutside);
+                               bool borderOutside, const ChromeSizes& chrome);

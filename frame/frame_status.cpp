@@ -41,19 +41,21 @@ std::string RatioText(int32_t index, const GridSettings& settings) {
 Rect HoverMarkRect(const FrameLayout& layout, int32_t w, int32_t h, int32_t handle) {
     // The triangles and boxes that PaintFrameAndStatus draws, with a pixel
     // to spare on every side.
+    const int32_t i = layout.chrome.hoverInset;
+    const int32_t far = i + layout.chrome.hoverLeg + 1;
     Rect mark;
     switch (handle) {
         case HandleTopLeft:
-            mark = Rect{3, 3, 14, 14};
+            mark = Rect{i, i, far, far};
             break;
         case HandleTopRight:
-            mark = Rect{w - 13, 3, w - 2, 14};
+            mark = Rect{w - far + 1, i, w - i + 1, far};
             break;
         case HandleBottomLeft:
-            mark = Rect{3, h - 13, 14, h - 2};
+            mark = Rect{i, h - far + 1, far, h - i + 1};
             break;
         case HandleBottomRight:
-            mark = Rect{w - 13, h - 13, w - 2, h - 2};
+            mark = Rect{w - far + 1, h - far + 1, w - i + 1, h - i + 1};
             break;
         case HandleTop:
             mark = layout.handleTop;
@@ -100,18 +102,20 @@ void PaintFrameAndStatus(DrawSurface& dc, const GridSettings& settings, const Fr
         dc.StrokeAndFillPath();
     };
     const auto box = [&](const Rect& r) { dc.Rectangle(r.left, r.top, r.right, r.bottom); };
+    const int32_t i = layout.chrome.hoverInset;
+    const int32_t e = i + layout.chrome.hoverLeg;  // where the legs end
     switch (hoverHandle) {
         case HandleTopLeft:
-            triangle({3, 3}, {3, 13}, {13, 3});
+            triangle({i, i}, {i, e}, {e, i});
             break;
         case HandleTopRight:
-            triangle({w - 3, 3}, {w - 3, 13}, {w - 13, 3});
+            triangle({w - i, i}, {w - i, e}, {w - e, i});
             break;
         case HandleBottomLeft:
-            triangle({3, h - 3}, {3, h - 13}, {13, h - 3});
+            triangle({i, h - i}, {i, h - e}, {e, h - i});
             break;
         case HandleBottomRight:
-            triangle({w - 3, h - 3}, {w - 3, h - 13}, {w - 13, h - 3});
+            triangle({w - i, h - i}, {w - i, h - e}, {w - e, h - i});
             break;
         case HandleTop:
             box(layout.handleTop);
@@ -129,8 +133,10 @@ void PaintFrameAndStatus(DrawSurface& dc, const GridSettings& settings, const Fr
             break;
     }
 
+    const int32_t band = layout.chrome.band;
+    const int32_t statusTop = fh + band + layout.chrome.statusGap;
     dc.SetTextAlign(kTaRight | kTaTop);
-    dc.TextOut(fw + kBand, fh + kBand + 2,
+    dc.TextOut(fw + band, statusTop,
                Format("%s  %s  %i x %i", RatioText(settings.ratioIndex, settings),
                       RatioText(settings.aspectIndex, settings), fw, fh));
     if (settings.gridChoice != 0) {
@@ -145,6 +151,6 @@ void PaintFrameAndStatus(DrawSurface& dc, const GridSettings& settings, const Fr
         std::snprintf(text, sizeof text, "Grid: %i x %i ", static_cast<int>(gx),
                       static_cast<int>(gy));
         dc.SetTextAlign(kTaLeft | kTaTop);
-        dc.TextOut(kBand, fh + kBand + 2, text);
+        dc.TextOut(band, statusTop, text);
     }
 }

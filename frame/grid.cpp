@@ -30,8 +30,9 @@ void PaintGrid(DrawSurface& dc, const GridSettings& settings, bool guidesShown, 
     const int64_t fh = frameRect.Height();
     const int64_t stepX = s.gridInPixels ? s.gridStepX : fw * s.gridStepX / 100;
     const int64_t stepY = s.gridInPixels ? s.gridStepY : fh * s.gridStepY / 100;
-    const bool topNumbers = !guidesShown && stepX >= 20;
-    const bool sideNumbers = !guidesShown && stepY >= 20;
+    // Steps too narrow for their numbers at the font's size go unnumbered.
+    const bool topNumbers = !guidesShown && stepX >= style.chrome.gridLabelStep;
+    const bool sideNumbers = !guidesShown && stepY >= style.chrome.gridLabelStep;
     const double sx = s.gridInPixels ? s.gridStepX : static_cast<double>(fw) * s.gridStepX / 100.0;
     const double sy = s.gridInPixels ? s.gridStepY : static_cast<double>(fh) * s.gridStepY / 100.0;
     // A frame too small for one step has no grid; this also keeps the
@@ -39,47 +40,48 @@ void PaintGrid(DrawSurface& dc, const GridSettings& settings, bool guidesShown, 
     if (!(sx > 0.0) || !(sy > 0.0)) {
         return;
     }
+    const int32_t band = frameRect.left;  // the frame lies inside the ruler band
     const bool left = s.zeroPoint == TopLeft || s.zeroPoint == BottomLeft;
     const bool top = s.zeroPoint == TopLeft || s.zeroPoint == TopRight;
 
     if (s.gridStyle == 0) {
         dc.SelectObject(style.rulerFont);
         if (left) {
-            for (double x = kBand + sx; x < w - kBand; x += sx) {
+            for (double x = band + sx; x < w - band; x += sx) {
                 const int32_t ix = static_cast<int32_t>(x);
-                dc.MoveTo(ix, kBand);
-                dc.LineTo(ix, h - kBand);
+                dc.MoveTo(ix, band);
+                dc.LineTo(ix, h - band);
                 if (topNumbers) {
-                    dc.TextOut(ix, kBand - 1, NumberText(static_cast<int32_t>(x - kBand)));
+                    dc.TextOut(ix, band - 1, NumberText(static_cast<int32_t>(x - band)));
                 }
             }
         } else {
-            for (double x = (w - kBand) - sx; x > kBand; x -= sx) {
+            for (double x = (w - band) - sx; x > band; x -= sx) {
                 const int32_t ix = static_cast<int32_t>(x);
-                dc.MoveTo(ix, kBand);
-                dc.LineTo(ix, h - kBand);
+                dc.MoveTo(ix, band);
+                dc.LineTo(ix, h - band);
                 if (topNumbers) {
-                    dc.TextOut(ix, kBand - 1, NumberText(static_cast<int32_t>(w - x - kBand)));
+                    dc.TextOut(ix, band - 1, NumberText(static_cast<int32_t>(w - x - band)));
                 }
             }
         }
         dc.SelectObject(style.rulerFontVertical);
         if (top) {
-            for (double y = kBand + sy; y < h - kBand; y += sy) {
+            for (double y = band + sy; y < h - band; y += sy) {
                 const int32_t iy = static_cast<int32_t>(y);
-                dc.MoveTo(kBand, iy);
-                dc.LineTo(w - kBand, iy);
+                dc.MoveTo(band, iy);
+                dc.LineTo(w - band, iy);
                 if (sideNumbers) {
-                    dc.TextOut(kBand, iy, NumberText(static_cast<int32_t>(y - kBand)));
+                    dc.TextOut(band, iy, NumberText(static_cast<int32_t>(y - band)));
                 }
             }
         } else {
-            for (double y = (h - kBand) - sy; y > kBand; y -= sy) {
+            for (double y = (h - band) - sy; y > band; y -= sy) {
                 const int32_t iy = static_cast<int32_t>(y);
-                dc.MoveTo(kBand, iy);
-                dc.LineTo(w - kBand, iy);
+                dc.MoveTo(band, iy);
+                dc.LineTo(w - band, iy);
                 if (sideNumbers) {
-                    dc.TextOut(kBand, iy, NumberText(static_cast<int32_t>(h - y - kBand)));
+                    dc.TextOut(band, iy, NumberText(static_cast<int32_t>(h - y - band)));
                 }
             }
         }
@@ -90,25 +92,25 @@ void PaintGrid(DrawSurface& dc, const GridSettings& settings, bool guidesShown, 
     // order they are drawn in changes no pixel.
     std::vector<int32_t> columns;
     std::vector<int32_t> rows;
-    for (double u = 0; u < w - 2 * kBand; u += sx) {
-        columns.push_back(static_cast<int32_t>(left ? kBand + u : (w - kBand) - u));
+    for (double u = 0; u < w - 2 * band; u += sx) {
+        columns.push_back(static_cast<int32_t>(left ? band + u : (w - band) - u));
     }
-    for (double v = 0; v < h - 2 * kBand; v += sy) {
-        rows.push_back(static_cast<int32_t>(top ? kBand + v : (h - kBand) - v));
+    for (double v = 0; v < h - 2 * band; v += sy) {
+        rows.push_back(static_cast<int32_t>(top ? band + v : (h - band) - v));
     }
     dc.SetPixelGrid(columns, rows, lineColor);
     if (sideNumbers && !columns.empty()) {
         dc.SelectObject(style.rulerFontVertical);
         double v = sy;
         for (size_t j = 1; j < rows.size(); ++j, v += sy) {
-            dc.TextOut(kBand - 1, rows[j], NumberText(static_cast<int32_t>(v)));
+            dc.TextOut(band - 1, rows[j], NumberText(static_cast<int32_t>(v)));
         }
     }
     if (topNumbers && !rows.empty()) {
         dc.SelectObject(style.rulerFont);
         double u = sx;
         for (size_t i = 1; i < columns.size(); ++i, u += sx) {
-            dc.TextOut(columns[i], kBand - 1, NumberText(static_cast<int32_t>(u)));
+            dc.TextOut(columns[i], band - 1, NumberText(static_cast<int32_t>(u)));
         }
     }
 }

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-bool IsNear(int32_t x, int32_t y, int32_t cx, int32_t cy) {
+bool IsNear(int32_t x, int32_t y, int32_t cx, int32_t cy, int32_t distance) {
     const double dx = std::fabs(static_cast<double>(x) - cx);
     const double dy = std::fabs(static_cast<double>(y) - cy);
-    return std::sqrt(dx * dx + dy * dy) <= 30.0;
+    return std::sqrt(dx * dx + dy * dy) <= distance;
 }
 
 FrameHandle FindHoverHandle(const FrameLayout& l, Point p) {
@@ -24,7 +24,7 @@ FrameHandle FindHoverHandle(const FrameLayout& l, Point p) {
     };
     for (const auto& o : order) {
         const Point c = o.rect.Centre();
-        if (IsNear(p.x, p.y, c.x, c.y)) {
+        if (IsNear(p.x, p.y, c.x, c.y, l.chrome.nearDistance)) {
             return o.handle;
         }
     }

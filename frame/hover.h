@@ -6,8 +6,8 @@
 
 #include "frame/frame_layout.h"
 
-// Within 30 pixels of (cx, cy).
-bool IsNear(int32_t x, int32_t y, int32_t cx, int32_t cy);
+// Within `distance` pixels of (cx, cy) (30 at scale 1).
+bool IsNear(int32_t x, int32_t y, int32_t cx, int32_t cy, int32_t distance = 30);
 
 // The first handle, edges before corners, whose centre is near the client
 // point; HandleNone when none is.

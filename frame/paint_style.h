@@ -2,6 +2,7 @@
 // extension file's settings change a picture.
 #pragma once
 
+#include "frame/chrome.h"
 #include "host/draw_surface.h"
 
 struct PaintStyle {
@@ -12,12 +13,15 @@ struct PaintStyle {
     const Font& rulerFontVertical;
     // The spirals turned the other way (the extension file's spiral turn).
     bool spiralsCounterClockwise = false;
+    // The sizes of the band, marks and labels.
+    ChromeSizes chrome = {};
 };
 
-// The two ruler fonts as the window creates them.
-inline Font RulerFont() {
-    return Font{-10, 0, "Tahoma"};
+// The two ruler fonts as the window creates them, 10 pixels high at
+// scale 1.
+inline Font RulerFont(const ChromeSizes& chrome = {}) {
+    return Font{-chrome.fontHeight, 0, "Tahoma"};
 }
-inline Font RulerFontVertical() {
-    return Font{-10, 900, "Tahoma"};
+inline Font RulerFontVertical(const ChromeSizes& chrome = {}) {
+    return Font{-chrome.fontHeight, 900, "Tahoma"};
 }

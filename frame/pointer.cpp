@@ -33,18 +33,19 @@ Rect ResizeDragRect(const ResizeDrag& d) {
     const int64_t dy = bottomFollows ? d.cursor.y - d.dragOrigin.y : d.dragOrigin.y - d.cursor.y;
     const int64_t fw = d.frameRect.Width();
     const int64_t fh = d.frameRect.Height();
-    constexpr int64_t kSmallestWindow = kMinFrame + 2 * kBand;
+    const int64_t band = d.frameRect.left;  // the frame lies inside the ruler band
+    const int64_t smallestWindow = kMinFrame + 2 * band;
     int64_t nw = w;
     int64_t nh = h;
     if (d.aspectLocked) {
         const double nfw = static_cast<double>(fw + dx);
         if (nfw > kMinFrame && nfw / d.aspectRatio > kMinFrame) {
             nw = w + dx;
-            nh = static_cast<int64_t>(Trunc(nfw / d.aspectRatio)) + 2 * kBand;
+            nh = static_cast<int64_t>(Trunc(nfw / d.aspectRatio)) + 2 * band;
         }
     } else {
-        nw = fw + dx <= kMinFrame ? kSmallestWindow : w + dx;
-        nh = fh + dy <= kMinFrame ? kSmallestWindow : h + dy;
+        nw = fw + dx <= kMinFrame ? smallestWindow : w + dx;
+        nh = fh + dy <= kMinFrame ? smallestWindow : h + dy;
     }
     if (nw > d.maxSize.x || nh > d.maxSize.y) {
         nw = w;

@@ -21,7 +21,7 @@ struct ResizeDrag {
     Point cursor;        // the pointer now, screen
     Point dragOrigin;    // the pointer at the last step, screen
     Rect window;         // the window now
-    Rect frameRect;      // its frame
+    Rect frameRect;      // its frame, client coordinates
     Rect dragStartRect;  // the window when the drag began
     bool aspectLocked;   // the frame keeps aspectRatio
     double aspectRatio;

@@ -76,8 +76,9 @@ std::optional<Rect> StepResizeRect(int32_t step, const Rect& frame, const GridSe
             nfh = Trunc(fw / r);
         }
     }
-    const int64_t w = nfw + 2 * kBand;
-    const int64_t h = nfh + 2 * kBand;
+    const int64_t band = frame.left;  // the frame lies inside the ruler band
+    const int64_t w = nfw + 2 * band;
+    const int64_t h = nfh + 2 * band;
     if (!ShowableSize(w, h, maxSize)) {
         return std::nullopt;  // before the narrowing below
     }

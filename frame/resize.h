@@ -20,7 +20,8 @@ Point MaxWindowSize(const Rect& virtualDesktop, const Rect& primaryScreen);
 bool ShowableSize(int64_t w, int64_t h, Point maxSize);
 
 // The window rectangle after a resize by `step` (0: re-fit to the held
-// ratio) of a window at `start` whose frame is `frame`, anchored at
+// ratio) of a window at `start` whose frame is `frame` (client coordinates,
+// so that its left side is the ruler band's width), anchored at
 // `anchor`; nothing when the frame is too small or the result cannot be
 // shown.
 std::optional<Rect> StepResizeRect(int32_t step, const Rect& frame, const GridSettings& settings,

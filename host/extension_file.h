@@ -25,6 +25,10 @@ class ExtensionFile {
     void SetString(std::string_view table, std::string_view key, const std::string& value);
     std::optional<bool> GetBool(std::string_view table, std::string_view key) const;
     void SetBool(std::string_view table, std::string_view key, bool value);
+    // A number (integer or not) of table.key, if there is one.
+    std::optional<double> GetNumber(std::string_view table, std::string_view key) const;
+    // Whether table.key holds any value.
+    bool Has(std::string_view table, std::string_view key) const;
     void Remove(std::string_view table, std::string_view key);
     // Writes every table and key, known or not, replacing the file whole.
     // What is written is read back first and must give the same settings,

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/geometry.h"
 #include "host/pixel_canvas.h"
@@ -57,10 +58,20 @@ struct KeyEvent {
     bool control = false;
 };
 
+// One screen and the scale the overlay's chrome has on it: the user's wish
+// where there is one, else the screen's density (1 at 96 dpi).
+struct ScreenArea {
+    Rect rect;
+    double scale = 1.0;
+};
+
 // The screens, as the core places windows on them.
 struct Screens {
     Rect primary;  // the primary screen
     Rect all;      // around all screens together
+    // Each screen with its scale; a host that lists none has the scale 1
+    // everywhere.
+    std::vector<ScreenArea> areas = {};
 };
 
 // What a host calls back on the window it carries: every input the core
@@ -97,6 +108,9 @@ class HostedWindow {
     // The window system put the window elsewhere than the core last asked
     // (a window manager's doing); `window` is its screen rectangle now.
     virtual void OnWindowPlaced(const Rect& window) { (void)window; }
+    // The screens changed: one was added, removed or moved, or its scale
+    // changed (a new density, a new wish).
+    virtual void OnScreensChanged() {}
     // The tray icon was clicked, or the show/hide key pressed anywhere.
     virtual void OnShowHide() {}
     // The menu the tray icon shows, made afresh for each showing; nullptr
@@ -141,6 +155,11 @@ class WindowHost {
     // that leaves the program.
     virtual std::unique_ptr<PixelCanvas> NewCanvas(int32_t width, int32_t height) = 0;
 
+    // The ruler band's width now (it grows with the scale): where the
+    // window's painted pixels take the pointer, and, with the smallest
+    // frame, the smallest window the window system may make.
+    virtual void SetBandWidth(int32_t band) { (void)band; }
+
     virtual void SetTimer(uint32_t id, uint32_t milliseconds) = 0;
     virtual void KillTimer(uint32_t id) = 0;
     virtual void SetCapture() = 0;
@@ -148,7 +167,8 @@ class WindowHost {
     // Where the pointer is on the desktop now, over the window or not.
     virtual Point GetCursorPos() = 0;
 
-    virtual CursorHandle LoadCursor(int32_t resourceId) = 0;
+    // The cursor's picture at `side` x `side` pixels (32 at scale 1).
+    virtual CursorHandle LoadCursor(int32_t resourceId, int32_t side) = 0;
     // The cursor shown over the window from now on; 0 for the usual arrow.
     virtual void SetCursor(CursorHandle cursor) = 0;
     virtual IconHandle LoadIcon(int32_t resourceId) = 0;

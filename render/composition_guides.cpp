@@ -23,7 +23,7 @@ struct Frame {
 };
 
 Frame FrameOf(const GuideContext& c) {
-    return Frame{kBand, kBand, c.w - kBand, c.h - kBand};
+    return Frame{c.band, c.band, c.w - c.band, c.h - c.band};
 }
 
 void Segment(const GuideContext& c, int64_t x0, int64_t y0, int64_t x1, int64_t y1) {

@@ -15,6 +15,7 @@ struct GuideContext {
     int32_t h;   // client height
     int32_t fw;  // frame width
     int32_t fh;  // frame height
+    int32_t band;  // ruler band width: the frame's offset in the window
     int32_t cx;  // client centre
     int32_t cy;
     int32_t zeroPoint;
@@ -34,12 +35,12 @@ struct GuideContext {
     bool ZeroAtLeft() const { return zeroPoint == TopLeft || zeroPoint == BottomLeft; }
 
     void HorizontalLine(int32_t y) const {
-        dc.MoveTo(kBand, y);
-        dc.LineTo(w - kBand, y);
+        dc.MoveTo(band, y);
+        dc.LineTo(w - band, y);
     }
     void VerticalLine(int32_t column) const {
-        dc.MoveTo(column, kBand);
-        dc.LineTo(column, h - kBand);
+        dc.MoveTo(column, band);
+        dc.LineTo(column, h - band);
     }
 };
 

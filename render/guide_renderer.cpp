@@ -6,12 +6,12 @@
 #include "render/guide_context.h"
 
 void PaintCentreCross(const GuideContext& c, int32_t horizontalLabelX) {
-    c.dc.MoveTo(c.w / 2, kBand);
-    c.dc.LineTo(c.w / 2, c.h - kBand);
+    c.dc.MoveTo(c.w / 2, c.band);
+    c.dc.LineTo(c.w / 2, c.h - c.band);
     c.dc.SelectObject(c.rulerFont);
-    c.dc.TextOut(c.w / 2, kBand - 1, NumberText(c.fw / 2));
-    c.dc.MoveTo(kBand, c.h / 2);
-    c.dc.LineTo(c.w - kBand, c.h / 2);
+    c.dc.TextOut(c.w / 2, c.band - 1, NumberText(c.fw / 2));
+    c.dc.MoveTo(c.band, c.h / 2);
+    c.dc.LineTo(c.w - c.band, c.h / 2);
     c.dc.SelectObject(c.rulerFontVertical);
     c.dc.TextOut(horizontalLabelX, c.h / 2, NumberText(c.fh / 2));
 }
@@ -37,6 +37,7 @@ void PaintGuide(DrawSurface& dc, int32_t kind, int32_t cx, int32_t cy, const Gui
                          windowRect.Height(),
                          frameRect.Width(),
                          frameRect.Height(),
+                         frameRect.left,
                          cx,
                          cy,
                          settings.zeroPoint,
@@ -56,7 +57,7 @@ void PaintGuide(DrawSurface& dc, int32_t kind, int32_t cx, int32_t cy, const Gui
         return;  // a kind of a later version: nothing, as that version's list stays
     }
     if (row->centreCross) {
-        PaintCentreCross(c, kBand);
+        PaintCentreCross(c, c.band);
     }
     switch (row->family) {
         case GuideFamily::Straight:

@@ -16,18 +16,18 @@ constexpr int32_t kMaxLineIndex = 30;
 void PaintParallelSeries(const GuideContext& c, bool horizontal) {
     c.dc.SelectObject(horizontal ? c.rulerFontVertical : c.rulerFont);
     const int32_t side = horizontal ? c.fh : c.fw;
-    const int32_t far = horizontal ? c.h - kBand : c.w - kBand;
+    const int32_t far = horizontal ? c.h - c.band : c.w - c.band;
     const bool fromStart = horizontal ? c.ZeroAtTop() : c.ZeroAtLeft();
     double d = side * c.g;
     for (int32_t i = 0; d >= 11 && i <= kMaxLineIndex; ++i) {
-        const int32_t pos = fromStart ? Trunc(d + kBand) : Trunc(far - d);
+        const int32_t pos = fromStart ? Trunc(d + c.band) : Trunc(far - d);
         const int32_t label = fromStart ? Trunc(d) : Trunc(side - d);
         if (horizontal) {
             c.HorizontalLine(pos);
-            c.dc.TextOut(kBand - 1, pos, NumberText(label));
+            c.dc.TextOut(c.band - 1, pos, NumberText(label));
         } else {
             c.VerticalLine(pos);
-            c.dc.TextOut(pos, kBand - 1, NumberText(label));
+            c.dc.TextOut(pos, c.band - 1, NumberText(label));
         }
         d = d * c.g;
     }
@@ -35,7 +35,7 @@ void PaintParallelSeries(const GuideContext& c, bool horizontal) {
 
 void PaintCentredSeries(const GuideContext& c, bool horizontal) {
     const int32_t side = horizontal ? c.fh : c.fw;
-    const int32_t far = horizontal ? c.h - kBand : c.w - kBand;
+    const int32_t far = horizontal ? c.h - c.band : c.w - c.band;
     const bool fromStart = horizontal ? c.ZeroAtTop() : c.ZeroAtLeft();
     const auto line = [&](int32_t pos) {
         if (horizontal) {
@@ -46,20 +46,20 @@ void PaintCentredSeries(const GuideContext& c, bool horizontal) {
     };
     const auto label = [&](int32_t pos, int32_t value) {
         if (horizontal) {
-            c.dc.TextOut(kBand - 1, pos, NumberText(value));
+            c.dc.TextOut(c.band - 1, pos, NumberText(value));
         } else {
-            c.dc.TextOut(pos, kBand - 1, NumberText(value));
+            c.dc.TextOut(pos, c.band - 1, NumberText(value));
         }
     };
     double d = static_cast<double>(side / 2);
-    const int32_t centre = Trunc(d + kBand);
+    const int32_t centre = Trunc(d + c.band);
     line(centre);
     c.dc.SelectObject(horizontal ? c.rulerFontVertical : c.rulerFont);
     label(centre, Trunc(d));
     const int64_t maxPairs = c.g < 1 ? std::max<int64_t>(side, 0) : kMaxLineIndex + 1;
     for (int64_t i = 0; d > 11 && i < maxPairs; ++i) {
         d = d * c.g;
-        const int32_t p1 = Trunc(d + kBand);
+        const int32_t p1 = Trunc(d + c.band);
         const int32_t p2 = Trunc(far - d);
         line(p1);
         line(p2);

@@ -29,8 +29,8 @@ void PaintCircleGuide(const GuideContext& c, int32_t kind) {
         }
     } else {
         double d = static_cast<double>(2 * std::max(c.fw, c.fh));
-        const double px = c.ZeroAtLeft() ? kBand : c.w - kBand;
-        const double py = c.ZeroAtTop() ? kBand : c.h - kBand;
+        const double px = c.ZeroAtLeft() ? c.band : c.w - c.band;
+        const double py = c.ZeroAtTop() ? c.band : c.h - c.band;
         for (int32_t i = 0; d >= 22 && i <= kMaxFigureIndex; ++i) {
             const int32_t e = Trunc(d);
             const int32_t left = Trunc(px - d * 0.5);
@@ -61,8 +61,8 @@ void PaintEllipseGuide(const GuideContext& c, int32_t kind) {
             }
             const int32_t bw = Trunc(2 * p * c.fw);
             const int32_t bh = Trunc(2 * p * c.fh);
-            const int32_t left = kBand - bw / 2;
-            const int32_t top = kBand - bh / 2;
+            const int32_t left = c.band - bw / 2;
+            const int32_t top = c.band - bh / 2;
             c.dc.Ellipse(left, top, left + bw, top + bh);
             if (static_cast<int64_t>(bw) + bh <= 22) {
                 break;

@@ -38,7 +38,8 @@ void PaintPicture(DrawSurface& dc, const PictureState& p) {
         }
         PaintGuide(dc, kind, centre.x, centre.y, frame, s, p.style);
     }
-    const FrameLayout now = ComputeFrameLayout(p.width, p.height, s.zeroPoint, s.borderOutside);
+    const FrameLayout now =
+        ComputeFrameLayout(p.width, p.height, s.zeroPoint, s.borderOutside, p.layout.chrome);
     PaintFrameAndStatus(dc, s, now, p.width, p.height, p.hoverHandle, p.style);
 }
 
@@ -58,7 +59,8 @@ void PaintFinishedPicture(PixelCanvas& canvas, const PictureState& state) {
 }
 
 void PaintStoredRecord(PixelCanvas& canvas, const GridSettings& stored, const GuideKindList& kinds,
-                       const ExtensionSettings& extension, int32_t width, int32_t height) {
+                       const ExtensionSettings& extension, int32_t width, int32_t height,
+                       double scale) {
     GridSettings s = stored;
     s.ratioValue = RatioForIndex(s.ratioIndex, s);
     s.aspectRatio = RatioForIndex(s.aspectIndex, s);
@@ -69,11 +71,18 @@ void PaintStoredRecord(PixelCanvas& canvas, const GridSettings& stored, const Gu
     if (extension.customLineColour) {
         colors.lineColor = *extension.customLineColour;
     }
-    const Font rulerFont = RulerFont();
-    const Font rulerFontVertical = RulerFontVertical();
-    const PaintStyle style{colors.darkColor, colors.lightColor, colors.lineColor,
-                           rulerFont,        rulerFontVertical, extension.spiralsCounterClockwise};
-    const FrameLayout layout = ComputeFrameLayout(width, height, s.zeroPoint, s.borderOutside);
+    const ChromeSizes chrome = ChromeAt(scale);
+    const Font rulerFont = RulerFont(chrome);
+    const Font rulerFontVertical = RulerFontVertical(chrome);
+    const PaintStyle style{colors.darkColor,
+                           colors.lightColor,
+                           colors.lineColor,
+                           rulerFont,
+                           rulerFontVertical,
+                           extension.spiralsCounterClockwise,
+                           chrome};
+    const FrameLayout layout =
+        ComputeFrameLayout(width, height, s.zeroPoint, s.borderOutside, chrome);
     PaintFinishedPicture(
         canvas, PictureState{s, kinds, layout, width, height, HandleUnset, kTransparentKey, style,
                              OutlineColourFor(extension, colors.lineColor)});

@@ -43,6 +43,8 @@ void PaintFinishedPicture(PixelCanvas& canvas, const PictureState& state);
 // One picture of a stored record and its extension settings in a w x h
 // window, as the window shows it right after start-up: the ratios and
 // colours derived from their indices, the extension file's line colour,
-// spiral turn and outline, the layout taken from the size, no handle marked.
+// spiral turn and outline, the layout taken from the size, no handle marked,
+// the chrome at `scale`.
 void PaintStoredRecord(PixelCanvas& canvas, const GridSettings& stored, const GuideKindList& kinds,
-                       const ExtensionSettings& extension, int32_t width, int32_t height);
+                       const ExtensionSettings& extension, int32_t width, int32_t height,
+                       double scale = 1.0);

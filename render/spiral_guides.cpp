@@ -26,9 +26,9 @@ void PaintSpiralGuide(const GuideContext& c, int32_t kind) {
 
     const GuideClip clip(c);
     if (mirrored) {
-        c.dc.MoveTo(c.w / 2, c.ZeroAtTop() ? kBand : c.h - kBand);
+        c.dc.MoveTo(c.w / 2, c.ZeroAtTop() ? c.band : c.h - c.band);
     } else {
-        c.dc.MoveTo(c.ZeroAtLeft() ? kBand : c.w - kBand, c.h / 2);
+        c.dc.MoveTo(c.ZeroAtLeft() ? c.band : c.w - c.band, c.h / 2);
     }
     for (double theta = shape.first; theta >= shape.last; theta -= shape.step) {
         const double a = static_cast<int32_t>(theta) * kPi / 180;

@@ -12,6 +12,7 @@ CursorImage Draw(int32_t hotX, int32_t hotY, const std::function<bool(int, int)>
     CursorImage image;
     image.hotX = hotX;
     image.hotY = hotY;
+    image.rows.resize(32);
     for (int y = 0; y < 32; ++y) {
         std::string row(32, '.');
         for (int x = 0; x < 32; ++x) {
@@ -59,9 +60,27 @@ bool DiagonalArrow(int x, int y) {
     return shaft || head(4, 4, 1) || head(28, 28, -1);
 }
 
-}  // namespace
+// The picture at side x side: each pixel taken from the one of the 32 x 32
+// picture it falls on; the hot spot in the middle of its pixel's block.
+CursorImage Resized(const CursorImage& image, int32_t side) {
+    CursorImage sized;
+    sized.side = side;
+    const auto source = [side](int32_t v) { return static_cast<size_t>(v * 32 / side); };
+    const auto hot = [side](int32_t v) { return (2 * v + 1) * side / 64; };
+    sized.hotX = hot(image.hotX);
+    sized.hotY = hot(image.hotY);
+    sized.rows.resize(static_cast<size_t>(side));
+    for (int32_t y = 0; y < side; ++y) {
+        std::string& row = sized.rows[static_cast<size_t>(y)];
+        row.resize(static_cast<size_t>(side));
+        for (int32_t x = 0; x < side; ++x) {
+            row[static_cast<size_t>(x)] = image.rows[source(y)][source(x)];
+        }
+    }
+    return sized;
+}
 
-CursorImage CursorImageFor(int32_t resourceId) {
+CursorImage CursorImageAtBase(int32_t resourceId) {
     switch (resourceId) {
         case kIdcSizeNwseCursor:
             return Draw(16, 16, DiagonalArrow);
@@ -70,4 +89,12 @@ CursorImage CursorImageFor(int32_t resourceId) {
         default:
             return Draw(15, 15, MoveArrow);
     }
+}
+
+}  // namespace
+
+CursorImage CursorImageFor(int32_t resourceId, int32_t side) {
+    CursorImage image = CursorImageAtBase(resourceId);
+    side = side < 1 ? 1 : side > 256 ? 256 : side;
+    return side == 32 ? image : Resized(image, side);
 }

@@ -1,5 +1,7 @@
 #include "settings/extension_settings.h"
 
+#include "common/scale.h"
+
 namespace {
 
 constexpr std::string_view kGuides = "guides";
@@ -11,6 +13,9 @@ constexpr std::string_view kContrastOutline = "contrast_outline";
 constexpr std::string_view kCustomLine = "custom_line";
 constexpr std::string_view kHotkeys = "hotkeys";
 constexpr std::string_view kShowHide = "show_hide";
+constexpr std::string_view kDisplay = "display";
+constexpr std::string_view kScale = "scale";
+constexpr const char* kAutoScale = "auto";
 
 // "#rrggbb", or nothing for any other text.
 std::optional<Colorref> ParseColour(const std::string& text) {
@@ -65,6 +70,15 @@ void ReadExtensionSettings(const ExtensionFile& file, ExtensionSettings& setting
     if (const auto hotkey = file.GetString(kHotkeys, kShowHide)) {
         settings.showHideHotkey = *hotkey;
     }
+    // A number from 1 to 4, or "auto"; the program never writes over what
+    // the user wrote, so a value it does not take stays in the file too.
+    if (const auto scale = file.GetNumber(kDisplay, kScale)) {
+        if (*scale >= kMinScale && *scale <= kMaxScale) {
+            settings.displayScale = *scale;
+        }
+    } else if (file.GetString(kDisplay, kScale) == kAutoScale) {
+        settings.displayScale.reset();
+    }
 }
 
 void WriteExtensionSettings(const ExtensionSettings& settings, ExtensionFile& file) {
@@ -77,4 +91,8 @@ void WriteExtensionSettings(const ExtensionSettings& settings, ExtensionFile& fi
         file.Remove(kColors, kCustomLine);
     }
     file.SetString(kHotkeys, kShowHide, settings.showHideHotkey);
+    // Set by the user only: written once, as "auto", so that it can be found.
+    if (!file.Has(kDisplay, kScale)) {
+        file.SetString(kDisplay, kScale, kAutoScale);
+    }
 }

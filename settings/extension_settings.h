@@ -20,6 +20,9 @@ struct ExtensionSettings {
     // The system-wide key that hides and shows the overlay, as the user wrote
     // it (ParseHotkey reads it); empty for none.
     std::string showHideHotkey = std::string(kDefaultShowHideHotkey);
+    // The chrome's scale fixed by the user (1 to 4); none: each screen's own
+    // ("auto").
+    std::optional<double> displayScale;
     friend bool operator==(const ExtensionSettings&, const ExtensionSettings&) = default;
 };
 

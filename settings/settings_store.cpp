@@ -5,6 +5,7 @@
 #include <memory>
 #include <system_error>
 
+#include "common/scale.h"
 #include "host/file_open.h"
 #include "host/file_replace.h"
 #include "settings/guide_kinds_text.h"
@@ -68,7 +69,7 @@ bool SaveSettings(const std::string& path, const GridSettings& settings,
     return ReplaceFileContents(path, SettingsBytes(settings, guideKinds, windowRect), error);
 }
 
-void ApplyDefaults(GridSettings& s, Rect desktop) {
+void ApplyDefaults(GridSettings& s, Rect desktop, double scale) {
     s.customAspect = kDefaultCustomAspect;
     s.onTop = false;
     s.borderOutside = true;
@@ -82,9 +83,10 @@ void ApplyDefaults(GridSettings& s, Rect desktop) {
     s.aspectLocked = false;
     s.zeroPoint = 0;
     s.colorScheme = 4;
-    s.windowWidth = 600;
-    s.windowHeight = static_cast<int32_t>(600.0 / s.customAspect);
-    s.windowLeft = (desktop.right - desktop.left - 600) / 2;
+    // 600 x 370 at scale 1; the frame keeps its proportion at any scale.
+    s.windowWidth = ScaledSide(600, scale);
+    s.windowHeight = static_cast<int32_t>(s.windowWidth / s.customAspect);
+    s.windowLeft = (desktop.right - desktop.left - s.windowWidth) / 2;
     s.windowTop = (desktop.bottom - s.windowHeight - desktop.top) / 2;
 }
 

@@ -37,9 +37,10 @@ std::vector<uint8_t> SettingsBytes(const GridSettings& settings, const GuideKind
 inline constexpr double kDefaultCustomAspect = 1.618;
 inline constexpr int32_t kDefaultRatioIndex = 1;
 
-// The first-start values on a desktop rectangle. Leaves the derived fields,
+// The first-start values on a desktop rectangle at a display scale (the
+// first window 600 pixels wide at 1). Leaves the derived fields,
 // the text and the list alone.
-void ApplyDefaults(GridSettings& settings, Rect desktop);
+void ApplyDefaults(GridSettings& settings, Rect desktop, double scale = 1.0);
 
 // Creates the settings folder; a folder that exists already is fine.
 bool CreateSettingsFolder(const std::optional<std::string>& appDataFolder);

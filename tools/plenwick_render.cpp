@@ -1,5 +1,6 @@
 // plenwick-render SETTINGS OUT.png [--size WxH] [--extension FILE]
 //                                   [--layer all|no-ellipses|ellipses]
+//                                   [--scale S]
 //
 // Loads a settings file as the overlay's start-up does, with the extension
 // file beside it (plenwick.toml, or the one --extension names), paints the
@@ -8,12 +9,17 @@
 // picture "Save Picture..." writes. Says which extension file it read.
 // Writes no settings file. --layer leaves the ellipses out, or keeps only
 // them (on the key fill), to compare one kind of figure across platforms.
+// --scale draws the chrome (band, handles, marks, text) at a scale from 1 to
+// 4, as on a denser screen; without it, the extension file's fixed scale, or
+// 1.
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
 
+#include "common/scale.h"
 #include "host/extension_file.h"
 #include "host/file_open.h"
 #include "platform/headless/headless_surface.h"
@@ -30,7 +36,7 @@ constexpr int32_t kMaxSide = 16384;
 int Usage() {
     std::fprintf(stderr,
                  "usage: plenwick-render SETTINGS OUT.png [--size WxH] [--extension FILE] "
-                 "[--layer all|no-ellipses|ellipses]\n");
+                 "[--layer all|no-ellipses|ellipses] [--scale S]\n");
     return 2;
 }
 
@@ -72,6 +78,7 @@ int main(int argc, char** argv) {
     std::optional<std::pair<int32_t, int32_t>> size;
     std::optional<std::string> extensionPath;
     PictureLayer layer = PictureLayer::All;
+    std::optional<double> scale;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--size") {
@@ -102,6 +109,16 @@ int main(int argc, char** argv) {
                              "plenwick-render: --layer needs all, no-ellipses or ellipses\n");
                 return 2;
             }
+            ++i;
+        } else if (arg == "--scale") {
+            char* end = nullptr;
+            const double value = i + 1 < argc ? std::strtod(argv[i + 1], &end) : 0.0;
+            if (i + 1 >= argc || end == argv[i + 1] || *end != '\0' || !(value >= kMinScale) ||
+                !(value <= kMaxScale)) {
+                std::fprintf(stderr, "plenwick-render: --scale needs a number from 1 to 4\n");
+                return 2;
+            }
+            scale = value;
             ++i;
         } else if (settingsPath.empty()) {
             settingsPath = arg;
@@ -166,7 +183,8 @@ int main(int argc, char** argv) {
 
     HeadlessSurface canvas(width, height);
     LayerCanvas layered(canvas, layer);
-    PaintStoredRecord(layered, settings, kinds, extension, width, height);
+    PaintStoredRecord(layered, settings, kinds, extension, width, height,
+                      scale.value_or(extension.displayScale.value_or(1.0)));
 
     std::string error;
     if (!canvas.WritePng(outPath, kTransparentKey, error)) {

@@ -208,3 +208,23 @@ void HeadlessHost::PressHotkey() {
         window_->OnShowHide();
     }
 }
+
+void HeadlessHost::SetScreenAreas(std::vector<ScreenArea> areas) {
+    areas_ = std::move(areas);
+    if (window_ != nullptr) {
+        window_->OnScreensChanged();
+    }
+}
+
+CursorHandle HeadlessHost::LoadCursor(int32_t resourceId, int32_t side) {
+    Note("LoadCursor");
+    const CursorHandle handle =
+        side == 32 ? resourceId : 100000 + static_cast<CursorHandle>(cursorSides_.size());
+    cursorSides_[handle] = side;
+    return handle;
+}
+
+int32_t HeadlessHost::CursorSide(CursorHandle cursor) const {
+    const auto it = cursorSides_.find(cursor);
+    return it == cursorSides_.end() ? 0 : it->second;
+}

@@ -110,10 +110,13 @@ class HeadlessHost : public WindowHost, public UserDialogs, public DesktopServic
     }
     Screens GetScreens() override {
         Note("GetScreens");
-        return Screens{desktop_, virtualDesktop_ ? *virtualDesktop_ : desktop_};
+        return Screens{desktop_, virtualDesktop_ ? *virtualDesktop_ : desktop_, areas_};
     }
     // All screens: the primary one unless a test sets more.
     void SetVirtualDesktopRect(Rect all) { virtualDesktop_ = all; }
+    // The screens with their scales (none: the scale 1 everywhere); the
+    // window hears of a change as it would from a window system.
+    void SetScreenAreas(std::vector<ScreenArea> areas);
     void MoveWindow(const Rect& rect) override {
         Note("MoveWindow");
         window_rect_ = rect;
@@ -147,10 +150,11 @@ class HeadlessHost : public WindowHost, public UserDialogs, public DesktopServic
         Note("GetCursorPos");
         return cursor_;
     }
-    CursorHandle LoadCursor(int32_t resourceId) override {
-        Note("LoadCursor");
-        return resourceId;
-    }
+    // The resource identifier at the side of 32, another handle at any
+    // other side.
+    CursorHandle LoadCursor(int32_t resourceId, int32_t side) override;
+    // The side of the picture a cursor handle was made at.
+    int32_t CursorSide(CursorHandle cursor) const;
     void SetCursor(CursorHandle cursor) override {
         Note("SetCursor");
         cursorShape_ = cursor;
@@ -219,6 +223,8 @@ class HeadlessHost : public WindowHost, public UserDialogs, public DesktopServic
     HostedWindow* window_ = nullptr;
     Rect desktop_{0, 0, 1920, 1080};
     std::optional<Rect> virtualDesktop_;
+    std::vector<ScreenArea> areas_;
+    std::map<CursorHandle, int32_t> cursorSides_;
     Rect window_rect_;
     std::optional<std::string> appData_;
     std::optional<std::string> savePicture_;

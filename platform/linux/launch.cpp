@@ -67,12 +67,10 @@ DisplayPlan PlanDisplay(const Environment& environment) {
                              " overridden with xcb: the overlay needs X11");
     }
     plan.set.emplace_back("QT_QPA_PLATFORM", "xcb");
-    if (value("QT_SCALE_FACTOR")) {
-        plan.notes.push_back(
-            "plenwick: QT_SCALE_FACTOR ignored: the overlay measures and draws in screen pixels");
-    }
+    // Every coordinate is a device pixel: no scaling by Qt. The scale
+    // variables size the chrome instead (ReadScaleWish reads them first).
     plan.unset.push_back("QT_SCALE_FACTOR");
-    // Every coordinate is a device pixel: no scaling by Qt.
+    plan.unset.push_back("QT_SCREEN_SCALE_FACTORS");
     plan.set.emplace_back("QT_ENABLE_HIGHDPI_SCALING", "0");
     return plan;
 }

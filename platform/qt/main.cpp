@@ -6,6 +6,7 @@
 
 #include "app/plenwick_app.h"
 #include "host/app_data_folder.h"
+#include "platform/linux/display_scale.h"
 #include "platform/linux/launch.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_dialogs.h"
@@ -28,16 +29,19 @@ int main(int argc, char** argv) {
         case LaunchAction::Run:
             break;
     }
-    const DisplayPlan plan = PlanDisplay([](const std::string& name) -> std::optional<std::string> {
+    const Environment environment = [](const std::string& name) -> std::optional<std::string> {
         const char* value = std::getenv(name.c_str());
         return value ? std::optional<std::string>(value) : std::nullopt;
-    });
+    };
+    const DisplayPlan plan = PlanDisplay(environment);
     for (const auto& note : plan.notes) {
         std::fprintf(stderr, "%s\n", note.c_str());
     }
     if (!plan.canRun) {
         return 1;
     }
+    // Read before the plan unsets the variables Qt would scale by.
+    const ScaleWish scaleWish = ReadScaleWish(environment);
     for (const auto& [name, value] : plan.set) {
         setenv(name.c_str(), value.c_str(), 1);
     }
@@ -61,7 +65,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "plenwick: another copy holds the lock but does not answer\n");
         return 1;
     }
-    QtHost host;
+    QtHost host(scaleWish);
     instance.OnRaiseRequest([&host] { host.RaiseWindow(); });
     // A signal or the end of the desktop session stores the settings first.
     StopOnSignals(&application, [&host] { host.RequestClose(); });

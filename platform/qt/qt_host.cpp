@@ -20,6 +20,7 @@
 #include "platform/qt/qt_resources.h"
 #include "platform/x11/shape_mask.h"
 #include "platform/x11/x11_presenter.h"
+#include "platform/x11/x11_resources.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -36,7 +37,7 @@ Rect RectOf(const QRect& r) {
 }
 
 // The primary screen and all screens together.
-Screens ScreensNow() {
+Screens ScreenRects() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         const Rect fallback{0, 0, 1920, 1080};
@@ -57,7 +58,6 @@ OverlayWidget::OverlayWidget(QtHost& host)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setWindowTitle("Plenwick");
-    // A window manager does not make it smaller than the program would.
     setMinimumSize(kMinWindowSide, kMinWindowSide);
 }
 
@@ -171,8 +171,9 @@ void OverlayWidget::closeEvent(QCloseEvent* event) {
     }
 }
 
-QtHost::QtHost()
-    : widget_(std::make_unique<OverlayWidget>(*this)),
+QtHost::QtHost(const ScaleWish& scaleWish)
+    : scaleWish_(scaleWish),
+      widget_(std::make_unique<OverlayWidget>(*this)),
       presenter_(std::make_unique<X11Presenter>(X11Display(), static_cast<PresentedWindow&>(*this),
                                                 kBand)) {
     if (presenter_->Composited()) {
@@ -191,6 +192,7 @@ QtHost::QtHost()
         presenter_->Rest();
     });
     QObject::connect(&compositorTimer_, &QTimer::timeout, [this] { CheckCompositor(); });
+    WatchScreens();
     compositorTimer_.start(2000);
 }
 
@@ -208,7 +210,45 @@ int32_t QtHost::RunModal(HostedWindow& window) {
 }
 
 Screens QtHost::GetScreens() {
-    return ScreensNow();
+    Screens screens = ScreenRects();
+    const std::optional<double> xftDpi = XftDpi(ResourceManagerText(X11Display()));
+    const QList<QScreen*> all = QGuiApplication::screens();
+    for (int i = 0; i < all.size(); ++i) {
+        const QScreen* screen = all[i];
+        screens.areas.push_back(ScreenArea{
+            RectOf(screen->geometry()), ScreenScale(scaleWish_, i, screen->name().toStdString(),
+                                                    xftDpi, screen->physicalDotsPerInch())});
+    }
+    return screens;
+}
+
+void QtHost::WatchScreens() {
+    const auto changed = [this] {
+        if (window_ != nullptr) {
+            window_->OnScreensChanged();
+        }
+    };
+    const auto watch = [this, changed](QScreen* screen) {
+        QObject::connect(screen, &QScreen::geometryChanged, widget_.get(), changed);
+        QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, widget_.get(), changed);
+        QObject::connect(screen, &QScreen::physicalDotsPerInchChanged, widget_.get(), changed);
+    };
+    for (QScreen* screen : QGuiApplication::screens()) {
+        watch(screen);
+    }
+    QObject::connect(qApp, &QGuiApplication::screenAdded, widget_.get(),
+                     [watch, changed](QScreen* screen) {
+                         watch(screen);
+                         changed();
+                     });
+    QObject::connect(qApp, &QGuiApplication::screenRemoved, widget_.get(), changed);
+    QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, widget_.get(), changed);
+}
+
+void QtHost::SetBandWidth(int32_t band) {
+    presenter_->SetBand(band);
+    // A window manager does not make it smaller than the program would.
+    widget_->setMinimumSize(kMinFrame + 2 * band, kMinFrame + 2 * band);
 }
 
 std::unique_ptr<PixelCanvas> QtHost::NewCanvas(int32_t width, int32_t height) {
@@ -232,7 +272,7 @@ void QtHost::SetGeometry(const Rect& rect) {
 }
 
 Rect QtHost::ScreensRect() const {
-    return ScreensNow().all;
+    return ScreenRects().all;
 }
 
 void QtHost::Repaint(const Rect& part) {
@@ -431,9 +471,10 @@ Point QtHost::GetCursorPos() {
     return Point{p.x(), p.y()};
 }
 
-CursorHandle QtHost::LoadCursor(int32_t resourceId) {
-    cursors_[resourceId] = MakeCursor(resourceId);
-    return resourceId;
+CursorHandle QtHost::LoadCursor(int32_t resourceId, int32_t side) {
+    const CursorHandle handle = side == 32 ? resourceId : resourceId * 1000 + side;
+    cursors_[handle] = MakeCursor(resourceId, side);
+    return handle;
 }
 
 void QtHost::SetCursor(CursorHandle cursor) {

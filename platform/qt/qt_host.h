@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/window_host.h"
+#include "platform/linux/display_scale.h"
 #include "platform/raster/raster_surface.h"
 #include "platform/x11/presenter.h"
 
@@ -55,7 +56,8 @@ class OverlayWidget : public QWidget {
 
 class QtHost : public WindowHost, private PresentedWindow {
   public:
-    QtHost();
+    // The scale variables' wish sizes the chrome on each screen.
+    explicit QtHost(const ScaleWish& scaleWish);
     ~QtHost() override;
 
     HostedWindow* Window() const { return window_; }
@@ -108,7 +110,8 @@ class QtHost : public WindowHost, private PresentedWindow {
     void SetCapture() override;
     void ReleaseCapture() override;
     Point GetCursorPos() override;
-    CursorHandle LoadCursor(int32_t resourceId) override;
+    CursorHandle LoadCursor(int32_t resourceId, int32_t side) override;
+    void SetBandWidth(int32_t band) override;
     void SetCursor(CursorHandle cursor) override;
     IconHandle LoadIcon(int32_t resourceId) override;
     void SetBigIcon(IconHandle icon) override;
@@ -132,7 +135,10 @@ class QtHost : public WindowHost, private PresentedWindow {
     void Recreate(bool composited);
     // Makes the widget's native window the one the presenter paints.
     void TakeWindow();
+    // Tells the window when a screen comes, goes or changes.
+    void WatchScreens();
 
+    ScaleWish scaleWish_;
     std::unique_ptr<OverlayWidget> widget_;
     // How the picture reaches the screen (X11: shapes, shared memory, a
     // resize stage, the compositing manager).

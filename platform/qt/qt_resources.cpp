@@ -8,12 +8,12 @@
 #include "resources/app_icon.h"
 #include "resources/cursor_images.h"
 
-QCursor MakeCursor(int32_t resourceId) {
-    const CursorImage image = CursorImageFor(resourceId);
-    QImage picture(32, 32, QImage::Format_ARGB32);
+QCursor MakeCursor(int32_t resourceId, int32_t side) {
+    const CursorImage image = CursorImageFor(resourceId, side);
+    QImage picture(image.side, image.side, QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
+    for (int y = 0; y < image.side; ++y) {
+        for (int x = 0; x < image.side; ++x) {
             const char c = image.rows[y][x];
             if (c == 'X') {
                 picture.setPixel(x, y, 0xFF000000u);

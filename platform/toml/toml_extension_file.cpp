@@ -255,6 +255,22 @@ std::optional<bool> ExtensionFile::GetBool(std::string_view table, std::string_v
     return std::nullopt;
 }
 
+std::optional<double> ExtensionFile::GetNumber(std::string_view table,
+                                               std::string_view key) const {
+    const auto node = content_->table[table][key];
+    if (const auto value = node.value_exact<double>()) {
+        return *value;
+    }
+    if (const auto value = node.value_exact<int64_t>()) {
+        return static_cast<double>(*value);
+    }
+    return std::nullopt;
+}
+
+bool ExtensionFile::Has(std::string_view table, std::string_view key) const {
+    return static_cast<bool>(content_->table[table][key]);
+}
+
 void ExtensionFile::Remove(std::string_view table, std::string_view key) {
     content_->own.emplace(table, key);
     if (toml::table* inner = content_->table[table].as_table()) {

@@ -69,6 +69,9 @@ class Presenter {
     // paints to be shown again.
     virtual void Expose(const Rect& part) = 0;
 
+    // The ruler band's width: inside it the painted pixels take the pointer.
+    virtual void SetBand(int32_t band) = 0;
+
     // A drag gesture: the pointer taken, moved, resting, released.
     virtual void BeginDrag() = 0;
     virtual void DragMotion() = 0;

@@ -25,6 +25,13 @@ void WindowShapes::SetWhole() {
     set_ = true;
 }
 
+void WindowShapes::SetBand(int32_t band) {
+    if (band != band_) {
+        band_ = band;
+        set_ = false;
+    }
+}
+
 void WindowShapes::SetInput() {
     ApplyInputShape(display_, window_, input_, width_, height_, left_, top_);
 }

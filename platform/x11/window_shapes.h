@@ -14,6 +14,8 @@ class WindowShapes {
     // `band`: the width of the ruler band; inside it every pixel passes the
     // pointer through.
     WindowShapes(void* display, int32_t band) : display_(display), band_(band) {}
+    // A new band width: the next Update makes every shape anew.
+    void SetBand(int32_t band);
 
     // A new native window (or the same one mapped again): the next Update
     // sets both shapes whole. `composited`: the window is 32-bit and

@@ -190,3 +190,7 @@ void X11Presenter::EndDrag() {
     LeaveStage();
     shapes_.SetDragging(false);
 }
+
+void X11Presenter::SetBand(int32_t band) {
+    shapes_.SetBand(band);
+}

@@ -11,6 +11,7 @@ TEST(FrameLayoutTest, Cases) {
         const char* name;
         int32_t w, h, zeroPoint;
         bool outside;
+        double scale;
         FrameLayout expected;
     } cases[] = {
         {"smallest window",
@@ -18,6 +19,7 @@ TEST(FrameLayoutTest, Cases) {
          130,
          0,
          false,
+         1.0,
          {{15, 15, 115, 115},
           {15, 15, 115, 115},
           {17, 17, 20, 20},
@@ -34,6 +36,7 @@ TEST(FrameLayoutTest, Cases) {
          400,
          3,
          true,
+         1.0,
          {{15, 15, 585, 385},
           {14, 14, 586, 386},
           {580, 380, 583, 383},
@@ -45,9 +48,46 @@ TEST(FrameLayoutTest, Cases) {
           {294, 389, 305, 400},
           {0, 194, 11, 205},
           {589, 194, 600, 205}}},
+        // Every size rounds to the nearest pixel, halves up: band 22.5 -> 23,
+        // handle 16.5 -> 17, zero mark 4.5 -> 5 at 25.5 -> 26 from the corner.
+        {"scale 1.5, zero point top right",
+         600,
+         400,
+         1,
+         true,
+         1.5,
+         {{23, 23, 577, 377},
+          {22, 22, 578, 378},
+          {569, 26, 574, 31},
+          {0, 0, 17, 17},
+          {583, 0, 600, 17},
+          {0, 383, 17, 400},
+          {583, 383, 600, 400},
+          {291, 0, 308, 17},
+          {291, 383, 308, 400},
+          {0, 191, 17, 208},
+          {583, 191, 600, 208}}},
+        {"scale 2, zero point bottom left",
+         600,
+         400,
+         2,
+         false,
+         2.0,
+         {{30, 30, 570, 370},
+          {30, 30, 570, 370},
+          {34, 360, 40, 366},
+          {0, 0, 22, 22},
+          {578, 0, 600, 22},
+          {0, 378, 22, 400},
+          {578, 378, 600, 400},
+          {289, 0, 311, 22},
+          {289, 378, 311, 400},
+          {0, 189, 22, 211},
+          {578, 189, 600, 211}}},
     };
     for (const auto& c : cases) {
-        const FrameLayout l = ComputeFrameLayout(c.w, c.h, c.zeroPoint, c.outside);
+        const FrameLayout l =
+            ComputeFrameLayout(c.w, c.h, c.zeroPoint, c.outside, ChromeAt(c.scale));
         EXPECT_EQ(l.frameRect, c.expected.frameRect) << c.name;
         EXPECT_EQ(l.outlineRect, c.expected.outlineRect) << c.name;
         EXPECT_EQ(l.zeroMarkRect, c.expected.zeroMarkRect) << c.name;
@@ -60,9 +100,12 @@ TEST(FrameLayoutTest, Cases) {
         EXPECT_EQ(l.handleLeft, c.expected.handleLeft) << c.name;
         EXPECT_EQ(l.handleRight, c.expected.handleRight) << c.name;
     }
-    EXPECT_EQ(ComputeFrameLayout(400, 300, 3, false).zeroMarkRect, (Rect{380, 280, 383, 283}));
-    EXPECT_EQ(ComputeFrameLayout(400, 300, 1, false).zeroMarkRect, (Rect{380, 17, 383, 20}));
-    EXPECT_EQ(ComputeFrameLayout(400, 300, 2, false).zeroMarkRect, (Rect{17, 280, 20, 283}));
+    EXPECT_EQ(ComputeFrameLayout(400, 300, 3, false, ChromeSizes{}).zeroMarkRect,
+              (Rect{380, 280, 383, 283}));
+    EXPECT_EQ(ComputeFrameLayout(400, 300, 1, false, ChromeSizes{}).zeroMarkRect,
+              (Rect{380, 17, 383, 20}));
+    EXPECT_EQ(ComputeFrameLayout(400, 300, 2, false, ChromeSizes{}).zeroMarkRect,
+              (Rect{17, 280, 20, 283}));
 }
 
 namespace {

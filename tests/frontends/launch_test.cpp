@@ -67,10 +67,15 @@ TEST(Launch, DisplayPlanNamesWhatItNeedsAndWhatItOverrides) {
                                                   {"QT_QPA_PLATFORM", "wayland"},
                                                   {"QT_SCALE_FACTOR", "2"}}));
     EXPECT_TRUE(wayland.canRun);
-    EXPECT_EQ(wayland.notes.size(), 3u);
+    EXPECT_EQ(wayland.notes.size(), 2u);
     EXPECT_TRUE(Says(wayland, "through XWayland (DISPLAY=:1)"));
     EXPECT_TRUE(Says(wayland, "QT_QPA_PLATFORM=wayland overridden"));
-    EXPECT_TRUE(Says(wayland, "QT_SCALE_FACTOR ignored"));
+    // Qt's scale variables size the chrome; Qt itself must not scale.
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) {
+        EXPECT_NE(std::find(wayland.unset.begin(), wayland.unset.end(), name),
+                  wayland.unset.end())
+            << name;
+    }
     const auto platform = std::find(wayland.set.begin(), wayland.set.end(),
                                     std::pair<std::string, std::string>{"QT_QPA_PLATFORM", "xcb"});
     EXPECT_NE(platform, wayland.set.end());

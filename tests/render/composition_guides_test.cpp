@@ -155,7 +155,7 @@ PixelSet Painted(int32_t kind, int32_t w, int32_t h, int32_t zero) {
     ApplyDefaults(s, Rect{0, 0, 1920, 1080});
     s.zeroPoint = zero;
     s.ratioValue = RatioForIndex(s.ratioIndex, s);
-    const FrameLayout layout = ComputeFrameLayout(w, h, zero, s.borderOutside);
+    const FrameLayout layout = ComputeFrameLayout(w, h, zero, s.borderOutside, ChromeSizes{});
     const Font font = RulerFont();
     const Font vertical = RulerFontVertical();
     const Colorref line = Rgb(240, 0, 0);

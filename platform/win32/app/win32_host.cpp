@@ -7,9 +7,11 @@
 
 #include "frame/frame_layout.h"
 #include "platform/win32/app/single_instance_win32.h"
+#include "platform/win32/app/win32_cursor.h"
 #include "platform/win32/app/win32_keys.h"
 #include "platform/win32/app/win32_menu.h"
 #include "platform/win32/gdi/gdi_surface.h"
+#include "resources/cursor_images.h"
 
 namespace {
 
@@ -280,9 +282,16 @@ Point Win32Host::GetCursorPos() {
     return Point{p.x, p.y};
 }
 
-CursorHandle Win32Host::LoadCursor(int32_t resourceId) {
-    cursors_[resourceId] = LoadCursorW(instance_, MAKEINTRESOURCEW(resourceId));
-    return resourceId;
+CursorHandle Win32Host::LoadCursor(int32_t resourceId, int32_t side) {
+    if (side == 32) {
+        cursors_[resourceId] = LoadCursorW(instance_, MAKEINTRESOURCEW(resourceId));
+        return resourceId;
+    }
+    const CursorHandle handle = resourceId * 1000 + side;
+    if (cursors_.count(handle) == 0) {
+        cursors_[handle] = MakeCursor(CursorImageFor(resourceId, side));
+    }
+    return handle;
 }
 
 void Win32Host::SetCursor(CursorHandle cursor) {

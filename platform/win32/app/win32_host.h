@@ -56,7 +56,7 @@ class Win32Host : public WindowHost {
     void SetCapture() override;
     void ReleaseCapture() override;
     Point GetCursorPos() override;
-    CursorHandle LoadCursor(int32_t resourceId) override;
+    CursorHandle LoadCursor(int32_t resourceId, int32_t side) override;
     void SetCursor(CursorHandle cursor) override;
     IconHandle LoadIcon(int32_t resourceId) override;
     void SetBigIcon(IconHandle icon) override;

@@ -1,0 +1,34 @@
+#include "frame/screen_scale.h"
+
+#include <algorithm>
+
+namespace {
+
+int64_t Overlap(const Rect& a, const Rect& b) {
+    const int64_t w = std::min<int64_t>(a.right, b.right) - std::max<int64_t>(a.left, b.left);
+    const int64_t h = std::min<int64_t>(a.bottom, b.bottom) - std::max<int64_t>(a.top, b.top);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+}  // namespace
+
+double ScaleOnScreens(const Screens& screens, const Rect& window) {
+    const ScreenArea* best = nullptr;
+    int64_t most = 0;
+    for (const ScreenArea& area : screens.areas) {
+        const int64_t covered = Overlap(area.rect, window);
+        if (covered > most) {
+            most = covered;
+            best = &area;
+        }
+    }
+    if (best == nullptr) {
+        for (const ScreenArea& area : screens.areas) {
+            if (area.rect == screens.primary) {
+                return area.scale;
+            }
+        }
+        return screens.areas.empty() ? 1.0 : screens.areas.front().scale;
+    }
+    return best->scale;
+}
