@@ -258,8 +258,7 @@ MenuSet CPlenwickDlg::Menus() {
 }
 
 PaintStyle CPlenwickDlg::Style() const {
-    return PaintStyle{darkColor,         lightColor,
-                      lineColor,         rulerFont,
-                      rulerFontVertical, extension.spiralsCounterClockwise,
+    return PaintStyle{darkColor, lightColor,        lineColor,
+                      rulerFont, rulerFontVertical, extension.spiralsCounterClockwise,
                       chrome_};
 }

@@ -50,7 +50,8 @@ struct Scene {
         for (int32_t k = 0; k < kGuideKindCount; ++k) {
             kinds.push_back(k);
         }
-        layout = ComputeFrameLayout(w, h, settings.zeroPoint, settings.borderOutside, ChromeSizes{});
+        layout =
+            ComputeFrameLayout(w, h, settings.zeroPoint, settings.borderOutside, ChromeSizes{});
     }
     void Paint(int32_t hoverHandle) {
         const ColorScheme& colors = *FindColorScheme(settings.colorScheme);

@@ -7,9 +7,7 @@ FrameLayout ComputeFrameLayout(int32_t w, int32_t h, int32_t zeroPoint, bool bor
     FrameLayout l;
     l.chrome = chrome;
     const int32_t side = chrome.handle;
-    const auto HandleAt = [side](int32_t x, int32_t y) {
-        return Rect{x, y, x + side, y + side};
-    };
+    const auto HandleAt = [side](int32_t x, int32_t y) { return Rect{x, y, x + side, y + side}; };
     l.frameRect = Rect{0, 0, w, h}.Inflated(-chrome.band);
     // The mark lies as far inside the corner on the right and bottom as on
     // the left and top.
@@ -17,7 +15,8 @@ FrameLayout ComputeFrameLayout(int32_t w, int32_t h, int32_t zeroPoint, bool bor
     const int32_t mark = chrome.zeroMark;
     const int32_t markX =
         (zeroPoint == TopLeft || zeroPoint == BottomLeft) ? inset : w - inset - mark;
-    const int32_t markY = (zeroPoint == TopLeft || zeroPoint == TopRight) ? inset : h - inset - mark;
+    const int32_t markY =
+        (zeroPoint == TopLeft || zeroPoint == TopRight) ? inset : h - inset - mark;
     l.zeroMarkRect = Rect{markX, markY, markX + mark, markY + mark};
     l.outlineRect = l.frameRect;
     if (borderOutside) {

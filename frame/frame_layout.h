@@ -51,5 +51,5 @@ struct FrameLayout {
 };
 
 // The layout of a W x H window (client coordinates) with the chrome's sizes.
-FrameLayout ComputeFrameLayout(int32_t width, int32_t height, int32_t zeroPoint,
-                               bool borderOutside, const ChromeSizes& chrome);
+FrameLayout ComputeFrameLayout(int32_t width, int32_t height, int32_t zeroPoint, bool borderOutside,
+                               const ChromeSizes& chrome);

@@ -11,12 +11,12 @@
 
 struct GuideContext {
     DrawSurface& dc;
-    int32_t w;   // client width
-    int32_t h;   // client height
-    int32_t fw;  // frame width
-    int32_t fh;  // frame height
+    int32_t w;     // client width
+    int32_t h;     // client height
+    int32_t fw;    // frame width
+    int32_t fh;    // frame height
     int32_t band;  // ruler band width: the frame's offset in the window
-    int32_t cx;  // client centre
+    int32_t cx;    // client centre
     int32_t cy;
     int32_t zeroPoint;
     double x;  // the ratio value

@@ -215,9 +215,9 @@ Screens QtHost::GetScreens() {
     const QList<QScreen*> all = QGuiApplication::screens();
     for (int i = 0; i < all.size(); ++i) {
         const QScreen* screen = all[i];
-        screens.areas.push_back(ScreenArea{
-            RectOf(screen->geometry()), ScreenScale(scaleWish_, i, screen->name().toStdString(),
-                                                    xftDpi, screen->physicalDotsPerInch())});
+        screens.areas.push_back(ScreenArea{RectOf(screen->geometry()),
+                                           ScreenScale(scaleWish_, i, screen->name().toStdString(),
+                                                       xftDpi, screen->physicalDotsPerInch())});
     }
     return screens;
 }

@@ -255,8 +255,7 @@ std::optional<bool> ExtensionFile::GetBool(std::string_view table, std::string_v
     return std::nullopt;
 }
 
-std::optional<double> ExtensionFile::GetNumber(std::string_view table,
-                                               std::string_view key) const {
+std::optional<double> ExtensionFile::GetNumber(std::string_view table, std::string_view key) const {
     const auto node = content_->table[table][key];
     if (const auto value = node.value_exact<double>()) {
         return *value;

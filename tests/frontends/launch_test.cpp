@@ -72,8 +72,7 @@ TEST(Launch, DisplayPlanNamesWhatItNeedsAndWhatItOverrides) {
     EXPECT_TRUE(Says(wayland, "QT_QPA_PLATFORM=wayland overridden"));
     // Qt's scale variables size the chrome; Qt itself must not scale.
     for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) {
-        EXPECT_NE(std::find(wayland.unset.begin(), wayland.unset.end(), name),
-                  wayland.unset.end())
+        EXPECT_NE(std::find(wayland.unset.begin(), wayland.unset.end(), name), wayland.unset.end())
             << name;
     }
     const auto platform = std::find(wayland.set.begin(), wayland.set.end(),

@@ -31,7 +31,8 @@ struct Scene {
         for (int32_t k = 0; k < kGuideKindCount; ++k) {
             kinds.push_back(k);
         }
-        layout = ComputeFrameLayout(w, h, settings.zeroPoint, settings.borderOutside, ChromeSizes{});
+        layout =
+            ComputeFrameLayout(w, h, settings.zeroPoint, settings.borderOutside, ChromeSizes{});
     }
     void Paint(RasterSurface& surface, int32_t hover) const {
         const ColorScheme& colors = *FindColorScheme(settings.colorScheme);
