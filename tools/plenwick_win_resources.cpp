@@ -3,7 +3,8 @@
 // Writes the Windows program's generated resources from the core's own
 // pictures and templates, so that nothing is drawn twice: the three cursors
 // (cursor_132.cur, cursor_135.cur, cursor_136.cur, 32 x 32 monochrome), the
-// icon (icon.ico: 16, 24, 32, 48 and 256 pixels) and the About box's dialog
+// icon (icon.ico: 16 to 64 and 256 pixels, for the
+// tray and the title at every scale up to 2) and the About box's dialog
 // template (about_dialog.rc).
 #include <cstdio>
 #include <fstream>
@@ -207,7 +208,7 @@ int main(int argc, char** argv) {
             Write(out + "/cursor_" + std::to_string(id) + ".cur", CursorFile(CursorImageFor(id))) &&
             ok;
     }
-    ok = Write(out + "/icon.ico", IconFile({16, 24, 32, 48, 256})) && ok;
+    ok = Write(out + "/icon.ico", IconFile({16, 20, 24, 32, 40, 48, 64, 256})) && ok;
     const std::string about = AboutDialogScript();
     ok = Write(out + "/about_dialog.rc", about.data(), about.size()) && ok;
     return ok ? 0 : 1;

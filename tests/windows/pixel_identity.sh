@@ -3,6 +3,8 @@
 # raster) and by plenwick-render.exe under Wine (real GDI), compared pixel by
 # pixel. Lines, rectangles, frames, fills, pixels, clipping, paths and text
 # must be identical; ellipses may differ along the curve by at most 1 pixel.
+# Each scene is drawn with the chrome at the scales 1, 1.5 and 2; then 300
+# random settings files (scripts/random-scenes.sh) at the scale 2.
 # Usage: tests/windows/pixel_identity.sh LINUX_BUILD WINDOWS_BUILD
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -50,10 +52,12 @@ for scheme in $(seq 0 10); do
 done
 
 render_both() {
-  local scene=$1 layer=$2
-  "$linux/plenwick-render" "$work/$scene.pwk" "$work/$scene-$layer-linux.png" --layer "$layer"
+  local scene=$1 layer=$2 scale=$3
+  "$linux/plenwick-render" "$work/$scene.pwk" "$work/$scene-$layer-linux.png" --layer "$layer" \
+    --scale "$scale" >/dev/null
   wine "$windows/plenwick-render.exe" "$(win_path "$work/$scene.pwk")" \
-    "$(win_path "$work/$scene-$layer-windows.png")" --layer "$layer" </dev/null
+    "$(win_path "$work/$scene-$layer-windows.png")" --layer "$layer" --scale "$scale" \
+    </dev/null >/dev/null
 }
 
 identical=0
@@ -62,25 +66,56 @@ ellipse_pixels=0
 ellipse_farthest=0
 other_pixels=0
 faults=()
-printf '%-10s %12s %16s %14s\n' scene "all: pixels" "ellipses: pixels" "others: pixels"
-for scene in "${scenes[@]}"; do
+# Compares one scene's three layers at a scale; a fault is noted.
+compare_scene() {
+  local scene=$1 scale=$2
   for layer in all no-ellipses ellipses; do
-    render_both "$scene" "$layer"
+    render_both "$scene" "$layer" "$scale"
   done
   read -r all_diff _ < <("$linux/compare-pictures" "$work/$scene-all-linux.png" "$work/$scene-all-windows.png")
   read -r other_diff _ < <("$linux/compare-pictures" "$work/$scene-no-ellipses-linux.png" "$work/$scene-no-ellipses-windows.png")
   read -r ellipse_diff farthest < <("$linux/compare-pictures" "$work/$scene-ellipses-linux.png" "$work/$scene-ellipses-windows.png")
-  printf '%-10s %12d %9d (<=%d) %14d\n' "$scene" "$all_diff" "$ellipse_diff" "$farthest" "$other_diff"
+  printf '%-10s %5s %12d %9d (<=%d) %14d\n' "$scene" "$scale" "$all_diff" "$ellipse_diff" \
+    "$farthest" "$other_diff"
   ((all_diff == 0)) && identical=$((identical + 1))
   whole_pixels=$((whole_pixels + all_diff))
   ellipse_pixels=$((ellipse_pixels + ellipse_diff))
   other_pixels=$((other_pixels + other_diff))
   ((farthest > ellipse_farthest)) && ellipse_farthest=$farthest
-  ((other_diff == 0)) || faults+=("$scene: $other_diff pixels differ outside the ellipses")
-  ((farthest <= 1)) || faults+=("$scene: an ellipse pixel is $farthest pixels off")
+  ((other_diff == 0)) || faults+=("$scene at $scale: $other_diff pixels differ outside the ellipses")
+  ((farthest <= 1)) || faults+=("$scene at $scale: an ellipse pixel is $farthest pixels off")
+  return 0
+}
+
+printf '%-10s %5s %12s %16s %14s\n' scene scale "all: pixels" "ellipses: pixels" "others: pixels"
+compared=0
+for scale in 1 1.5 2; do
+  for scene in "${scenes[@]}"; do
+    compare_scene "$scene" "$scale"
+    compared=$((compared + 1))
+  done
 done
-echo "scenes ${#scenes[@]}, identical ${identical}; differing pixels: ${whole_pixels} in all," \
-  "${ellipse_pixels} on ellipses (at most ${ellipse_farthest} px off), ${other_pixels} elsewhere"
+echo "scenes ${#scenes[@]} at 3 scales, identical ${identical} of ${compared}; differing pixels:" \
+  "${whole_pixels} in all, ${ellipse_pixels} on ellipses (at most ${ellipse_farthest} px off)," \
+  "${other_pixels} elsewhere"
+
+# Random settings files at the scale 2: the whole picture first; one that
+# differs is compared layer by layer.
+"$here/../../scripts/random-scenes.sh" "$linux" "$work/random" 300 7 -- --scale 2 >/dev/null
+random_identical=0
+for file in "$work"/random/*.pwk; do
+  name=$(basename "$file" .pwk)
+  wine "$windows/plenwick-render.exe" "$(win_path "$file")" \
+    "$(win_path "$work/random/$name-windows.png")" --scale 2 </dev/null >/dev/null
+  read -r diff _ < <("$linux/compare-pictures" "$work/random/$name.png" "$work/random/$name-windows.png")
+  if ((diff == 0)); then
+    random_identical=$((random_identical + 1))
+  else
+    cp "$file" "$work/random-$name.pwk"
+    compare_scene "random-$name" 2
+  fi
+done
+echo "random settings files at the scale 2: ${random_identical} of 300 identical"
 if ((${#faults[@]})); then
   printf 'FAIL: %s\n' "${faults[@]}" >&2
   exit 1

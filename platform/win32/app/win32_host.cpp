@@ -10,6 +10,7 @@
 #include "platform/win32/app/win32_cursor.h"
 #include "platform/win32/app/win32_keys.h"
 #include "platform/win32/app/win32_menu.h"
+#include "platform/win32/app/win32_screens.h"
 #include "platform/win32/gdi/gdi_surface.h"
 #include "resources/cursor_images.h"
 
@@ -80,6 +81,7 @@ INT_PTR CALLBACK Win32Host::DialogProc(HWND hwnd, UINT message, WPARAM wParam, L
         host->hwnd_ = hwnd;
         SetPropW(hwnd, kOverlayWindowProperty, reinterpret_cast<HANDLE>(1));
         host->raiseMessage_ = RegisterWindowMessageW(kRaiseMessageName);
+        KeepDialogSizeAcrossDpi(hwnd);
         return host->window_->OnInitDialog() ? TRUE : FALSE;
     }
     auto* host = reinterpret_cast<Win32Host*>(GetWindowLongPtrW(hwnd, DWLP_USER));
@@ -120,10 +122,18 @@ INT_PTR Win32Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_GETMINMAXINFO: {
             // No resizing by the system below the smallest window.
             auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-            info->ptMinTrackSize.x = kMinWindowSide;
-            info->ptMinTrackSize.y = kMinWindowSide;
+            info->ptMinTrackSize.x = kMinFrame + 2 * band_;
+            info->ptMinTrackSize.y = kMinFrame + 2 * band_;
             return TRUE;
         }
+        case WM_DPICHANGED:
+            // The suggested rectangle would change what the frame measures:
+            // the overlay rescales its chrome around the frame instead.
+            window_->OnScreensChanged();
+            return TRUE;
+        case WM_DISPLAYCHANGE:
+            window_->OnScreensChanged();
+            return TRUE;
         case WM_ERASEBKGND:
             PaintInto(reinterpret_cast<HDC>(wParam));
             SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, 1);
@@ -225,12 +235,11 @@ Rect Win32Host::WindowRect() const {
 }
 
 Screens Win32Host::GetScreens() {
-    RECT primary{};
-    ::GetWindowRect(GetDesktopWindow(), &primary);
-    const int x = GetSystemMetrics(SM_XVIRTUALSCREEN);
-    const int y = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    return Screens{RectOf(primary), Rect{x, y, x + GetSystemMetrics(SM_CXVIRTUALSCREEN),
-                                         y + GetSystemMetrics(SM_CYVIRTUALSCREEN)}};
+    return ScreensWithScales();
+}
+
+void Win32Host::SetBandWidth(int32_t band) {
+    band_ = band;
 }
 
 std::unique_ptr<PixelCanvas> Win32Host::NewCanvas(int32_t width, int32_t height) {

@@ -9,6 +9,7 @@
 
 #include <map>
 
+#include "frame/frame_layout.h"
 #include "host/window_host.h"
 #include "platform/win32/gdi/gdi_surface.h"
 #include "platform/win32/windows_api.h"
@@ -57,6 +58,7 @@ class Win32Host : public WindowHost {
     void ReleaseCapture() override;
     Point GetCursorPos() override;
     CursorHandle LoadCursor(int32_t resourceId, int32_t side) override;
+    void SetBandWidth(int32_t band) override;
     void SetCursor(CursorHandle cursor) override;
     IconHandle LoadIcon(int32_t resourceId) override;
     void SetBigIcon(IconHandle icon) override;
@@ -76,7 +78,8 @@ class Win32Host : public WindowHost {
 
     HINSTANCE instance_;
     HWND hwnd_ = nullptr;
-    Rect requested_;  // the window's place as the overlay last set it
+    Rect requested_;        // the window's place as the overlay last set it
+    int32_t band_ = kBand;  // the ruler band's width now
     CursorHandle cursor_ = 0;
     HostedWindow* window_ = nullptr;
     GdiSurface surface_{1, 1};
