@@ -44,6 +44,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The ruler's text needs a font; Tahoma where installed, else the nearest.
+# The ruler's text is Tahoma, as on Windows: Debian's is Wine's (in
+# /usr/share/wine/fonts, which the program adds to fontconfig's list), so
+# the picture is the Windows program's at every scale. The shared-library
+# dependencies are added to this.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
 include(CPack)

@@ -44,7 +44,9 @@ cmake -E make_directory "$E2E_WORK/package"
 deb=$(ls "$E2E_WORK"/package/plenwick_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for library in libqt6widgets6 libqt6network6 libx11-6 libxext6 libfreetype6 libfontconfig1 libc6; do
+# fonts-wine: the ruler's Tahoma.
+for library in libqt6widgets6 libqt6network6 libx11-6 libxext6 libfreetype6 libfontconfig1 libc6 \
+  fonts-wine; do
   [[ "$depends" == *"$library"* ]] || fail "the package does not depend on $library"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = plenwick ] || fail "package name"

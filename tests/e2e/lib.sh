@@ -33,13 +33,15 @@ wait_until() {
   done
 }
 
-# Starts Xvfb on a free display (1920 x 1080) and exports DISPLAY.
+# Starts Xvfb on a free display (1920 x 1080, or the size given) and
+# exports DISPLAY.
 start_xvfb() {
+  local size=${1:-1920x1080}
   local fd_file="$E2E_WORK/display"
   exec {xfd}>"$fd_file"
   # -noreset: a server that resets when its last client leaves refuses
   # connections for a moment, which a client starting then would meet.
-  Xvfb -displayfd "$xfd" -screen 0 1920x1080x24 -nolisten tcp -noreset +extension SHAPE >"$E2E_WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd "$xfd" -screen 0 "${size}x24" -nolisten tcp -noreset +extension SHAPE >"$E2E_WORK/xvfb.log" 2>&1 &
   local pid=$!
   E2E_PIDS+=("$pid")
   wait_until 10 test -s "$fd_file" || fail "Xvfb did not start"
@@ -167,4 +169,44 @@ count_colour() {
 
 pause() {
   sleep 0.2
+}
+
+# The X resources' Xft.dpi, as a desktop sets it for its screen density.
+set_xft_dpi() {
+  timeout 10 xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$1
+"
+}
+
+# The bounding box ("WxH+X+Y") of the pixels of colour $2 (rrggbb) in the
+# part WxH+X+Y ($3) of a screenshot; empty when there are none.
+ink_box() {
+  local box
+  box=$(convert "$1" -crop "$3" +repage -fill black +opaque "#$2" -fill white -opaque "#$2" \
+    -format '%@' info:)
+  [[ "$box" == 0x0* ]] || echo "$box"
+}
+
+# The chrome as a screenshot shows it, for the overlay window at ($2, $3),
+# $4 x $5, with the outline outside the frame, lines in colour $6, and the
+# hover box of the bottom edge handle shown: "digits band handle", the
+# readout's digit height, the ruler band's width and the handle's side.
+chrome_figures() {
+  local shot=$1 x=$2 y=$3 w=$4 h=$5 line=$6
+  # The outline's column in a row just inside the frame's top (no labels
+  # there): one pixel outside the frame, so the band is one wider.
+  local scan band
+  scan=$(ink_box "$shot" "$line" "$((w / 2))x2+$x+$((y + h / 8))")
+  band=$(($(echo "$scan" | sed 's/.*+\([0-9]*\)+.*/\1/') + 1))
+  # The frame's height readout ends at the frame's right edge: the ink of
+  # its last digits, in the bottom band.
+  local digits
+  digits=$(ink_box "$shot" "$line" "$((2 * band))x$((band - 1))+$((x + w - 3 * band))+$((y + h - band + 1))" |
+    sed 's/^[0-9]*x\([0-9]*\).*/\1/')
+  # The hover box: its light fill is (side - 2) squared.
+  local fill side
+  fill=$(convert "$shot" -crop "$((4 * band))x$((2 * band))+$((x + w / 2 - 2 * band))+$((y + h - 2 * band))" \
+    +repage -fill black +opaque '#fff0f0' -fill white -opaque '#fff0f0' -format '%[fx:mean*w*h]' info: |
+    cut -d. -f1)
+  side=$(awk -v f="$fill" 'BEGIN { printf "%d", sqrt(f) + 2.5 }')
+  echo "$digits $band $side"
 }
