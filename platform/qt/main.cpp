@@ -10,6 +10,7 @@
 #include "platform/linux/launch.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_dialogs.h"
+#include "platform/qt/interface_scale.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/single_instance.h"
 #include "platform/qt/stop_signals.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
 
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
+    FollowInterfaceScale(scaleWish);
     SingleInstance instance;
     if (!instance.Claim()) {
         if (instance.RaiseRunning()) {

@@ -16,6 +16,8 @@
 #include <memory>
 
 #include "about/about_dlg.h"
+#include "common/scale.h"
+#include "platform/qt/interface_scale.h"
 #include "platform/qt/qt_resources.h"
 #include "resources/resource_ids.h"
 
@@ -122,9 +124,11 @@ void RunAboutBox(QWidget* parent) {
     const DialogTemplate& t = AboutTemplate();
     QDialog dialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     dialog.setWindowTitle(QString::fromStdString(t.caption));
-    // "MS Shell Dlg" 8 pt stands for Tahoma at 11 pixels.
+    // "MS Shell Dlg" 8 pt stands for Tahoma at 11 pixels at 96 dpi; the
+    // dialog units, and with them the whole box, follow the font's size.
+    const double scale = InterfaceScale();
     QFont font("Tahoma");
-    font.setPixelSize(11);
+    font.setPixelSize(ScaledSide(11, scale));
     dialog.setFont(font);
     const QFontMetrics metrics(font);
     const int baseX =
@@ -143,8 +147,9 @@ void RunAboutBox(QWidget* parent) {
         switch (item.kind) {
             case DialogItemKind::Icon: {
                 auto* icon = new QLabel(&dialog);
-                icon->setPixmap(MakeIconPixmap(kIdiSmallIcon, 32));
-                icon->setGeometry(geometry.x(), geometry.y(), 32, 32);
+                const int side = ScaledSide(32, scale);
+                icon->setPixmap(MakeIconPixmap(kIdiSmallIcon, side));
+                icon->setGeometry(geometry.x(), geometry.y(), side, side);
                 break;
             }
             case DialogItemKind::Text: {

@@ -35,7 +35,8 @@ QPixmap MakeIconPixmap(int32_t /*resourceId*/, int size) {
 
 QIcon MakeIcon(int32_t resourceId) {
     QIcon icon;
-    for (const int size : {16, 32, 48}) {
+    // Up to twice the usual sizes, for the tray and titles on dense screens.
+    for (const int size : {16, 24, 32, 48, 64, 96}) {
         icon.addPixmap(MakeIconPixmap(resourceId, size));
     }
     return icon;

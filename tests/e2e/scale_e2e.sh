@@ -3,13 +3,16 @@
 # sets it): the chrome at scale 2 (the readout's digits, the band, the
 # handles), a fresh start's window at twice the size, a resize by the larger
 # corner handle, the menu, Save Picture at screen pixels, and a restart that
-# keeps the window's place and size. Prints the chrome's figures.
-# Usage: tests/e2e/scale_e2e.sh BUILD_DIR [DPI]
+# keeps the window's place and size. Prints the chrome's figures. With a
+# Qt scale variable (QT_SCREEN_SCALE_FACTORS=2) and the scale it asks for,
+# the wish sizes the chrome over the density, in screen pixels too.
+# Usage: tests/e2e/scale_e2e.sh BUILD_DIR [DPI [NAME=VALUE SCALE]]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 build=$(cd "${1:?build folder}" && pwd)
 dpi=${2:-192}
+wish=${3:-}
 
 start_xvfb 3840x2160
 set_xft_dpi "$dpi"
@@ -28,9 +31,14 @@ start_overlay() {
   wait_until 10 bash -c "xdotool search --onlyvisible --name '^Plenwick$'" || fail "no window"
 }
 
-echo "== a fresh start at $dpi dpi"
+if [ -n "$wish" ]; then
+  export "${wish?}"
+  scale=${4:?the scale $wish asks for}
+else
+  scale=$(awk -v d="$dpi" 'BEGIN { s = int(d / 96 * 4 + 0.5) / 4; print (s < 1 ? 1 : s) }')
+fi
+echo "== a fresh start at $dpi dpi ${wish}"
 start_overlay
-scale=$(awk -v d="$dpi" 'BEGIN { s = int(d / 96 * 4 + 0.5) / 4; print (s < 1 ? 1 : s) }')
 side() { awk -v b="$1" -v s="$scale" 'BEGIN { printf "%d", b * s + 0.5 }'; }
 width=$(side 600)
 height=$(awk -v w="$width" 'BEGIN { printf "%d", w / 1.618 }')
