@@ -27,7 +27,7 @@ set(core_folders common host resources settings frame render commands about app)
 set(allowed_platform/posix "common;host;settings")
 set(allowed_platform/raster "common;host")
 set(allowed_platform/x11 "common")
-set(allowed_platform/linux "")
+set(allowed_platform/linux "common")
 set(allowed_platform/toml "common;host")
 set(allowed_platform/headless
     "common;host;settings;resources;frame;render;commands;about;app;platform/raster;platform/win32")
