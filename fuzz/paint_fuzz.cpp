@@ -1,6 +1,6 @@
 // A decoded record painted as the window shows it, on a surface of at most
-// 320 x 240 pixels: any stored value, however odd, paints in bounded time
-// without undefined behaviour.
+// 320 x 240 pixels, with the chrome at any scale: any stored value, however
+// odd, paints in bounded time without undefined behaviour.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -31,6 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if ((record.windowLeft & 4) != 0) {
         extension.customLineColour = static_cast<Colorref>(record.windowTop) & 0xFFFFFFu;
     }
-    PaintStoredRecord(surface, record, kinds, extension, w, h);
+    // The chrome at a scale from 1 to 4 in quarters, also from its bits:
+    // the band may then be wider than half the window.
+    const double scale = 1.0 + ((static_cast<uint32_t>(record.windowLeft) >> 3) & 15) / 4.0;
+    PaintStoredRecord(surface, record, kinds, extension, w, h, scale);
     return 0;
 }
