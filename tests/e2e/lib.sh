@@ -210,3 +210,39 @@ chrome_figures() {
   side=$(awk -v f="$fill" 'BEGIN { printf "%d", sqrt(f) + 2.5 }')
   echo "$digits $band $side"
 }
+
+# A size at scale 1 ($1) at the scale $scale, rounded as the overlay rounds.
+side() { awk -v b="$1" -v s="$scale" 'BEGIN { printf "%d", b * s + 0.5 }'; }
+
+# A fresh start's window on a 3840 x 2160 screen at $scale: waits for it and
+# sets left, top, width and height.
+check_first_window() {
+  width=$(side 600)
+  height=$(awk -v w="$width" 'BEGIN { printf "%d", w / 1.618 }')
+  left=$(((3840 - width) / 2))
+  top=$(((2160 - height) / 2))
+  wait_until 30 geometry_becomes "$left $top $width $height" ||
+    fail "the first window is $(window_geometry), not $left $top $width $height"
+  echo "window: $(window_geometry) (scale $scale)"
+}
+
+# Shows the bottom handle's hover box of that window, measures the chrome
+# (chrome_figures, lines in $red) and checks it against $scale; $1 says
+# where, for the figures line. Keeps the screenshot as $shot; with
+# PLENWICK_SCREENSHOT_DIR set, copies the window's part there as $2.
+check_chrome() {
+  band=$(side 15)
+  xdotool mousemove $((left + width / 2)) $((top + height - band / 2))
+  wait_until 10 pixel_becomes $((left + width / 2)) $((top + height - band / 2)) fff0f0 ||
+    fail "no hover box on the bottom handle"
+  local digits measured handle
+  read -r digits measured handle < <(chrome_figures "$shot" "$left" "$top" "$width" "$height" "$red")
+  echo "figures at $1: digits $digits px, band $measured px, handle $handle px"
+  [ "$measured" = "$band" ] || fail "the band is $measured pixels, not $band"
+  [ "$handle" = "$(side 11)" ] || fail "the handle is $handle pixels, not $(side 11)"
+  ((digits >= $(side 7))) || fail "the readout's digits are $digits pixels high"
+  if [ -n "${PLENWICK_SCREENSHOT_DIR:-}" ]; then
+    convert "$shot" -crop "$((width + 40))x$((height + 40))+$((left - 20))+$((top - 20))" +repage \
+      "$PLENWICK_SCREENSHOT_DIR/$2"
+  fi
+}

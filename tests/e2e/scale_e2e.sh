@@ -39,28 +39,10 @@ else
 fi
 echo "== a fresh start at $dpi dpi ${wish}"
 start_overlay
-side() { awk -v b="$1" -v s="$scale" 'BEGIN { printf "%d", b * s + 0.5 }'; }
-width=$(side 600)
-height=$(awk -v w="$width" 'BEGIN { printf "%d", w / 1.618 }')
-left=$(((3840 - width) / 2))
-top=$(((2160 - height) / 2))
-wait_until 10 geometry_becomes "$left $top $width $height" ||
-  fail "the first window is $(window_geometry), not $left $top $width $height"
-echo "window: $(window_geometry) (scale $scale)"
+check_first_window
 
 echo "== the chrome: the bottom handle's hover box, the band, the readout"
-band=$(side 15)
-xdotool mousemove $((left + width / 2)) $((top + height - band / 2))
-wait_until 5 pixel_becomes $((left + width / 2)) $((top + height - band / 2)) fff0f0 ||
-  fail "no hover box on the bottom handle"
-read -r digits measured handle < <(chrome_figures "$shot" "$left" "$top" "$width" "$height" "$red")
-echo "figures at $dpi dpi: digits $digits px, band $measured px, handle $handle px"
-[ "$measured" = "$band" ] || fail "the band is $measured pixels, not $band"
-[ "$handle" = "$(side 11)" ] || fail "the handle is $handle pixels, not $(side 11)"
-((digits >= $(side 7))) || fail "the readout's digits are $digits pixels high"
-cp "$shot" "$E2E_WORK/chrome-$dpi.png"
-[ -n "${PLENWICK_SCREENSHOT_DIR:-}" ] && convert "$shot" -crop "$((width + 40))x$((height + 40))+$((left - 20))+$((top - 20))" \
-  +repage "$PLENWICK_SCREENSHOT_DIR/overlay-$dpi-dpi.png"
+check_chrome "$dpi dpi" "overlay-$dpi-dpi.png"
 
 echo "== a resize by the corner handle's larger mark, gripped outside the mark's size at 96 dpi"
 # The mark's painted pixels take the pointer: at 192 dpi its legs are 20

@@ -33,26 +33,8 @@ E2E_PIDS+=("$overlay_pid")
 wait_until 60 test -s "$backup" || fail "the backup file was not written"
 wait_until 30 bash -c "xdotool search --onlyvisible --class plenwick.exe" || fail "no window"
 scale=$(awk -v d="$dpi" 'BEGIN { s = d / 96; print (s < 1 ? 1 : s) }')
-side() { awk -v b="$1" -v s="$scale" 'BEGIN { printf "%d", b * s + 0.5 }'; }
-width=$(side 600)
-height=$(awk -v w="$width" 'BEGIN { printf "%d", w / 1.618 }')
-left=$(((3840 - width) / 2))
-top=$(((2160 - height) / 2))
-wait_until 10 geometry_becomes "$left $top $width $height" ||
-  fail "the first window is $(window_geometry), not $left $top $width $height"
-echo "window: $(window_geometry) (scale $scale)"
-
-band=$(side 15)
-xdotool mousemove $((left + width / 2)) $((top + height - band / 2))
-wait_until 10 pixel_becomes $((left + width / 2)) $((top + height - band / 2)) fff0f0 ||
-  fail "no hover box on the bottom handle"
-read -r digits measured handle < <(chrome_figures "$shot" "$left" "$top" "$width" "$height" "$red")
-echo "figures at $dpi dpi (Wine LogPixels): digits $digits px, band $measured px, handle $handle px"
-[ "$measured" = "$band" ] || fail "the band is $measured pixels, not $band"
-[ "$handle" = "$(side 11)" ] || fail "the handle is $handle pixels, not $(side 11)"
-((digits >= $(side 7))) || fail "the readout's digits are $digits pixels high"
-[ -n "${PLENWICK_SCREENSHOT_DIR:-}" ] && convert "$shot" -crop "$((width + 40))x$((height + 40))+$((left - 20))+$((top - 20))" \
-  +repage "$PLENWICK_SCREENSHOT_DIR/windows-$dpi-dpi.png"
+check_first_window
+check_chrome "$dpi dpi (Wine LogPixels)" "windows-$dpi-dpi.png"
 
 # The same picture as plenwick-render at the scale, from the file it wrote:
 # the screen's key pixels (black here) are the render's transparent ones.
