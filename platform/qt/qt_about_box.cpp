@@ -29,7 +29,8 @@ QColor ToQColor(Colorref c) {
 
 QFont ToQFont(const LinkFont& f) {
     QFont font(QString::fromStdString(f.face));
-    font.setPixelSize(std::abs(f.height));
+    // Its size at 96 dpi, at the dialog's scale as the rest of the box.
+    font.setPixelSize(ScaledSide(std::abs(f.height), InterfaceScale()));
     font.setUnderline(f.underline);
     return font;
 }
