@@ -106,10 +106,13 @@ class Win32LinkWindow : public LinkWindow, public LinkCanvas {
     }
     void DrawText(const std::string& text, const Rect& r, uint32_t format, const LinkFont& font,
                   Colorref color) override {
+        // The link's size at 96 dpi, at the screen's DPI as the dialog's
+        // own text.
+        const int height = MulDiv(font.height, GetDeviceCaps(dc_, LOGPIXELSY), 96);
         const HFONT handle =
-            CreateFontA(font.height, 0, 0, 0, FW_NORMAL, FALSE, font.underline ? TRUE : FALSE,
-                        FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                        DEFAULT_QUALITY, VARIABLE_PITCH, font.face.c_str());
+            CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, font.underline ? TRUE : FALSE, FALSE,
+                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        VARIABLE_PITCH, font.face.c_str());
         const HGDIOBJ old = SelectObject(dc_, handle);
         SetTextColor(dc_, color);
         SetBkMode(dc_, TRANSPARENT);
