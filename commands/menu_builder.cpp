@@ -128,7 +128,10 @@ void BuildPresetsMenu(const MenuSet& menus, CMenu& deleteMenu,
 
 void BuildTrayMenu(CMenu& tray, const CMenu& popup) {
     tray.CreatePopupMenu();
-    tray.AppendItemsOf(popup);
+    // The overlay's menu with the tray's own items before its last one,
+    // Close, which stays last and is the only way out.
+    const size_t beforeClose = popup.Items().empty() ? 0 : popup.Items().size() - 1;
+    tray.AppendItemsOf(popup, 0, beforeClose);
     for (const MenuEntry& e : TrayEntries()) {
         if (e.kind == EntryKind::Separator) {
             tray.AppendSeparator();
@@ -136,4 +139,5 @@ void BuildTrayMenu(CMenu& tray, const CMenu& popup) {
             tray.AppendMenu(kMfString, e.id, e.caption);
         }
     }
+    tray.AppendItemsOf(popup, beforeClose, 1);
 }

@@ -166,8 +166,7 @@ constexpr uint32_t kApplyPreset = kApplyPresetCommands;
 constexpr uint32_t kDeletePreset = kDeletePresetCommands;
 constexpr MenuEntry kPresets[] = {Item(kSavePreset, "Save As...")};
 constexpr uint32_t kShowHide = 850;
-constexpr uint32_t kQuit = 851;
-constexpr MenuEntry kTray[] = {kSeparator, Item(kShowHide, "Show/Hide"), Item(kQuit, "Quit")};
+constexpr MenuEntry kTray[] = {Item(kShowHide, "Show/Hide"), kSeparator};
 
 constexpr MenuTable kMenuTables[] = {
     {MenuId::GridVar, kGridVar},
@@ -205,8 +204,6 @@ constexpr CommandGroup kGroups[] = {
      .valueBase = kDeletePreset, .outcome = CommandOutcome::DeletePreset},
     {.ids = {kShowHide, kShowHide}, .menu = MenuId::Popup, .valueBase = kShowHide,
      .outcome = CommandOutcome::ShowHide},
-    {.ids = {kQuit, kQuit}, .menu = MenuId::Popup, .valueBase = kQuit,
-     .outcome = CommandOutcome::Close},
     {.ids = {kCustomColour, kCustomColour}, .menu = MenuId::Color, .valueBase = kCustomColour,
      .outcome = CommandOutcome::ChooseColour},
     {.ids = {kContrastOutline, kContrastOutline}, .menu = MenuId::Color,

@@ -64,7 +64,8 @@ struct MenuTable {
 // the top-level menu last.
 std::span<const MenuTable> MenuTables();
 
-// The items the tray icon's menu adds after the overlay's own menu.
+// The items the tray icon's menu adds to the overlay's own menu, before its
+// last item, Close.
 std::span<const MenuEntry> TrayEntries();
 
 // The state commands change.

@@ -1,5 +1,7 @@
 #include "host/menu.h"
 
+#include <algorithm>
+
 void CMenu::CreatePopupMenu() {
     items_.clear();
     submenus_.clear();
@@ -28,7 +30,14 @@ void CMenu::AppendMenu(uint32_t /*flags*/, CMenu& submenu, const std::string& te
 }
 
 void CMenu::AppendItemsOf(const CMenu& other) {
-    items_.insert(items_.end(), other.items_.begin(), other.items_.end());
+    AppendItemsOf(other, 0, other.items_.size());
+}
+
+void CMenu::AppendItemsOf(const CMenu& other, size_t first, size_t count) {
+    first = std::min(first, other.items_.size());
+    count = std::min(count, other.items_.size() - first);
+    const auto from = other.items_.begin() + static_cast<std::ptrdiff_t>(first);
+    items_.insert(items_.end(), from, from + static_cast<std::ptrdiff_t>(count));
     submenus_.insert(submenus_.end(), other.submenus_.begin(), other.submenus_.end());
 }
 

@@ -42,6 +42,9 @@ class CMenu {
     void AppendSeparator() { AppendMenu(kMfSeparator, 0, {}); }
     // Appends every item of another menu as it stands, its submenus shared.
     void AppendItemsOf(const CMenu& other);
+    // Appends `count` items of another menu from `first` on (no more than
+    // it has), its submenus shared.
+    void AppendItemsOf(const CMenu& other, size_t first, size_t count);
 
     // By command, in this menu and its submenus; an absent id changes nothing.
     // Returns the previous state as MF_CHECKED / MF_UNCHECKED, or -1 when absent.

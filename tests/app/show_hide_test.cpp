@@ -2,12 +2,14 @@
 // the system-wide key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/user.h"
 
 namespace {
 
 constexpr uint32_t kShowHide = 850;
-constexpr uint32_t kQuit = 851;
+constexpr uint32_t kClose = 515;
 constexpr uint32_t kThirds = 540;
 
 }  // namespace
@@ -46,20 +48,27 @@ TEST(ShowHide, HidingInADragEndsTheDrag) {
     EXPECT_EQ(u.Window(), window);
 }
 
-TEST(ShowHide, TheTrayMenuIsTheOverlaysMenuThenShowHideAndQuit) {
+TEST(ShowHide, TheTrayMenuIsTheOverlaysMenuWithShowHideBeforeItsOneClose) {
     User u(Rect{300, 200, 900, 640});
     const CMenu* tray = u.dlg->TrayMenu();
     ASSERT_NE(tray, nullptr);
     const auto& own = u.dlg->popupMenu.Items();
     const auto& items = tray->Items();
-    ASSERT_EQ(items.size(), own.size() + 3);
-    for (size_t i = 0; i < own.size(); ++i) {
+    ASSERT_EQ(items.size(), own.size() + 2);
+    const size_t close = own.size() - 1;
+    for (size_t i = 0; i < close; ++i) {
         EXPECT_EQ(items[i].text, own[i].text);
         EXPECT_EQ(items[i].submenu, own[i].submenu);
     }
-    EXPECT_EQ(items[own.size()].kind, MenuItemKind::Separator);
-    EXPECT_EQ(items[own.size() + 1].text, "Show/Hide");
-    EXPECT_EQ(items[own.size() + 2].text, "Quit");
+    EXPECT_EQ(items[close].text, "Show/Hide");
+    EXPECT_EQ(items[close + 1].kind, MenuItemKind::Separator);
+    EXPECT_EQ(items.back().text, "Close");
+    EXPECT_EQ(items.back().id, kClose);
+    EXPECT_EQ(std::count_if(
+                  items.begin(), items.end(),
+                  [](const MenuItem& item) { return item.text == "Close" || item.text == "Quit"; }),
+              1)
+        << "one way out";
 
     // Its commands are the overlay's own, marks included.
     EXPECT_EQ(u.o.host.ChooseFromTrayMenu(kThirds), kThirds);
@@ -69,12 +78,12 @@ TEST(ShowHide, TheTrayMenuIsTheOverlaysMenuThenShowHideAndQuit) {
     u.o.host.ChooseFromTrayMenu(kShowHide);
     EXPECT_FALSE(u.o.host.Hidden());
 
-    u.o.host.ChooseFromTrayMenu(kQuit);
-    EXPECT_EQ(u.o.host.ModalResult(), kIdOk);
+    u.o.host.ChooseFromTrayMenu(kClose);
+    ASSERT_TRUE(u.o.host.ModalResult().has_value());
     GridSettings saved;
     GuideKindList kinds;
     ASSERT_TRUE(LoadSettings(u.o.MainPath(), saved, kinds));
-    EXPECT_EQ(kinds, GuideKindList{ThreeByThreeSimple}) << "Quit saves as Close does";
+    EXPECT_EQ(kinds, GuideKindList{ThreeByThreeSimple}) << "Close from the tray saves";
 }
 
 TEST(ShowHide, AKeyThatCannotBeHadIsReportedOnceAndTheOverlayRuns) {

@@ -2,7 +2,8 @@
 # End-to-end test under Xvfb with openbox and a notification area (trayer):
 # a preset saved from the menu and applied with Ctrl+1 brings back the old
 # picture and files; the show/hide key and the tray icon hide and show the
-# overlay in place; the tray menu's Quit saves as Close does. The main
+# overlay in place; the tray menu's one Close, its last item, saves and
+# ends. The main
 # file's bytes change only when the settings do.
 # Usage: tests/e2e/reach_e2e.sh BUILD_DIR
 set -euo pipefail
@@ -107,7 +108,7 @@ wait_until 5 shown || fail "the key did not show the overlay again"
 geometry_becomes "100 100 330 330" || fail "shown elsewhere: $(window_geometry)"
 wait_until 5 pixel_becomes 215 150 "$red" || fail "the picture did not come back"
 
-echo "== the tray icon: a click hides and shows; its menu's Quit saves and ends"
+echo "== the tray icon: a click hides and shows; its menu's Close saves and ends"
 icon=$(xwininfo -root -tree | awk '/"panel"/{panel=1} panel && /"plenwick"/ && !icon {icon=$1} END{print icon}')
 [ -n "$icon" ] || fail "no tray icon: $(xwininfo -root -tree | grep -A3 panel)"
 read -r ix iy < <(xwininfo -id "$icon" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x + 8, y + 8}')
@@ -120,10 +121,10 @@ xdotool click 3
 wait_until 5 bash -c "[ \$(xdotool search --onlyvisible --class plenwick | wc -l) -ge 2 ]" ||
   fail "the tray menu did not open"
 pause
-xdotool key Up  # Quit, the last item
+xdotool key Up  # Close, the last item
 pause
 xdotool key Return
-wait_until 15 bash -c "! kill -0 $overlay_pid 2>/dev/null" || fail "Quit did not end the overlay"
+wait_until 15 bash -c "! kill -0 $overlay_pid 2>/dev/null" || fail "Close did not end the overlay"
 cmp "$main" "$preset" || fail "the main file changed although the settings did not"
 cmp "$preset" "$E2E_WORK/preset-saved" || fail "the preset file changed"
 [ ! -e "$folder/plenwick.toml" ] || fail "the extension file was written though none of its settings changed"
