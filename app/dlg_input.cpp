@@ -8,6 +8,7 @@
 #include "frame/keys.h"
 #include "frame/pointer.h"
 #include "frame/resize.h"
+#include "frame/screen_scale.h"
 
 namespace {
 
@@ -158,7 +159,19 @@ void CPlenwickDlg::ResizeByStep(int32_t step) {
     const auto next =
         StepResizeRect(step, frameRect(), settings, resizeAnchor, dragStartRect, MaxSize());
     if (!next || !ApplyWindowRect(*next)) {
-        return;
+        // A held ratio whose usual fit is larger than the screens: the
+        // largest frame of that ratio on the window's screen instead, so
+        // that the frame always has the ratio the menu shows. (A frame at
+        // the smallest size keeps it: the choice is only stored.)
+        const bool smallest = frameRect().Width() <= kMinFrame || frameRect().Height() <= kMinFrame;
+        const auto fit =
+            step == 0 && settings.aspectLocked && !smallest
+                ? LargestFitOnScreen(settings.aspectRatio, Chrome().band, windowRect,
+                                     ScreenOf(screens_, windowRect), settings.zeroPoint)
+                : std::nullopt;
+        if (!fit || !ApplyWindowRect(*fit)) {
+            return;
+        }
     }
     UpdateLayout();
     host_.RedrawWindow();

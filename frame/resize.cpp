@@ -1,6 +1,7 @@
 #include "frame/resize.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/numeric.h"
 #include "frame/frame_layout.h"
@@ -89,4 +90,28 @@ std::optional<Rect> StepResizeRect(int32_t step, const Rect& frame, const GridSe
         return std::nullopt;
     }
     return next;
+}
+
+std::optional<Rect> LargestFitOnScreen(double ratio, int32_t band, const Rect& window,
+                                       const Rect& screen, int32_t zeroPoint) {
+    if (!(ratio > 0) || !std::isfinite(ratio)) {
+        return std::nullopt;
+    }
+    const int64_t roomW = static_cast<int64_t>(screen.Width()) - 2 * band;
+    const int64_t roomH = static_cast<int64_t>(screen.Height()) - 2 * band;
+    int64_t nfw = roomW;
+    int64_t nfh = Trunc(roomW / ratio);
+    if (nfh > roomH) {
+        nfh = roomH;
+        nfw = Trunc(roomH * ratio);
+    }
+    if (nfw <= kMinFrame || nfh <= kMinFrame) {
+        return std::nullopt;
+    }
+    const Rect sized{0, 0, static_cast<int32_t>(nfw + 2 * band),
+                     static_cast<int32_t>(nfh + 2 * band)};
+    const Point at = AnchoredOrigin(zeroPoint, sized, window);
+    const int32_t left = std::clamp(at.x, screen.left, screen.right - sized.Width());
+    const int32_t top = std::clamp(at.y, screen.top, screen.bottom - sized.Height());
+    return sized.MovedTo(Point{left, top});
 }

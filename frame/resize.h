@@ -26,3 +26,10 @@ bool ShowableSize(int64_t w, int64_t h, Point maxSize);
 // shown.
 std::optional<Rect> StepResizeRect(int32_t step, const Rect& frame, const GridSettings& settings,
                                    int32_t anchor, const Rect& start, Point maxSize);
+
+// The largest window on `screen` whose frame, inside a band of `band`, has
+// the proportion `ratio` (width / height): placed with the zero-point
+// corner where `window` has it, as far as the screen allows. Nothing when
+// that frame would be below the smallest.
+std::optional<Rect> LargestFitOnScreen(double ratio, int32_t band, const Rect& window,
+                                       const Rect& screen, int32_t zeroPoint);

@@ -10,9 +10,8 @@ int64_t Overlap(const Rect& a, const Rect& b) {
     return w > 0 && h > 0 ? w * h : 0;
 }
 
-}  // namespace
-
-double ScaleOnScreens(const Screens& screens, const Rect& window) {
+// The listed screen the window is on, or nullptr when none is listed.
+const ScreenArea* AreaOf(const Screens& screens, const Rect& window) {
     const ScreenArea* best = nullptr;
     int64_t most = 0;
     for (const ScreenArea& area : screens.areas) {
@@ -22,13 +21,25 @@ double ScaleOnScreens(const Screens& screens, const Rect& window) {
             best = &area;
         }
     }
-    if (best == nullptr) {
-        for (const ScreenArea& area : screens.areas) {
-            if (area.rect == screens.primary) {
-                return area.scale;
-            }
-        }
-        return screens.areas.empty() ? 1.0 : screens.areas.front().scale;
+    if (best != nullptr) {
+        return best;
     }
-    return best->scale;
+    for (const ScreenArea& area : screens.areas) {
+        if (area.rect == screens.primary) {
+            return &area;
+        }
+    }
+    return screens.areas.empty() ? nullptr : &screens.areas.front();
+}
+
+}  // namespace
+
+Rect ScreenOf(const Screens& screens, const Rect& window) {
+    const ScreenArea* area = AreaOf(screens, window);
+    return area != nullptr ? area->rect : screens.primary;
+}
+
+double ScaleOnScreens(const Screens& screens, const Rect& window) {
+    const ScreenArea* area = AreaOf(screens, window);
+    return area != nullptr ? area->scale : 1.0;
 }

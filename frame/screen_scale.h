@@ -1,9 +1,12 @@
-// Which screen's scale a window takes: that of the screen it covers most.
+// Which screen a window is on: the one it covers most, and its scale.
 #pragma once
 
 #include "host/window_host.h"
 
-// The scale of the screen the window covers most (the first of equals); a
-// window on no screen takes the primary screen's, and a host that lists no
-// screens has the scale 1.
+// The screen the window covers most (the first of equals); a window on no
+// screen is on the primary one. A host that lists no screens has one, the
+// primary.
+Rect ScreenOf(const Screens& screens, const Rect& window);
+
+// The scale of that screen; a host that lists no screens has the scale 1.
 double ScaleOnScreens(const Screens& screens, const Rect& window);
