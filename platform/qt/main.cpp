@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     StopOnSignals(&application, [&host] { host.RequestClose(); });
     QObject::connect(&application, &QGuiApplication::commitDataRequest,
                      [&host](QSessionManager&) { host.EndSession(); });
-    QtDialogs dialogs;
+    QtDialogs dialogs([&host] { return host.Widget(); });
     QtDesktop desktop(host.WindowSlot());
     CPlenwickApp app;
     app.InitInstance(OverlayHosts{host, dialogs, desktop, UserAppDataFolder()});

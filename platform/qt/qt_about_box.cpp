@@ -121,9 +121,9 @@ class LinkLabel : public QWidget, public LinkWindow, public LinkCanvas {
 
 }  // namespace
 
-void RunAboutBox(QWidget* parent) {
+void RunAboutBox(const std::function<void(QWidget&)>& prepare) {
     const DialogTemplate& t = AboutTemplate();
-    QDialog dialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QDialog dialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     dialog.setWindowTitle(QString::fromStdString(t.caption));
     // "MS Shell Dlg" 8 pt stands for Tahoma at 11 pixels at 96 dpi; the
     // dialog units, and with them the whole box, follow the font's size.
@@ -181,6 +181,7 @@ void RunAboutBox(QWidget* parent) {
     links[0]->SetLink(&about.homePageLink);
     links[1]->SetLink(&about.contactLink);
     about.OnInitDialog();
+    prepare(dialog);
     dialog.exec();
     links[0]->SetLink(nullptr);
     links[1]->SetLink(nullptr);

@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/qt/qt_about_box.h"
 
@@ -22,8 +23,20 @@ void TakeKeyboardOnceShown(QWidget& dialog) {
 
 }  // namespace
 
+void QtDialogs::BelongToOverlay(QWidget& dialog) const {
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // Not a Qt parent: the overlay's window may be made anew while a dialog
+    // is open (a compositing manager starting), which would take a child
+    // with it. A transient parent is only a hint to the window manager.
+    QWidget* overlay = overlay_ ? overlay_() : nullptr;
+    if (overlay != nullptr && overlay->windowHandle() != nullptr) {
+        dialog.winId();
+        dialog.windowHandle()->setTransientParent(overlay->windowHandle());
+    }
+}
+
 void QtDialogs::ShowAboutBox() {
-    RunAboutBox(nullptr);
+    RunAboutBox([this](QWidget& dialog) { BelongToOverlay(dialog); });
 }
 
 void QtDialogs::ShowMessage(const std::string& title, const std::string& text) {
@@ -32,24 +45,29 @@ void QtDialogs::ShowMessage(const std::string& title, const std::string& text) {
                                 QString::fromStdString(text), QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
-    box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    BelongToOverlay(*box);
     box->show();
 }
 
 void QtDialogs::ShowMessageAndWait(const std::string& title, const std::string& text) {
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(title),
                     QString::fromStdString(text), QMessageBox::Ok);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    BelongToOverlay(box);
     box.exec();
 }
 
 std::optional<std::string> QtDialogs::AskSavePictureName() {
-    const QString chosen = QFileDialog::getSaveFileName(
-        nullptr, "Save Picture", QDir::homePath() + "/plenwick.png", "PNG pictures (*.png)");
-    if (chosen.isEmpty()) {
+    // Qt's own dialog: a desktop's native one would not be kept above.
+    QFileDialog dialog(nullptr, "Save Picture", QDir::homePath() + "/plenwick.png",
+                       "PNG pictures (*.png)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    BelongToOverlay(dialog);
+    TakeKeyboardOnceShown(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    QString path = chosen;
+    QString path = dialog.selectedFiles().front();
     if (!path.endsWith(".png", Qt::CaseInsensitive)) {
         path += ".png";
     }
@@ -57,8 +75,15 @@ std::optional<std::string> QtDialogs::AskSavePictureName() {
 }
 
 std::optional<Colorref> QtDialogs::ChooseColour(Colorref initial) {
-    const QColor chosen = QColorDialog::getColor(
-        QColor(RedOf(initial), GreenOf(initial), BlueOf(initial)), nullptr, "Line Colour");
+    QColorDialog dialog(QColor(RedOf(initial), GreenOf(initial), BlueOf(initial)));
+    dialog.setWindowTitle("Line Colour");
+    dialog.setOption(QColorDialog::DontUseNativeDialog, true);
+    BelongToOverlay(dialog);
+    TakeKeyboardOnceShown(dialog);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    const QColor chosen = dialog.selectedColor();
     if (!chosen.isValid()) {
         return std::nullopt;
     }
@@ -71,7 +96,7 @@ std::optional<std::string> QtDialogs::AskText(const std::string& title, const st
     dialog.setWindowTitle(QString::fromStdString(title));
     dialog.setLabelText(QString::fromStdString(prompt));
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    BelongToOverlay(dialog);
     TakeKeyboardOnceShown(dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
@@ -83,7 +108,7 @@ bool QtDialogs::AskYesNo(const std::string& title, const std::string& question) 
     QMessageBox box(QMessageBox::Question, QString::fromStdString(title),
                     QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::No);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    BelongToOverlay(box);
     TakeKeyboardOnceShown(box);
     return box.exec() == QMessageBox::Yes;
 }

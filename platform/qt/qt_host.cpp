@@ -229,20 +229,20 @@ void QtHost::WatchScreens() {
         }
     };
     const auto watch = [this, changed](QScreen* screen) {
-        QObject::connect(screen, &QScreen::geometryChanged, widget_.get(), changed);
-        QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, widget_.get(), changed);
-        QObject::connect(screen, &QScreen::physicalDotsPerInchChanged, widget_.get(), changed);
+        QObject::connect(screen, &QScreen::geometryChanged, &screenWatch_, changed);
+        QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, &screenWatch_, changed);
+        QObject::connect(screen, &QScreen::physicalDotsPerInchChanged, &screenWatch_, changed);
     };
     for (QScreen* screen : QGuiApplication::screens()) {
         watch(screen);
     }
-    QObject::connect(qApp, &QGuiApplication::screenAdded, widget_.get(),
+    QObject::connect(qApp, &QGuiApplication::screenAdded, &screenWatch_,
                      [watch, changed](QScreen* screen) {
                          watch(screen);
                          changed();
                      });
-    QObject::connect(qApp, &QGuiApplication::screenRemoved, widget_.get(), changed);
-    QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, widget_.get(), changed);
+    QObject::connect(qApp, &QGuiApplication::screenRemoved, &screenWatch_, changed);
+    QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, &screenWatch_, changed);
 }
 
 void QtHost::SetBandWidth(int32_t band) {
@@ -423,6 +423,7 @@ void QtHost::Recreate(bool composited) {
         next->SetPaintedByHost();
     }
     next->setWindowFlag(Qt::WindowStaysOnTopHint, topmost_);
+    next->setMinimumSize(widget_->minimumSize());
     next->setGeometry(widget_->geometry());
     next->setWindowOpacity(widget_->windowOpacity());
     next->setWindowIcon(widget_->windowIcon());

@@ -64,6 +64,9 @@ class QtHost : public WindowHost, private PresentedWindow {
     // The window as the host holds it, for what calls it back apart from
     // the host (the tray icon, the show/hide key).
     HostedWindow*& WindowSlot() { return window_; }
+    // The overlay's window now; the host makes it anew when a compositing
+    // manager starts or stops.
+    QWidget* Widget() const { return widget_.get(); }
     // The overlay's screen rectangle (its frame's on a resize stage).
     Rect WindowRect() const;
     RasterSurface& Surface() { return surface_; }
@@ -139,6 +142,9 @@ class QtHost : public WindowHost, private PresentedWindow {
     void WatchScreens();
 
     ScaleWish scaleWish_;
+    // The screens' signals are connected in this context, which outlives
+    // the widget when the host makes it anew.
+    QObject screenWatch_;
     std::unique_ptr<OverlayWidget> widget_;
     // How the picture reaches the screen (X11: shapes, shared memory, a
     // resize stage, the compositing manager).

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# End-to-end test under Xvfb with openbox: an overlay that stays out of the
+# way. A ratio too tall for the screen gives the largest frame of it; the
+# dialogs an On-Top overlay opens ("Save Picture...", Color > "Custom...")
+# are above it and transient for it.
+# Usage: tests/e2e/out_of_way_e2e.sh BUILD_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+build=$(cd "${1:?build folder}" && pwd)
+
+start_xvfb
+start_openbox
+use_private_home
+shot="$E2E_WORK/shot.png"
+
+# A 691 x 412 frame at (300, 200), on top.
+"$build/plenwick-settings" "$main" --guides 0 --grid 0 --size 721x442 --at 300,200 --on-top
+"$build/plenwick" >"$E2E_WORK/plenwick.log" 2>&1 &
+overlay_pid=$!
+E2E_PIDS+=("$overlay_pid")
+wait_until 15 test -s "$backup" || fail "the backup file was not written"
+wait_until 10 geometry_becomes "300 200 721 442" || fail "the window is $(window_geometry)"
+
+# Opens the menu with a right click on the top handle's mark of the window
+# at ($1, $2), $3 wide.
+open_menu() {
+  menu_at_mark $(($1 + $3 / 2)) $(($2 + 5)) $(($1 + $3 / 2)) $(($2 + 25))
+}
+
+echo "== Width/Height > 1:3 on a frame whose fit (412 x 1236) is taller than the screen"
+open_menu 300 200 721
+# From the bottom: Close, Presets, Save Picture..., Help, Border, Transparent,
+# Color, Zero Point, Width/Height.
+xdotool key Up Up Up Up Up Up Up Up Up Right
+pause
+# Its items from the bottom: 1/sqrt(2), 4:5, 3:5, 3:4, 2:3, 1:3.
+xdotool key Up Up Up Up Up Up Return
+# 350 x 1050 inside the band: the top-left corner (the zero point's) as far
+# as the screen allows.
+wait_until 10 geometry_becomes "300 0 380 1080" || fail "1:3 gave $(window_geometry)"
+echo "window: $(window_geometry)"
+
+# The dialog's window id and whether it is above the overlay and transient
+# for it.
+overlay_id() {
+  printf '0x%x' "$(overlay_window)"
+}
+check_dialog_above() {
+  local name=$1 dialog stacking transient
+  wait_until 10 bash -c "xdotool search --onlyvisible --name '$name'" || fail "no $name dialog"
+  pause
+  dialog=$(printf '0x%x' "$(xdotool search --onlyvisible --name "$name" | head -n1)")
+  transient=$(xprop -id "$dialog" WM_TRANSIENT_FOR | awk '{print $NF}')
+  [ "$((transient))" = "$(($(overlay_id)))" ] || fail "$name is transient for $transient, not the overlay"
+  stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+  local order=0 overlay_at=-1 dialog_at=-1
+  for id in $stacking; do
+    [ "$((id))" = "$(($(overlay_id)))" ] && overlay_at=$order
+    [ "$((id))" = "$((dialog))" ] && dialog_at=$order
+    order=$((order + 1))
+  done
+  ((dialog_at > overlay_at && overlay_at >= 0)) ||
+    fail "$name is at $dialog_at in the stacking order, the overlay at $overlay_at"
+  echo "$name: above the overlay, transient for it"
+  xdotool key Escape
+  wait_until 10 bash -c "! xdotool search --onlyvisible --name '$name'" || fail "$name did not close"
+}
+
+echo "== Save Picture... of an overlay on top"
+open_menu 300 0 380
+xdotool key Up Up Up Return
+check_dialog_above "Save Picture"
+
+echo "== Color > Custom... of an overlay on top"
+open_menu 300 0 380
+xdotool key Up Up Up Up Up Up Up Right
+pause
+xdotool key Up Return
+check_dialog_above "Line Colour"
+echo PASS
