@@ -126,6 +126,13 @@ bool CPlenwickDlg::PreTranslateMessage(const KeyMessage& message) {
         }
         return false;
     }
+    if (message.key == Key::Menu) {
+        // As a right click on the bottom-right handle opens it.
+        PrepareCustomAspectItem(settings, Menus());
+        UpdateLayout();
+        ShowPopupMenu(ClientToScreen(handleBottomRight().Centre()));
+        return true;
+    }
     const KeyEffect effect = EffectOfKey(message.key, control);
     windowRect = placed_;
     if (effect.dx != 0 || effect.dy != 0) {

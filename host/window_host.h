@@ -42,6 +42,8 @@ enum class Key : int32_t {
     Digit7,
     Digit8,
     Digit9,
+    // The menu key, or Shift+F10: the main menu, from the keyboard.
+    Menu,
 };
 
 // A pointer event as the host saw it: where, in the window's own pixels

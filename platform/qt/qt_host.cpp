@@ -142,7 +142,8 @@ void OverlayWidget::keyPressEvent(QKeyEvent* event) {
         return;
     }
     host_.Window()->OnKeyDown(
-        KeyEvent{KeyOfQt(event->key()), event->modifiers().testFlag(Qt::ControlModifier)});
+        KeyEvent{KeyOfQt(event->key(), event->modifiers().testFlag(Qt::ShiftModifier)),
+                 event->modifiers().testFlag(Qt::ControlModifier)});
 }
 
 bool OverlayWidget::eventFilter(QObject* watched, QEvent* event) {

@@ -23,7 +23,10 @@ constexpr KeyRow kKeys[] = {
 
 }  // namespace
 
-Key KeyOfQt(int qtKey) {
+Key KeyOfQt(int qtKey, bool shift) {
+    if (qtKey == Qt::Key_Menu || (qtKey == Qt::Key_F10 && shift)) {
+        return Key::Menu;
+    }
     for (const KeyRow& row : kKeys) {
         if (row.qtKey == qtKey) {
             return row.key;

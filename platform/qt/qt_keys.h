@@ -3,5 +3,6 @@
 
 #include "host/window_host.h"
 
-// qtKey is a Qt::Key value.
-Key KeyOfQt(int qtKey);
+// qtKey is a Qt::Key value; `shift`: Shift is held (Shift+F10 is the menu
+// key).
+Key KeyOfQt(int qtKey, bool shift = false);

@@ -2,7 +2,8 @@
 # End-to-end test under Xvfb with openbox: an overlay that stays out of the
 # way. A ratio too tall for the screen gives the largest frame of it; the
 # dialogs an On-Top overlay opens ("Save Picture...", Color > "Custom...")
-# are above it and transient for it.
+# are above it and transient for it; Shift+F10 and the menu key open the
+# menu.
 # Usage: tests/e2e/out_of_way_e2e.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -78,4 +79,21 @@ xdotool key Up Up Up Up Up Up Up Right
 pause
 xdotool key Up Return
 check_dialog_above "Line Colour"
+
+echo "== Shift+F10 and the menu key open the menu while the overlay has the keyboard"
+menu_count() {
+  xdotool search --onlyvisible --class plenwick 2>/dev/null | wc -l
+}
+for key in shift+F10 Menu; do
+  xdotool windowactivate --sync "$(overlay_window)" 2>/dev/null || true
+  wait_until 5 bash -c "[ \$(xdotool getactivewindow) = $(overlay_window) ]" || fail "the overlay has no keyboard"
+  before=$(menu_count)
+  xdotool key "$key"
+  wait_until 5 bash -c "[ \$(xdotool search --onlyvisible --class plenwick | wc -l) -gt $before ]" ||
+    fail "$key opened no menu"
+  xdotool key Escape
+  wait_until 5 bash -c "[ \$(xdotool search --onlyvisible --class plenwick | wc -l) -le $before ]" ||
+    fail "the menu $key opened did not close"
+  echo "$key: the menu opened"
+done
 echo PASS

@@ -174,6 +174,19 @@ TEST(PointerMenu, ChosenItemReachesTheDispatcher) {
     EXPECT_EQ(u.dlg->guideKinds, GuideKindList{2});
 }
 
+// The menu key (or Shift+F10, which the front ends read as it) opens the
+// main menu at the bottom-right handle, and its choice is carried out.
+TEST(PointerMenu, TheMenuKeyOpensTheMenuAtTheBottomRightHandle) {
+    User u(Rect{100, 100, 530, 430});
+    u.o.host.QueueMenuChoice(542);  // Spiral 90
+    u.Type(Key::Menu);
+    ASSERT_EQ(u.o.host.MenuShownAt().size(), 1u);
+    // The 11-pixel handle at client (419, 319).
+    EXPECT_EQ(u.o.host.MenuShownAt()[0], (Point{524, 424}));
+    EXPECT_EQ(u.dlg->guideKinds, GuideKindList{2});
+    EXPECT_EQ(u.Window(), (Rect{100, 100, 530, 430})) << "nothing else";
+}
+
 // The window never grows past what the screens together can show, whatever
 // the stored wheel step; drags stop there too.
 TEST(PointerWheelAndKeys, NeverPastWhatTheScreensShow) {

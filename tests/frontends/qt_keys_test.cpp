@@ -26,8 +26,13 @@ TEST(QtKeys, EachKeyTheOverlayReads) {
         {Qt::Key_1, Key::Digit1},
         {Qt::Key_9, Key::Digit9},
         {Qt::Key_0, Key::Other},
+        {Qt::Key_Menu, Key::Menu},
+        {Qt::Key_F10, Key::Other},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(KeyOfQt(c.qtKey), c.key) << "Qt key 0x" << std::hex << c.qtKey;
     }
+    // Shift+F10 is the menu key too; Shift changes no other key.
+    EXPECT_EQ(KeyOfQt(Qt::Key_F10, true), Key::Menu);
+    EXPECT_EQ(KeyOfQt(Qt::Key_Left, true), Key::Left);
 }

@@ -60,6 +60,11 @@ bool Win32Host::PreTranslate(const MSG& msg) {
     if (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd)) {
         return false;
     }
+    // F10 is a system key: Shift+F10 comes as a system key message.
+    if (msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F10 && GetKeyState(VK_SHIFT) < 0) {
+        window_->OnKeyDown(KeyEvent{Key::Menu, false});
+        return true;
+    }
     if (msg.message == WM_KEYDOWN) {
         const Key key = KeyOfVirtualKey(static_cast<uint32_t>(msg.wParam));
         if (window_->OnKeyDown(KeyEvent{key, GetKeyState(VK_CONTROL) < 0})) {

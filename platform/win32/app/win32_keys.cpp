@@ -20,7 +20,7 @@ constexpr KeyRow kKeys[] = {
     {'8', Key::Digit8},        {'9', Key::Digit9},         {VK_NUMPAD1, Key::Digit1},
     {VK_NUMPAD2, Key::Digit2}, {VK_NUMPAD3, Key::Digit3},  {VK_NUMPAD4, Key::Digit4},
     {VK_NUMPAD5, Key::Digit5}, {VK_NUMPAD6, Key::Digit6},  {VK_NUMPAD7, Key::Digit7},
-    {VK_NUMPAD8, Key::Digit8}, {VK_NUMPAD9, Key::Digit9},
+    {VK_NUMPAD8, Key::Digit8}, {VK_NUMPAD9, Key::Digit9},  {VK_APPS, Key::Menu},
 };
 
 }  // namespace
