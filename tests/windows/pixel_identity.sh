@@ -51,13 +51,30 @@ for scheme in $(seq 0 10); do
   make_scene "colour$scheme" --guides 0,12,13 --color "$scheme" --size 300x200 --grid 12
 done
 
+# plenwick-render.exe under Wine. On a loaded machine a Wine start has once
+# failed without a word, ending the whole comparison: a failed run is
+# reported with Wine's last words and tried once more.
+render_windows() {
+  local attempt
+  for attempt in 1 2; do
+    if wine "$windows/plenwick-render.exe" "$@" </dev/null >"$work/wine.log" 2>&1; then
+      return 0
+    fi
+    echo "plenwick-render.exe $* failed (attempt $attempt): $(tail -n 5 "$work/wine.log")" >&2
+  done
+  fail "plenwick-render.exe $* failed twice"
+}
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
 render_both() {
   local scene=$1 layer=$2 scale=$3
   "$linux/plenwick-render" "$work/$scene.pwk" "$work/$scene-$layer-linux.png" --layer "$layer" \
     --scale "$scale" >/dev/null
-  wine "$windows/plenwick-render.exe" "$(win_path "$work/$scene.pwk")" \
-    "$(win_path "$work/$scene-$layer-windows.png")" --layer "$layer" --scale "$scale" \
-    </dev/null >/dev/null
+  render_windows "$(win_path "$work/$scene.pwk")" "$(win_path "$work/$scene-$layer-windows.png")" \
+    --layer "$layer" --scale "$scale"
 }
 
 identical=0
@@ -105,8 +122,7 @@ echo "scenes ${#scenes[@]} at 3 scales, identical ${identical} of ${compared}; d
 random_identical=0
 for file in "$work"/random/*.pwk; do
   name=$(basename "$file" .pwk)
-  wine "$windows/plenwick-render.exe" "$(win_path "$file")" \
-    "$(win_path "$work/random/$name-windows.png")" --scale 2 </dev/null >/dev/null
+  render_windows "$(win_path "$file")" "$(win_path "$work/random/$name-windows.png")" --scale 2
   read -r diff _ < <("$linux/compare-pictures" "$work/random/$name.png" "$work/random/$name-windows.png")
   if ((diff == 0)); then
     random_identical=$((random_identical + 1))
