@@ -18,6 +18,7 @@ constexpr uint32_t kClickTimeMs = 200;
 
 void CPlenwickDlg::ShowPopupMenu(Point screen) {
     RefreshPresets();
+    GreyWhatCannotShow();
     const uint32_t chosen = host_.TrackPopupMenu(popupMenu, screen);
     if (chosen != 0) {
         OnCmdMsg(chosen, kCnCommand, nullptr, nullptr);
@@ -141,6 +142,12 @@ bool CPlenwickDlg::PreTranslateMessage(const KeyMessage& message) {
         ResizeByStep(effect.resizeStep);
     }
     return false;  // no key is taken from the dialog's own handling
+}
+
+void CPlenwickDlg::GreyWhatCannotShow() {
+    // Without blending the opacity items would change nothing on screen;
+    // the stored value stays as it is.
+    transparentMenu.EnableMenuItems(0, UINT32_MAX, host_.CanBlend());
 }
 
 Point CPlenwickDlg::AnchoredOrigin(int32_t anchor, const Rect& newRect, const Rect& oldRect) {

@@ -36,6 +36,7 @@ void CPlenwickDlg::OnShowHide() {
 const CMenu* CPlenwickDlg::TrayMenu() {
     PrepareCustomAspectItem(settings, Menus());
     RefreshPresets();
+    GreyWhatCannotShow();
     BuildTrayMenu(trayMenu_, popupMenu);
     return &trayMenu_;
 }

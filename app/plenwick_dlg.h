@@ -190,6 +190,9 @@ class CPlenwickDlg : public HostedWindow {
     void PlaceWindow(const Rect& rect);
     void PlaceWindowTopmost(bool topmost, const Rect& rect);
     void ShowPopupMenu(Point screen);
+    // Greys the menu items whose effect the window system cannot show (the
+    // opacities without blending).
+    void GreyWhatCannotShow();
     // The chrome's scale for a window at `window`: the user's fixed scale,
     // else that of the screen it covers most.
     double ScaleFor(const Rect& window) const;

@@ -70,6 +70,17 @@ int32_t CMenu::CheckMenuItem(uint32_t id, uint32_t check) {
     return previous;
 }
 
+void CMenu::EnableMenuItems(uint32_t first, uint32_t last, bool enabled) {
+    for (MenuItem& item : items_) {
+        if (item.kind == MenuItemKind::Command && item.id >= first && item.id <= last) {
+            item.enabled = enabled;
+        }
+    }
+    for (CMenu* sub : submenus_) {
+        sub->EnableMenuItems(first, last, enabled);
+    }
+}
+
 void CMenu::CheckMenuRadioItem(uint32_t first, uint32_t last, uint32_t check) {
     for (MenuItem& item : items_) {
         if (item.kind == MenuItemKind::Command && item.id >= first && item.id <= last) {

@@ -24,6 +24,7 @@ struct MenuItem {
     std::string text;
     bool checked = false;
     bool radio = false;              // the check is drawn as a radio mark
+    bool enabled = true;             // false: shown greyed, cannot be chosen
     const CMenu* submenu = nullptr;  // popup items; owned by its own CMenu
 };
 
@@ -52,6 +53,9 @@ class CMenu {
     // Clears every item of this menu and its submenus whose id lies in
     // [first, last], then radio-checks item `check` if present.
     void CheckMenuRadioItem(uint32_t first, uint32_t last, uint32_t check);
+    // Enables or greys every command item of this menu and its submenus
+    // whose id lies in [first, last].
+    void EnableMenuItems(uint32_t first, uint32_t last, bool enabled);
     // Replaces the text of item `id`; its check mark is cleared with it.
     void ModifyMenu(uint32_t id, const std::string& text);
 

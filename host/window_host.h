@@ -142,6 +142,9 @@ class WindowHost {
     // Layered window: pixels of `key` neither shown nor hit, the rest shown
     // with opacity alpha / 255.
     virtual void SetLayeredAttributes(Colorref key, uint8_t alpha) = 0;
+    // Whether the window system shows the window's opacity (an X11 desktop
+    // without a compositing manager shows every pixel opaque).
+    virtual bool CanBlend() { return true; }
     // Hides the window, or shows it again where it was.
     virtual void ShowWindow(bool shown) = 0;
     // Repaints the whole window synchronously: the window's PaintWindow has

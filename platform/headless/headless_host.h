@@ -123,6 +123,9 @@ class HeadlessHost : public WindowHost, public UserDialogs, public DesktopServic
     }
     void SetWindowPos(bool topmost, const Rect& rect) override;
     void SetLayeredAttributes(Colorref key, uint8_t alpha) override;
+    bool CanBlend() override { return canBlend_; }
+    // Whether the window system shows opacity (a compositing manager runs).
+    void SetCanBlend(bool can) { canBlend_ = can; }
     void ShowWindow(bool shown) override {
         Note("ShowWindow");
         hidden_ = !shown;
@@ -224,6 +227,7 @@ class HeadlessHost : public WindowHost, public UserDialogs, public DesktopServic
     Rect desktop_{0, 0, 1920, 1080};
     std::optional<Rect> virtualDesktop_;
     std::vector<ScreenArea> areas_;
+    bool canBlend_ = true;
     std::map<CursorHandle, int32_t> cursorSides_;
     Rect window_rect_;
     std::optional<std::string> appData_;

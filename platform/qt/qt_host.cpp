@@ -246,6 +246,12 @@ void QtHost::WatchScreens() {
     QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, &screenWatch_, changed);
 }
 
+bool QtHost::CanBlend() {
+    // Opacity needs a compositing manager (the periodic look follows one
+    // starting or stopping).
+    return presenter_->Composited();
+}
+
 void QtHost::SetBandWidth(int32_t band) {
     presenter_->SetBand(band);
     // A window manager does not make it smaller than the program would.

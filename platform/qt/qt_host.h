@@ -115,6 +115,7 @@ class QtHost : public WindowHost, private PresentedWindow {
     Point GetCursorPos() override;
     CursorHandle LoadCursor(int32_t resourceId, int32_t side) override;
     void SetBandWidth(int32_t band) override;
+    bool CanBlend() override;
     void SetCursor(CursorHandle cursor) override;
     IconHandle LoadIcon(int32_t resourceId) override;
     void SetBigIcon(IconHandle icon) override;

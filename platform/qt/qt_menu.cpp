@@ -22,6 +22,7 @@ void FillMenu(QMenu& target, const CMenu& source) {
                 action->setData(item.id);
                 action->setCheckable(item.checked);
                 action->setChecked(item.checked);
+                action->setEnabled(item.enabled);
                 if (item.radio) {
                     if (radios == nullptr) {
                         radios = new QActionGroup(&target);

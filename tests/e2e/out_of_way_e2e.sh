@@ -3,7 +3,8 @@
 # way. A ratio too tall for the screen gives the largest frame of it; the
 # dialogs an On-Top overlay opens ("Save Picture...", Color > "Custom...")
 # are above it and transient for it; Shift+F10 and the menu key open the
-# menu.
+# menu; without a compositing manager the Transparent items cannot be
+# chosen.
 # Usage: tests/e2e/out_of_way_e2e.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -96,4 +97,17 @@ for key in shift+F10 Menu; do
     fail "the menu $key opened did not close"
   echo "$key: the menu opened"
 done
+
+echo "== no compositing manager: Transparent's items are greyed"
+open_menu 300 0 380
+# From the bottom: Close, Presets, Save Picture..., Help, Border, Transparent.
+xdotool key Up Up Up Up Up Up Right
+pause
+xdotool key Up Return  # 70%, if it could be chosen
+pause
+xdotool key Escape Escape
+pause
+if xprop -id "$(overlay_window)" _NET_WM_WINDOW_OPACITY | grep -q '='; then
+  fail "an opacity was set without a compositing manager to show it"
+fi
 echo PASS

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/user.h"
 
 TEST(PointerDrag, Cases) {
@@ -218,4 +220,37 @@ TEST(PointerWheelAndKeys, NeverPastWhatTheScreensShow) {
     dragged.Drag(Point{425, 325}, 3000, 3000);  // the bottom-right corner, far out
     EXPECT_LE(dragged.Window().Width(), 1920);
     EXPECT_LE(dragged.Window().Height(), 1080);
+}
+
+// Without blending (no compositing manager) the Transparent items are
+// greyed in the menu and in the tray's; the stored opacity stays.
+TEST(PointerMenu, TransparentItemsAreGreyedWithoutBlending) {
+    GridSettings s = DefaultRecord();
+    s.transparency = 2;
+    User u(Rect{100, 100, 530, 430}, s);
+    const auto greyed = [&](const CMenu& menu) {
+        size_t count = 0;
+        for (const MenuItem& item : menu.Items()) {
+            count += item.kind == MenuItemKind::Command && !item.enabled ? 1 : 0;
+        }
+        return count;
+    };
+    const auto& all = u.dlg->transparentMenu.Items();
+    const auto items = static_cast<size_t>(std::count_if(
+        all.begin(), all.end(), [](const MenuItem& i) { return i.kind == MenuItemKind::Command; }));
+    ASSERT_GT(items, 0u);
+    u.o.host.SetCanBlend(false);
+    u.Type(Key::Menu);
+    EXPECT_EQ(greyed(u.dlg->transparentMenu), items);
+    EXPECT_EQ(u.dlg->settings.transparency, 2);
+    // The tray's menu shares the submenu.
+    u.dlg->TrayMenu();
+    EXPECT_EQ(greyed(u.dlg->transparentMenu), items);
+    // A compositing manager started: the items can be chosen again.
+    u.o.host.SetCanBlend(true);
+    u.Type(Key::Menu);
+    EXPECT_EQ(greyed(u.dlg->transparentMenu), 0u);
+    u.o.host.QueueMenuChoice(581);
+    u.Type(Key::Menu);
+    EXPECT_EQ(u.dlg->settings.transparency, 1);
 }

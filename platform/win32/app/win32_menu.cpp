@@ -24,7 +24,8 @@ HMENU BuildNativeMenu(const CMenu& menu) {
             case MenuItemKind::Command:
                 info.fMask = MIIM_STRING | MIIM_ID | MIIM_STATE | MIIM_FTYPE;
                 info.fType = item.radio ? MFT_RADIOCHECK : MFT_STRING;
-                info.fState = item.checked ? MFS_CHECKED : MFS_UNCHECKED;
+                info.fState = (item.checked ? MFS_CHECKED : MFS_UNCHECKED) |
+                              (item.enabled ? MFS_ENABLED : MFS_GRAYED);
                 info.wID = item.id;
                 info.dwTypeData = text.data();
                 break;
