@@ -46,6 +46,16 @@ Screens ScreenRects() {
     return Screens{RectOf(screen->geometry()), RectOf(screen->virtualGeometry())};
 }
 
+// Whether the widget's next showing leaves the keyboard where it is: Qt's
+// X11 window then maps with _NET_WM_USER_TIME 0, which window managers take
+// as "do not focus". The widget attribute alone does not reach a window
+// that exists already.
+void ShowWithoutActivating(QWidget& widget, bool without) {
+    widget.setAttribute(Qt::WA_ShowWithoutActivating, without);
+    widget.winId();
+    widget.windowHandle()->setProperty("_q_showWithoutActivating", without);
+}
+
 // The pointer rests in a drag once it has not moved for this long.
 constexpr int kRestMs = 250;
 
@@ -372,8 +382,8 @@ void QtHost::RaiseWindow() {
     if (hidden_ && window_ != nullptr) {
         window_->OnShowHide();  // the user asked for the overlay: it comes back
     }
+    // Raised without taking the keyboard from the program in use.
     widget_->raise();
-    widget_->activateWindow();
     // A window manager may refuse a raise it did not ask for; the overlay
     // kept on top stays there anyway, and one that is not comes up once.
     SetStayAbove(X11Display(), widget_->winId(), true);
@@ -435,10 +445,15 @@ void QtHost::Recreate(bool composited) {
     next->setWindowOpacity(widget_->windowOpacity());
     next->setWindowIcon(widget_->windowIcon());
     next->setCursor(widget_->cursor());
+    // A compositing manager coming or going takes no keyboard from anyone.
+    const bool hadKeyboard = widget_->isActiveWindow();
+    ShowWithoutActivating(*next, !hadKeyboard);
     widget_ = std::move(next);
     TakeWindow();
     widget_->show();
-    widget_->activateWindow();
+    if (hadKeyboard) {
+        widget_->activateWindow();
+    }
 }
 
 void QtHost::SetTimer(uint32_t id, uint32_t milliseconds) {
@@ -530,10 +545,11 @@ void QtHost::ShowWindow(bool shown) {
         widget_->hide();
         return;
     }
-    // Shown where it was, as it was: the picture is presented again once
-    // the window is mapped (OnExposed).
+    // Shown where it was, as it was, without taking the keyboard from the
+    // program in use (_NET_WM_USER_TIME 0): the picture is presented again
+    // once the window is mapped (OnExposed).
+    ShowWithoutActivating(*widget_, true);
     widget_->show();
-    widget_->activateWindow();
     // The band it was in: the window manager forgets it while unmapped.
     SetStayAbove(X11Display(), widget_->winId(), topmost_);
 }

@@ -4,7 +4,8 @@
 # dialogs an On-Top overlay opens ("Save Picture...", Color > "Custom...")
 # are above it and transient for it; Shift+F10 and the menu key open the
 # menu; without a compositing manager the Transparent items cannot be
-# chosen.
+# chosen; showing it by key or by a second start leaves the keyboard with
+# the program in use.
 # Usage: tests/e2e/out_of_way_e2e.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -110,4 +111,26 @@ pause
 if xprop -id "$(overlay_window)" _NET_WM_WINDOW_OPACITY | grep -q '='; then
   fail "an opacity was set without a compositing manager to show it"
 fi
+
+echo "== the show/hide key and a second start leave the keyboard where it is"
+start_window_beneath
+editor=$(xdotool search --onlyvisible --name 'Event Tester' | head -n1)
+xdotool windowactivate --sync "$editor"
+wait_until 5 bash -c "[ \$(xdotool getactivewindow) = $editor ]" || fail "the window beneath has no keyboard"
+xdotool key ctrl+alt+g
+wait_until 5 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Plenwick\$')\" ]" ||
+  fail "Ctrl+Alt+G did not hide the overlay"
+xdotool key ctrl+alt+g
+wait_until 5 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Plenwick\$')\" ]" ||
+  fail "Ctrl+Alt+G did not show the overlay"
+pause
+[ "$(xdotool getactivewindow)" = "$editor" ] || fail "showing the overlay took the keyboard"
+"$build/plenwick" >"$E2E_WORK/second.log" 2>&1 || fail "the second start failed"
+pause
+[ "$(xdotool getactivewindow)" = "$editor" ] || fail "a second start took the keyboard"
+# The arrow keys reach the program in use, not the overlay.
+before=$(window_geometry)
+xdotool key Right
+pause
+[ "$(window_geometry)" = "$before" ] || fail "an arrow key moved the overlay"
 echo PASS

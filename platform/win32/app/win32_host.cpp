@@ -113,11 +113,11 @@ INT_PTR Win32Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     };
     if (raiseMessage_ != 0 && message == raiseMessage_) {
         // Another start of the program: the user asked for the overlay.
+        // It comes up without taking the keyboard from the program in use.
         if (!IsWindowVisible(hwnd_)) {
             window_->OnShowHide();
         }
-        SetForegroundWindow(hwnd_);
-        BringWindowToTop(hwnd_);
+        SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         return TRUE;
     }
     if (messageHandler_ != nullptr && messageHandler_->HandleMessage(message, wParam, lParam)) {
@@ -356,5 +356,6 @@ void Win32Host::EndModal(int32_t result) {
 }
 
 void Win32Host::ShowWindow(bool shown) {
-    ::ShowWindow(hwnd_, shown ? SW_SHOW : SW_HIDE);
+    // Shown without taking the keyboard from the program in use.
+    ::ShowWindow(hwnd_, shown ? SW_SHOWNOACTIVATE : SW_HIDE);
 }
