@@ -37,6 +37,8 @@ void CPlenwickDlg::OnTimer(uint32_t id) {
             RepaintHoverMarks(gone, h);
         }
         NoteChanges();
+    } else if (id == kWheelTimer) {
+        EndWheelGesture();
     } else if (id == kSaveTimer) {
         SaveAfterChanges();
     } else if (id == kClickTimer) {

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr uint32_t kClickTimeMs = 200;
+// A wheel gesture ends when the wheel pauses this long.
+constexpr uint32_t kWheelPauseMs = 500;
 
 }  // namespace
 
@@ -26,6 +28,7 @@ void CPlenwickDlg::ShowPopupMenu(Point screen) {
 }
 
 void CPlenwickDlg::OnLButtonDown(const PointerEvent& event) {
+    EndWheelGesture();
     const Point p = event.client;
     const FrameLayout layout = Layout();
     if (const auto anchor = ResizeAnchorAt(layout, p)) {
@@ -50,6 +53,9 @@ void CPlenwickDlg::OnLButtonDown(const PointerEvent& event) {
 }
 
 void CPlenwickDlg::OnMouseMove(const PointerEvent& event) {
+    if (wheelGesture_ && event.screen != wheelPoint_) {
+        EndWheelGesture();  // the pointer moved on: the gesture is over
+    }
     SetCursorForPoint(event.client);
     if (!dragging) {
         return;
@@ -105,12 +111,32 @@ void CPlenwickDlg::OnRButtonUp(const PointerEvent& event) {
     }
 }
 
-bool CPlenwickDlg::OnMouseWheel(const PointerEvent& /*event*/, int16_t zDelta) {
+bool CPlenwickDlg::OnMouseWheel(const PointerEvent& event, int16_t zDelta) {
     // In 64 bits: the negated step of a stored INT32_MIN does not fit 32.
     const int64_t step = zDelta > 0 ? int64_t{settings.wheelStep} : -int64_t{settings.wheelStep};
     screens_ = host_.GetScreens();
+    // A wheel gesture: each step moves the marks away from the pointer, so
+    // the window holds the pointer until it moves or the wheel pauses, and
+    // no notch of the gesture reaches the window beneath.
+    if (!dragging) {
+        if (!wheelGesture_) {
+            wheelGesture_ = true;
+            host_.SetCapture();
+        }
+        wheelPoint_ = event.screen;
+        host_.SetTimer(kWheelTimer, kWheelPauseMs);
+    }
     ResizeByStep(static_cast<int32_t>(std::clamp<int64_t>(step, INT32_MIN, INT32_MAX)));
     return false;
+}
+
+void CPlenwickDlg::EndWheelGesture() {
+    if (!wheelGesture_) {
+        return;
+    }
+    wheelGesture_ = false;
+    host_.KillTimer(kWheelTimer);
+    host_.ReleaseCapture();
 }
 
 bool CPlenwickDlg::PreTranslateMessage(const KeyMessage& message) {

@@ -190,6 +190,8 @@ class CPlenwickDlg : public HostedWindow {
     void PlaceWindow(const Rect& rect);
     void PlaceWindowTopmost(bool topmost, const Rect& rect);
     void ShowPopupMenu(Point screen);
+    // Lets the pointer go after a wheel gesture.
+    void EndWheelGesture();
     // Greys the menu items whose effect the window system cannot show (the
     // opacities without blending).
     void GreyWhatCannotShow();
@@ -247,6 +249,9 @@ class CPlenwickDlg : public HostedWindow {
     FrameLayout layout_;
     ChromeSizes chrome_;
     bool followingScale_ = false;
+    // A wheel gesture holds the pointer; it turned the wheel here.
+    bool wheelGesture_ = false;
+    Point wheelPoint_;
     WindowHost& host_;
     UserDialogs& dialogs_;
     DesktopServices& desktop_;

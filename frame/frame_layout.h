@@ -20,6 +20,7 @@ inline constexpr int64_t kMaxWindowSide = 32767;
 inline constexpr uint32_t kClickTimer = 1;  // a quick click on an edge handle
 inline constexpr uint32_t kHoverTimer = 2;  // the handle near the pointer
 inline constexpr uint32_t kSaveTimer = 3;   // a while after the last change
+inline constexpr uint32_t kWheelTimer = 4;  // the pause that ends a wheel gesture
 
 enum FrameHandle : int32_t {
     HandleTopLeft = 0,

@@ -83,6 +83,19 @@ void HeadlessHost::TurnWheel(int16_t zDelta) {
     }
 }
 
+bool HeadlessHost::TurnWheelWhereItLands(int16_t zDelta) {
+    const Point client{cursor_.x - window_rect_.left, cursor_.y - window_rect_.top};
+    const Rect window{0, 0, window_rect_.Width(), window_rect_.Height()};
+    const bool inBand = window.Contains(client) && !window.Inflated(-band_).Contains(client);
+    const bool painted = inBand && client.x < surface_.Width() && client.y < surface_.Height() &&
+                         surface_.GetPixel(client.x, client.y) != layerKey_;
+    if (!capture_ && !painted) {
+        return false;
+    }
+    TurnWheel(zDelta);
+    return true;
+}
+
 void HeadlessHost::PressKey(Key key) {
     if (window_ != nullptr) {
         window_->OnKeyDown(KeyEvent{key, keysDown_.count(Key::Control) != 0});

@@ -39,6 +39,11 @@ class HeadlessHost : public WindowHost, public UserDialogs, public DesktopServic
     void ReleaseLeft();
     void ReleaseRight(Point screen);
     void TurnWheel(int16_t zDelta);
+    // A notch as an X11 window system delivers it to a window whose input
+    // region is the band's painted pixels: to the overlay while it holds
+    // the pointer or the pointer is on such a pixel; else to the window
+    // beneath (false).
+    bool TurnWheelWhereItLands(int16_t zDelta);
     void PressKey(Key key);
     // The event a pointer at `screen` makes over the window.
     PointerEvent EventAt(Point screen, uint32_t flags = 0) const;
@@ -124,6 +129,7 @@ class HeadlessHost : public WindowHost, public UserDialogs, public DesktopServic
     void SetWindowPos(bool topmost, const Rect& rect) override;
     void SetLayeredAttributes(Colorref key, uint8_t alpha) override;
     bool CanBlend() override { return canBlend_; }
+    void SetBandWidth(int32_t band) override { band_ = band; }
     // Whether the window system shows opacity (a compositing manager runs).
     void SetCanBlend(bool can) { canBlend_ = can; }
     void ShowWindow(bool shown) override {
@@ -228,6 +234,7 @@ class HeadlessHost : public WindowHost, public UserDialogs, public DesktopServic
     std::optional<Rect> virtualDesktop_;
     std::vector<ScreenArea> areas_;
     bool canBlend_ = true;
+    int32_t band_ = 15;
     std::map<CursorHandle, int32_t> cursorSides_;
     Rect window_rect_;
     std::optional<std::string> appData_;

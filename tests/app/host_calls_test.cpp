@@ -48,11 +48,18 @@ TEST(HostCalls, EachEventAsksOnlyWhatTheOverlayCannotKnow) {
     u.Release();
     EXPECT_EQ(u.Window().Width(), moved.Width() + 9);
 
-    // A wheel notch: the screens (they bound the size), a resize, a present.
+    // A wheel notch: the screens (they bound the size), the gesture's
+    // pause timer started again, a resize, a present; the first notch of a
+    // gesture also holds the pointer.
     u.o.host.ResetCallCounts();
     u.o.host.TurnWheel(120);
-    EXPECT_EQ(u.o.host.CallCount(), 3);
+    EXPECT_EQ(u.o.host.CallCount(), 5);
+    EXPECT_EQ(u.o.host.CallCount("SetCapture"), 1);
+    u.o.host.ResetCallCounts();
+    u.o.host.TurnWheel(120);
+    EXPECT_EQ(u.o.host.CallCount(), 4);
     EXPECT_EQ(u.o.host.CallCount("GetScreens"), 1);
+    EXPECT_EQ(u.o.host.CallCount("SetTimer"), 1);
     EXPECT_EQ(u.o.host.CallCount("MoveWindow"), 1);
     EXPECT_EQ(u.o.host.CallCount("RedrawWindow"), 1);
 }

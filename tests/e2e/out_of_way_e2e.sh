@@ -5,7 +5,8 @@
 # are above it and transient for it; Shift+F10 and the menu key open the
 # menu; without a compositing manager the Transparent items cannot be
 # chosen; showing it by key or by a second start leaves the keyboard with
-# the program in use.
+# the program in use; a wheel gesture on a mark resizes with every notch and
+# none reaches the window beneath.
 # Usage: tests/e2e/out_of_way_e2e.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -133,4 +134,36 @@ before=$(window_geometry)
 xdotool key Right
 pause
 [ "$(window_geometry)" = "$before" ] || fail "an arrow key moved the overlay"
+
+echo "== a wheel gesture on a mark: every notch resizes, none reaches the window beneath"
+xev -name beneath -geometry 1920x1080+0+0 -event button >"$E2E_WORK/beneath.log" 2>&1 &
+E2E_PIDS+=($!)
+wait_until 10 bash -c "xdotool search --onlyvisible --name beneath" || fail "no window beneath"
+pause
+presses() {
+  grep -c ButtonPress "$E2E_WORK/beneath.log" || true
+}
+# Turns the wheel down $3 notches at the mark at ($1, $2), reached from
+# 20 pixels up and left, and checks the window's height fell by 5 a notch.
+wheel_gesture() {
+  local mx=$1 my=$2 notches=$3 height before
+  xdotool mousemove $((mx - 20)) $((my + ${4:-0}))
+  xdotool mousemove "$mx" "$my"
+  wait_until 5 pixel_becomes "$mx" "$my" fff0f0 || fail "no hover mark at $mx,$my"
+  read -r _ _ _ height < <(window_geometry)
+  before=$(presses)
+  for _ in $(seq "$notches"); do
+    xdotool click 5
+    sleep 0.15
+  done
+  wait_until 5 bash -c "source $here/lib.sh >/dev/null 2>&1; [ \$(window_geometry | cut -d' ' -f4) = $((height - 5 * notches)) ]" ||
+    fail "$notches notches at $mx,$my left the window at $(window_geometry), from height $height"
+  [ "$(presses)" = "$before" ] || fail "$(($(presses) - before)) notches at $mx,$my reached the window beneath"
+  echo "$notches notches at $mx,$my: every one resized, none reached the window beneath"
+  sleep 0.8  # the gesture ends
+}
+read -r x y w h < <(window_geometry)
+wheel_gesture $((x + w - 6)) $((y + h - 6)) 5
+read -r x y w h < <(window_geometry)
+wheel_gesture $((x + w / 2)) $((y + 5)) 6 20
 echo PASS
