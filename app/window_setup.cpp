@@ -1,5 +1,5 @@
-// Window setup: derived values, layering, placement within the primary
-// screen, the chrome's scale, the topmost band, showing and the first paint.
+// Window setup: derived values, layering, placement on a screen, the chrome's scale, the topmost
+// band, showing and the first paint.
 #include "app/plenwick_dlg.h"
 #include "commands/menu_builder.h"
 #include "settings/value_tables.h"
@@ -16,13 +16,21 @@ void CPlenwickDlg::ApplyWindowSetup() {
     const int64_t right = static_cast<int64_t>(settings.windowLeft) + settings.windowWidth;
     const int64_t bottom = static_cast<int64_t>(settings.windowTop) + settings.windowHeight;
     const Rect desktop = screens_.primary;
-    const auto inside = [&](int64_t x, int64_t y) {
-        return x >= desktop.left && x < desktop.right && y >= desktop.top && y < desktop.bottom;
+    // A place wholly on one screen is kept, on whichever screen it is; any
+    // other goes to the middle of the primary one.
+    const auto whollyOn = [&](const Rect& screen) {
+        const auto inside = [&](int64_t x, int64_t y) {
+            return x >= screen.left && x < screen.right && y >= screen.top && y < screen.bottom;
+        };
+        return inside(settings.windowLeft, settings.windowTop) && inside(right, bottom);
     };
+    bool placed = whollyOn(desktop);
+    for (const ScreenArea& screen : screens_.areas) {
+        placed = placed || whollyOn(screen.rect);
+    }
     windowRect = Rect{settings.windowLeft, settings.windowTop, static_cast<int32_t>(right),
                       static_cast<int32_t>(bottom)};
-    if (!inside(settings.windowLeft, settings.windowTop) || !inside(right, bottom) ||
-        settings.windowWidth <= 0 || settings.windowHeight <= 0) {
+    if (!placed || settings.windowWidth <= 0 || settings.windowHeight <= 0) {
         // A size that is not positive cannot be shown or grabbed: reset it
         // as one that does not fit.
         if (settings.windowWidth >= desktop.Width() || settings.windowHeight >= desktop.Height() ||

@@ -37,6 +37,35 @@ TEST(WindowSetup, PlacementOnTheScreen) {
     }
 }
 
+// With two screens listed, a place wholly on either is kept; one across
+// them, or off both, goes to the middle of the primary screen.
+TEST(WindowSetup, APlaceOnAnyScreenIsKept) {
+    const struct {
+        const char* name;
+        Rect stored;
+        Rect placed;
+    } cases[] = {
+        {"on the second screen", {2000, 100, 2600, 500}, {2000, 100, 2600, 500}},
+        {"on the second screen, above the primary's top",
+         {2500, -200, 3000, 200},
+         {2500, -200, 3000, 200}},
+        {"on the primary", {100, 200, 900, 800}, {100, 200, 900, 800}},
+        {"across both", {1700, 100, 2300, 500}, {660, 340, 1260, 740}},
+        {"right edge on the second's edge", {3240, 100, 3840, 500}, {660, 340, 1260, 740}},
+        {"off both", {4000, 100, 4600, 500}, {660, 340, 1260, 740}},
+    };
+    for (const auto& c : cases) {
+        Overlay o;
+        o.host.SetVirtualDesktopRect(Rect{0, -300, 3840, 1080});
+        o.host.SetScreenAreas({{Rect{0, 0, 1920, 1080}, 1.0}, {Rect{1920, -300, 3840, 780}, 1.0}});
+        GridSettings s = DefaultRecord();
+        std::filesystem::create_directories(o.SettingsFolder());
+        o.Store(o.MainPath(), s, {}, c.stored);
+        o.Start();
+        EXPECT_EQ(o.host.GetWindowRect(), c.placed) << c.name;
+    }
+}
+
 TEST(WindowSetup, LayeringTopmostAndDerivedValues) {
     for (const bool onTop : {false, true}) {
         Overlay o;
