@@ -49,6 +49,7 @@ void CPlenwickDlg::ApplyWindowSetup() {
     // The stored window is in screen pixels, its band at the scale of its
     // screen: the chrome takes that scale before the window is placed.
     SetChrome(ChromeAt(ScaleFor(window)));
+    host_.SetOnAllWorkspaces(extension.allWorkspaces);
     PlaceWindowTopmost(settings.onTop, window);
     // The painters read the layout of the last UpdateLayout; take it from
     // the placed window so that the first picture is right too.

@@ -142,6 +142,10 @@ class WindowHost {
     // Layered window: pixels of `key` neither shown nor hit, the rest shown
     // with opacity alpha / 255.
     virtual void SetLayeredAttributes(Colorref key, uint8_t alpha) = 0;
+    // Keeps the window on every workspace of the desktop (asked once, before
+    // the window is first shown); a window system without workspaces, or
+    // one that cannot, does nothing.
+    virtual void SetOnAllWorkspaces(bool all) { (void)all; }
     // Whether the window system shows the window's opacity (an X11 desktop
     // without a compositing manager shows every pixel opaque).
     virtual bool CanBlend() { return true; }

@@ -16,6 +16,8 @@ constexpr std::string_view kShowHide = "show_hide";
 constexpr std::string_view kDisplay = "display";
 constexpr std::string_view kScale = "scale";
 constexpr const char* kAutoScale = "auto";
+constexpr std::string_view kWindow = "window";
+constexpr std::string_view kAllWorkspaces = "all_workspaces";
 
 // "#rrggbb", or nothing for any other text.
 std::optional<Colorref> ParseColour(const std::string& text) {
@@ -72,6 +74,9 @@ void ReadExtensionSettings(const ExtensionFile& file, ExtensionSettings& setting
     }
     // A number from 1 to 4, or "auto"; the program never writes over what
     // the user wrote, so a value it does not take stays in the file too.
+    if (const auto all = file.GetBool(kWindow, kAllWorkspaces)) {
+        settings.allWorkspaces = *all;
+    }
     if (const auto scale = file.GetNumber(kDisplay, kScale)) {
         if (*scale >= kMinScale && *scale <= kMaxScale) {
             settings.displayScale = *scale;
@@ -91,6 +96,7 @@ void WriteExtensionSettings(const ExtensionSettings& settings, ExtensionFile& fi
         file.Remove(kColors, kCustomLine);
     }
     file.SetString(kHotkeys, kShowHide, settings.showHideHotkey);
+    file.SetBool(kWindow, kAllWorkspaces, settings.allWorkspaces);
     // Set by the user only: written once, as "auto", so that it can be found.
     if (!file.Has(kDisplay, kScale)) {
         file.SetString(kDisplay, kScale, kAutoScale);

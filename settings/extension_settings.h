@@ -23,6 +23,9 @@ struct ExtensionSettings {
     // The chrome's scale fixed by the user (1 to 4); none: each screen's own
     // ("auto").
     std::optional<double> displayScale;
+    // The overlay on every workspace of the desktop, or only on the one it
+    // started on.
+    bool allWorkspaces = true;
     friend bool operator==(const ExtensionSettings&, const ExtensionSettings&) = default;
 };
 

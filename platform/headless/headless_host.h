@@ -130,6 +130,9 @@ class HeadlessHost : public WindowHost, public UserDialogs, public DesktopServic
     void SetLayeredAttributes(Colorref key, uint8_t alpha) override;
     bool CanBlend() override { return canBlend_; }
     void SetBandWidth(int32_t band) override { band_ = band; }
+    void SetOnAllWorkspaces(bool all) override { allWorkspaces_ = all; }
+    // What the overlay asked: on every workspace, or none asked yet.
+    std::optional<bool> OnAllWorkspaces() const { return allWorkspaces_; }
     // Whether the window system shows opacity (a compositing manager runs).
     void SetCanBlend(bool can) { canBlend_ = can; }
     void ShowWindow(bool shown) override {
@@ -235,6 +238,7 @@ class HeadlessHost : public WindowHost, public UserDialogs, public DesktopServic
     std::vector<ScreenArea> areas_;
     bool canBlend_ = true;
     int32_t band_ = 15;
+    std::optional<bool> allWorkspaces_;
     std::map<CursorHandle, int32_t> cursorSides_;
     Rect window_rect_;
     std::optional<std::string> appData_;

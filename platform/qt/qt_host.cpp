@@ -19,6 +19,7 @@
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/qt_resources.h"
 #include "platform/x11/shape_mask.h"
+#include "platform/x11/workspaces.h"
 #include "platform/x11/x11_presenter.h"
 #include "platform/x11/x11_resources.h"
 #include "resources/resource_ids.h"
@@ -256,6 +257,20 @@ void QtHost::WatchScreens() {
     QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, &screenWatch_, changed);
 }
 
+void QtHost::SetOnAllWorkspaces(bool all) {
+    allWorkspaces_ = all;
+    if (shown_ && !hidden_) {
+        AskWindowStates();
+    }
+}
+
+void QtHost::AskWindowStates() {
+    SetStayAbove(X11Display(), widget_->winId(), topmost_);
+    if (allWorkspaces_) {
+        ShowOnAllWorkspaces(X11Display(), widget_->winId());
+    }
+}
+
 bool QtHost::CanBlend() {
     // Opacity needs a compositing manager (the periodic look follows one
     // starting or stopping).
@@ -323,6 +338,9 @@ void QtHost::SetWindowPos(bool topmost, const Rect& rect) {
         TakeWindow();
         Paint();
         Present(0, surface_.Height());
+        if (allWorkspaces_) {
+            ShowOnAllWorkspaces(X11Display(), widget_->winId());  // taken at mapping
+        }
         widget_->show();
         widget_->activateWindow();
         shown_ = true;
@@ -450,6 +468,9 @@ void QtHost::Recreate(bool composited) {
     ShowWithoutActivating(*next, !hadKeyboard);
     widget_ = std::move(next);
     TakeWindow();
+    if (allWorkspaces_) {
+        ShowOnAllWorkspaces(X11Display(), widget_->winId());  // taken at mapping
+    }
     widget_->show();
     if (hadKeyboard) {
         widget_->activateWindow();
@@ -550,6 +571,5 @@ void QtHost::ShowWindow(bool shown) {
     // once the window is mapped (OnExposed).
     ShowWithoutActivating(*widget_, true);
     widget_->show();
-    // The band it was in: the window manager forgets it while unmapped.
-    SetStayAbove(X11Display(), widget_->winId(), topmost_);
+    AskWindowStates();
 }

@@ -116,6 +116,7 @@ class QtHost : public WindowHost, private PresentedWindow {
     CursorHandle LoadCursor(int32_t resourceId, int32_t side) override;
     void SetBandWidth(int32_t band) override;
     bool CanBlend() override;
+    void SetOnAllWorkspaces(bool all) override;
     void SetCursor(CursorHandle cursor) override;
     IconHandle LoadIcon(int32_t resourceId) override;
     void SetBigIcon(IconHandle icon) override;
@@ -143,6 +144,11 @@ class QtHost : public WindowHost, private PresentedWindow {
     void WatchScreens();
 
     ScaleWish scaleWish_;
+    bool allWorkspaces_ = false;
+    // The window manager's states the window keeps (its band, its
+    // workspaces), asked again at every mapping, since a window manager
+    // forgets them while a window is unmapped.
+    void AskWindowStates();
     // The screens' signals are connected in this context, which outlives
     // the widget when the host makes it anew.
     QObject screenWatch_;

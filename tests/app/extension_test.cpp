@@ -3,6 +3,9 @@
 
 #include <filesystem>
 
+#include "commands/menu_tables.h"
+#include "host/extension_file.h"
+#include "support/temp_folder.h"
 #include "support/user.h"
 
 namespace {
@@ -153,4 +156,23 @@ TEST(Extension, CustomLineColourOverTheSchemeUntilASchemeIsChosen) {
     ExtensionFile after;
     ASSERT_TRUE(after.Load(o.SettingsFolder() + "/plenwick.toml", nullptr));
     EXPECT_FALSE(after.GetString("colors", "custom_line"));
+}
+
+// The overlay asks for every workspace unless the extension file says
+// otherwise; the key is written so that it can be found.
+TEST(Extension, EveryWorkspaceUnlessTheFileSaysOtherwise) {
+    for (const bool all : {true, false}) {
+        Overlay o;
+        std::filesystem::create_directories(o.SettingsFolder());
+        const std::string path = o.SettingsFolder() + "/plenwick.toml";
+        if (!all) {
+            WriteText(path, "[window]\nall_workspaces = false\n");
+        }
+        o.Start();
+        EXPECT_EQ(o.host.OnAllWorkspaces(), all);
+        o.dlg->OnCommand(kContrastOutlineCommand);  // the file is written
+        ExtensionFile written;
+        ASSERT_TRUE(written.Load(path, nullptr));
+        EXPECT_EQ(written.GetBool("window", "all_workspaces"), all);
+    }
 }

@@ -6,7 +6,8 @@
 # menu; without a compositing manager the Transparent items cannot be
 # chosen; showing it by key or by a second start leaves the keyboard with
 # the program in use; a wheel gesture on a mark resizes with every notch and
-# none reaches the window beneath.
+# none reaches the window beneath; the overlay is on every workspace, also
+# after it was hidden and shown.
 # Usage: tests/e2e/out_of_way_e2e.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -166,4 +167,32 @@ read -r x y w h < <(window_geometry)
 wheel_gesture $((x + w - 6)) $((y + h - 6)) 5
 read -r x y w h < <(window_geometry)
 wheel_gesture $((x + w / 2)) $((y + 5)) 6 20
+
+echo "== on every workspace"
+xprop -id "$(overlay_window)" _NET_WM_DESKTOP | grep -q '= 4294967295' ||
+  fail "not on all workspaces: $(xprop -id "$(overlay_window)" _NET_WM_DESKTOP)"
+xdotool set_desktop 1
+wait_until 5 bash -c "[ \$(xdotool get_desktop) = 1 ]" || fail "openbox did not switch workspaces"
+pause
+[ -n "$(overlay_window)" ] || fail "the overlay is not shown on the second workspace"
+xdotool set_desktop 0
+echo "on workspace 2 too"
+
+echo "== [window] all_workspaces = false keeps it on the workspace it started on"
+kill -TERM "$overlay_pid"
+wait_until 15 bash -c "! kill -0 $overlay_pid" || fail "the overlay did not end"
+printf '[window]\nall_workspaces = false\n' >"$folder/plenwick.toml"
+rm -f "$backup"
+"$build/plenwick" >"$E2E_WORK/plenwick-2.log" 2>&1 &
+overlay_pid=$!
+E2E_PIDS+=("$overlay_pid")
+wait_until 15 test -s "$backup" || fail "the backup file was not written"
+wait_until 10 bash -c "xdotool search --onlyvisible --name '^Plenwick\$'" || fail "no window"
+xdotool set_desktop 1
+wait_until 5 bash -c "[ \$(xdotool get_desktop) = 1 ]" || fail "openbox did not switch workspaces"
+wait_until 5 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Plenwick\$')\" ]" ||
+  fail "the overlay shows on another workspace although the file says not to"
+xdotool set_desktop 0
+wait_until 5 bash -c "xdotool search --onlyvisible --name '^Plenwick\$'" || fail "the overlay did not come back"
+echo "on one workspace only"
 echo PASS
