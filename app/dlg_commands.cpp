@@ -82,6 +82,9 @@ bool CPlenwickDlg::OnCmdMsg(uint32_t id, int32_t code, void* /*extra*/, void* /*
         case CommandOutcome::ShowHide:
             OnShowHide();
             break;
+        case CommandOutcome::ToggleLock:
+            ToggleLock();
+            break;
     }
     // The dialog's own routing knows no further commands.
     return false;

@@ -8,6 +8,9 @@ bool CPlenwickDlg::IsNear(int32_t x, int32_t y, int32_t cx, int32_t cy) {
 }
 
 FrameHandle CPlenwickDlg::FindHoverHandle() {
+    if (extension.locked) {
+        return HandleNone;  // a locked overlay marks no handle
+    }
     return ::FindHoverHandle(Layout(), ScreenToClient(host_.GetCursorPos()));
 }
 

@@ -5,21 +5,61 @@
 
 void CPlenwickDlg::SetUpShowHide() {
     desktop_.ShowTrayIcon();
-    if (extension.showHideHotkey.empty()) {
+    GrabKey(HotkeyUse::ShowHide, extension.showHideHotkey, "hide and show", "show_hide");
+    GrabKey(HotkeyUse::Lock, extension.lockHotkey, "lock and unlock", "lock");
+}
+
+void CPlenwickDlg::GrabKey(HotkeyUse use, const std::string& text, const char* what,
+                           const char* name) {
+    if (text.empty()) {
         return;
     }
     std::string why;
-    const auto hotkey = ParseHotkey(extension.showHideHotkey, &why);
-    if (hotkey && desktop_.GrabHotkey(*hotkey, &why)) {
+    const auto hotkey = ParseHotkey(text, &why);
+    if (hotkey && desktop_.GrabHotkey(use, *hotkey, &why)) {
         return;
     }
-    dialogs_.ShowMessage("Plenwick", "The key \"" + extension.showHideHotkey +
-                                         "\" cannot hide and show the overlay: " + why +
-                                         ". The overlay runs without it; the key is set as "
-                                         "show_hide in the [hotkeys] table of plenwick.toml.");
+    dialogs_.ShowMessage("Plenwick", "The key \"" + text + "\" cannot " + what + " the overlay: " +
+                                         why + ". The overlay runs without it; the key is set as " +
+                                         name + " in the [hotkeys] table of plenwick.toml.");
+}
+
+void CPlenwickDlg::OnHotkey(HotkeyUse use) {
+    if (use == HotkeyUse::Lock) {
+        ToggleLock();
+    } else {
+        OnShowHide();
+    }
+}
+
+void CPlenwickDlg::ToggleLock() {
+    extension.locked = !extension.locked;
+    SaveExtension();
+    ApplyLock();
+}
+
+void CPlenwickDlg::ApplyLock() {
+    MarkExtensionItems(extension, Menus());
+    host_.SetClickThrough(extension.locked);
+    if (extension.locked) {
+        EndWheelGesture();
+        if (dragging) {
+            // A drag ends where it is.
+            host_.ReleaseCapture();
+            host_.KillTimer(kClickTimer);
+            clickPending = false;
+            dragging = false;
+            resizing = false;
+        }
+    }
+    // No handle is marked while locked; the next hover tick marks one again.
+    const int32_t gone = hoverHandle;
+    hoverHandle = extension.locked ? HandleNone : HandleUnset;
+    RepaintHoverMarks(gone, HandleNone);
 }
 
 void CPlenwickDlg::OnShowHide() {
+    EndWheelGesture();
     if (shown_ && dragging) {
         // A drag ends where it is.
         host_.ReleaseCapture();

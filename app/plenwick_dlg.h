@@ -88,6 +88,10 @@ class CPlenwickDlg : public HostedWindow {
     // The sizes of the band, handles, marks, fonts and cursors now.
     const ChromeSizes& Chrome() const { return chrome_; }
     void OnShowHide() override;
+    void OnHotkey(HotkeyUse use) override;
+    // Locks the overlay (every click and wheel turn passes through it, no
+    // handle is marked), or unlocks it; kept in the extension file.
+    void ToggleLock();
     const CMenu* TrayMenu() override;
     void UpdateGridStep();
     void PaintGrid(DrawSurface& surface);
@@ -190,6 +194,11 @@ class CPlenwickDlg : public HostedWindow {
     void PlaceWindow(const Rect& rect);
     void PlaceWindowTopmost(bool topmost, const Rect& rect);
     void ShowPopupMenu(Point screen);
+    // Carries the lock to the window: click-through, marks, the menu's check.
+    void ApplyLock();
+    // Grabs a system-wide key the extension file names; one that cannot be
+    // had is reported once, with the key's name in the file.
+    void GrabKey(HotkeyUse use, const std::string& text, const char* what, const char* name);
     // Lets the pointer go after a wheel gesture.
     void EndWheelGesture();
     // Greys the menu items whose effect the window system cannot show (the

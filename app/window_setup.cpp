@@ -50,6 +50,7 @@ void CPlenwickDlg::ApplyWindowSetup() {
     // screen: the chrome takes that scale before the window is placed.
     SetChrome(ChromeAt(ScaleFor(window)));
     host_.SetOnAllWorkspaces(extension.allWorkspaces);
+    host_.SetClickThrough(extension.locked);
     PlaceWindowTopmost(settings.onTop, window);
     // The painters read the layout of the last UpdateLayout; take it from
     // the placed window so that the first picture is right too.

@@ -99,6 +99,8 @@ void MarkExtensionItems(const ExtensionSettings& extension, const MenuSet& menus
     const CommandGroup& custom = GroupOf(kCustomColourCommand);
     menus[custom.menu].CheckMenuItem(custom.ids.first,
                                      extension.customLineColour ? kMfChecked : kMfUnchecked);
+    const CommandGroup& lock = GroupOf(kLockCommand);
+    menus[lock.menu].CheckMenuItem(lock.ids.first, extension.locked ? kMfChecked : kMfUnchecked);
 }
 
 void BuildPresetsMenu(const MenuSet& menus, CMenu& deleteMenu,

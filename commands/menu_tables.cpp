@@ -156,6 +156,7 @@ constexpr MenuEntry kPopup[] = {
     Popup(MenuId::Help, "Help"),
     Item(720, "Save Picture..."),
     Popup(MenuId::Presets, "Presets"),
+    Item(kLockCommand, "Lock"),
     kSeparator,
     Item(515, "Close"),
 };
@@ -204,6 +205,8 @@ constexpr CommandGroup kGroups[] = {
      .valueBase = kDeletePreset, .outcome = CommandOutcome::DeletePreset},
     {.ids = {kShowHide, kShowHide}, .menu = MenuId::Popup, .valueBase = kShowHide,
      .outcome = CommandOutcome::ShowHide},
+    {.ids = {kLockCommand, kLockCommand}, .menu = MenuId::Popup, .valueBase = kLockCommand,
+     .outcome = CommandOutcome::ToggleLock},
     {.ids = {kCustomColour, kCustomColour}, .menu = MenuId::Color, .valueBase = kCustomColour,
      .outcome = CommandOutcome::ChooseColour},
     {.ids = {kContrastOutline, kContrastOutline}, .menu = MenuId::Color,

@@ -98,6 +98,7 @@ struct CommandOutcome {
         ApplyPreset,       // apply preset number `value` of the list
         DeletePreset,      // delete preset number `value` of the list
         ShowHide,          // hide the overlay, or show it again
+        ToggleLock,        // lock the overlay (every click passes), or unlock it
     };
     Kind kind = Nothing;
     std::string url;
@@ -161,6 +162,7 @@ inline constexpr uint32_t kContrastOutlineCommand = 730;
 inline constexpr uint32_t kCustomColourCommand = 731;
 inline constexpr uint32_t kApplyPresetCommands = 741;
 inline constexpr uint32_t kDeletePresetCommands = 800;
+inline constexpr uint32_t kLockCommand = 860;
 
 std::span<const CommandGroup> CommandGroups();
 // The group an identifier reaches, or nullptr when it reaches none.

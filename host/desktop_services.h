@@ -12,10 +12,10 @@ class DesktopServices {
     // click calls the window's OnShowHide, a right click shows its
     // TrayMenu. False when the desktop has no notification area.
     virtual bool ShowTrayIcon() = 0;
-    // Takes the key combination from every program: each press calls the
-    // window's OnShowHide. False and why when it cannot be had (another
-    // program holds it).
-    virtual bool GrabHotkey(const Hotkey& hotkey, std::string* error) = 0;
+    // Takes the key combination from every program for a use: each press
+    // calls the window's OnHotkey with it. False and why when it cannot be
+    // had (another program holds it).
+    virtual bool GrabHotkey(HotkeyUse use, const Hotkey& hotkey, std::string* error) = 0;
     // Opens a page with the desktop's browser; failures are silent.
     virtual void OpenWebPage(const std::string& url) = 0;
 };

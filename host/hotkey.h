@@ -17,6 +17,14 @@ struct Hotkey {
 };
 
 inline constexpr std::string_view kDefaultShowHideHotkey = "Ctrl+Alt+G";
+inline constexpr std::string_view kDefaultLockHotkey = "Ctrl+Alt+L";
+
+// What a system-wide key does.
+enum class HotkeyUse : int32_t {
+    ShowHide,  // hides and shows the overlay
+    Lock,      // locks and unlocks it
+};
+inline constexpr int32_t kHotkeyUseCount = 2;
 
 // Modifiers (Ctrl or Control, Alt, Shift, Super or Win or Meta; any case,
 // each at most once) joined by "+", then the key, last. A combination

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/geometry.h"
+#include "host/hotkey.h"
 #include "host/pixel_canvas.h"
 
 class CMenu;
@@ -115,6 +116,12 @@ class HostedWindow {
     virtual void OnScreensChanged() {}
     // The tray icon was clicked, or the show/hide key pressed anywhere.
     virtual void OnShowHide() {}
+    // A key grabbed with DesktopServices::GrabHotkey was pressed anywhere.
+    virtual void OnHotkey(HotkeyUse use) {
+        if (use == HotkeyUse::ShowHide) {
+            OnShowHide();
+        }
+    }
     // The menu the tray icon shows, made afresh for each showing; nullptr
     // for none.
     virtual const CMenu* TrayMenu() { return nullptr; }
@@ -142,6 +149,9 @@ class WindowHost {
     // Layered window: pixels of `key` neither shown nor hit, the rest shown
     // with opacity alpha / 255.
     virtual void SetLayeredAttributes(Colorref key, uint8_t alpha) = 0;
+    // Every click and wheel turn passes through the whole window (locked),
+    // or the band's painted pixels take them again.
+    virtual void SetClickThrough(bool all) { (void)all; }
     // Keeps the window on every workspace of the desktop (asked once, before
     // the window is first shown); a window system without workspaces, or
     // one that cannot, does nothing.

@@ -18,6 +18,8 @@ constexpr std::string_view kScale = "scale";
 constexpr const char* kAutoScale = "auto";
 constexpr std::string_view kWindow = "window";
 constexpr std::string_view kAllWorkspaces = "all_workspaces";
+constexpr std::string_view kLocked = "locked";
+constexpr std::string_view kLock = "lock";
 
 // "#rrggbb", or nothing for any other text.
 std::optional<Colorref> ParseColour(const std::string& text) {
@@ -77,6 +79,12 @@ void ReadExtensionSettings(const ExtensionFile& file, ExtensionSettings& setting
     if (const auto all = file.GetBool(kWindow, kAllWorkspaces)) {
         settings.allWorkspaces = *all;
     }
+    if (const auto locked = file.GetBool(kWindow, kLocked)) {
+        settings.locked = *locked;
+    }
+    if (const auto hotkey = file.GetString(kHotkeys, kLock)) {
+        settings.lockHotkey = *hotkey;
+    }
     if (const auto scale = file.GetNumber(kDisplay, kScale)) {
         if (*scale >= kMinScale && *scale <= kMaxScale) {
             settings.displayScale = *scale;
@@ -97,6 +105,8 @@ void WriteExtensionSettings(const ExtensionSettings& settings, ExtensionFile& fi
     }
     file.SetString(kHotkeys, kShowHide, settings.showHideHotkey);
     file.SetBool(kWindow, kAllWorkspaces, settings.allWorkspaces);
+    file.SetBool(kWindow, kLocked, settings.locked);
+    file.SetString(kHotkeys, kLock, settings.lockHotkey);
     // Set by the user only: written once, as "auto", so that it can be found.
     if (!file.Has(kDisplay, kScale)) {
         file.SetString(kDisplay, kScale, kAutoScale);

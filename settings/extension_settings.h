@@ -26,6 +26,11 @@ struct ExtensionSettings {
     // The overlay on every workspace of the desktop, or only on the one it
     // started on.
     bool allWorkspaces = true;
+    // Locked: every click and wheel turn passes through the whole overlay
+    // until it is unlocked (the lock key or the tray).
+    bool locked = false;
+    // The system-wide key that locks and unlocks the overlay; empty for none.
+    std::string lockHotkey = std::string(kDefaultLockHotkey);
     friend bool operator==(const ExtensionSettings&, const ExtensionSettings&) = default;
 };
 

@@ -89,7 +89,7 @@ bool HeadlessHost::TurnWheelWhereItLands(int16_t zDelta) {
     const bool inBand = window.Contains(client) && !window.Inflated(-band_).Contains(client);
     const bool painted = inBand && client.x < surface_.Width() && client.y < surface_.Height() &&
                          surface_.GetPixel(client.x, client.y) != layerKey_;
-    if (!capture_ && !painted) {
+    if (clickThrough_ || (!capture_ && !painted)) {
         return false;
     }
     TurnWheel(zDelta);
@@ -186,7 +186,7 @@ std::optional<std::string> HeadlessHost::AskText(const std::string& /*title*/,
     return answer;
 }
 
-bool HeadlessHost::GrabHotkey(const Hotkey& hotkey, std::string* error) {
+bool HeadlessHost::GrabHotkey(HotkeyUse use, const Hotkey& hotkey, std::string* error) {
     Note("GrabHotkey");
     if (hotkeyTaken_ && *hotkeyTaken_ == hotkey) {
         if (error != nullptr) {
@@ -194,7 +194,7 @@ bool HeadlessHost::GrabHotkey(const Hotkey& hotkey, std::string* error) {
         }
         return false;
     }
-    grabbed_ = hotkey;
+    grabbed_[static_cast<int>(use)] = hotkey;
     return true;
 }
 
@@ -216,9 +216,9 @@ uint32_t HeadlessHost::ChooseFromTrayMenu(uint32_t id) {
     return id;
 }
 
-void HeadlessHost::PressHotkey() {
-    if (grabbed_ && window_ != nullptr) {
-        window_->OnShowHide();
+void HeadlessHost::PressHotkey(HotkeyUse use) {
+    if (grabbed_[static_cast<int>(use)] && window_ != nullptr) {
+        window_->OnHotkey(use);
     }
 }
 

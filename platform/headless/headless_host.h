@@ -41,8 +41,8 @@ class HeadlessHost : public WindowHost, public UserDialogs, public DesktopServic
     void TurnWheel(int16_t zDelta);
     // A notch as an X11 window system delivers it to a window whose input
     // region is the band's painted pixels: to the overlay while it holds
-    // the pointer or the pointer is on such a pixel; else to the window
-    // beneath (false).
+    // the pointer or the pointer is on such a pixel, unless every click
+    // passes through it; else to the window beneath (false).
     bool TurnWheelWhereItLands(int16_t zDelta);
     void PressKey(Key key);
     // The event a pointer at `screen` makes over the window.
@@ -78,7 +78,7 @@ class HeadlessHost : public WindowHost, public UserDialogs, public DesktopServic
     // The window's answers to the tray icon and the grabbed key.
     void ClickTrayIcon();
     uint32_t ChooseFromTrayMenu(uint32_t id);
-    void PressHotkey();
+    void PressHotkey(HotkeyUse use = HotkeyUse::ShowHide);
 
     HeadlessSurface& Surface() { return surface_; }
     int32_t PaintCount() const { return paintCount_; }
@@ -101,7 +101,9 @@ class HeadlessHost : public WindowHost, public UserDialogs, public DesktopServic
     bool TimerRunning(uint32_t id) const { return timers_.count(id) != 0; }
     bool Hidden() const { return hidden_; }
     bool TrayIconShown() const { return trayShown_; }
-    const std::optional<Hotkey>& GrabbedHotkey() const { return grabbed_; }
+    const std::optional<Hotkey>& GrabbedHotkey(HotkeyUse use = HotkeyUse::ShowHide) const {
+        return grabbed_[static_cast<int>(use)];
+    }
     int32_t QuestionCount() const { return questions_; }
 
     // WindowHost.
@@ -131,6 +133,8 @@ class HeadlessHost : public WindowHost, public UserDialogs, public DesktopServic
     bool CanBlend() override { return canBlend_; }
     void SetBandWidth(int32_t band) override { band_ = band; }
     void SetOnAllWorkspaces(bool all) override { allWorkspaces_ = all; }
+    void SetClickThrough(bool all) override { clickThrough_ = all; }
+    bool ClickThrough() const { return clickThrough_; }
     // What the overlay asked: on every workspace, or none asked yet.
     std::optional<bool> OnAllWorkspaces() const { return allWorkspaces_; }
     // Whether the window system shows opacity (a compositing manager runs).
@@ -217,7 +221,7 @@ class HeadlessHost : public WindowHost, public UserDialogs, public DesktopServic
         trayShown_ = trayAvailable_;
         return trayAvailable_;
     }
-    bool GrabHotkey(const Hotkey& hotkey, std::string* error) override;
+    bool GrabHotkey(HotkeyUse use, const Hotkey& hotkey, std::string* error) override;
     void OpenWebPage(const std::string& url) override {
         Note("OpenWebPage");
         pages_.push_back(url);
@@ -239,6 +243,7 @@ class HeadlessHost : public WindowHost, public UserDialogs, public DesktopServic
     bool canBlend_ = true;
     int32_t band_ = 15;
     std::optional<bool> allWorkspaces_;
+    bool clickThrough_ = false;
     std::map<CursorHandle, int32_t> cursorSides_;
     Rect window_rect_;
     std::optional<std::string> appData_;
@@ -256,7 +261,7 @@ class HeadlessHost : public WindowHost, public UserDialogs, public DesktopServic
     bool trayAvailable_ = true;
     bool trayShown_ = false;
     std::optional<Hotkey> hotkeyTaken_;
-    std::optional<Hotkey> grabbed_;
+    std::optional<Hotkey> grabbed_[kHotkeyUseCount];
 
     HeadlessSurface surface_{0, 0};
     int32_t paintCount_ = 0;

@@ -10,8 +10,8 @@ bool QtDesktop::ShowTrayIcon() {
     return tray_.Show(MakeIcon(kIdrMainFrame));
 }
 
-bool QtDesktop::GrabHotkey(const Hotkey& hotkey, std::string* error) {
-    return hotkey_.Grab(hotkey, error);
+bool QtDesktop::GrabHotkey(HotkeyUse use, const Hotkey& hotkey, std::string* error) {
+    return (use == HotkeyUse::Lock ? lock_ : showHide_).Grab(hotkey, error);
 }
 
 void QtDesktop::OpenWebPage(const std::string& url) {

@@ -9,12 +9,14 @@ class QtDesktop : public DesktopServices {
   public:
     // `window`: the window the tray icon and the key call back, as its
     // window host holds it.
-    explicit QtDesktop(HostedWindow*& window) : tray_(window), hotkey_(window) {}
+    explicit QtDesktop(HostedWindow*& window)
+        : tray_(window), showHide_(window, HotkeyUse::ShowHide), lock_(window, HotkeyUse::Lock) {}
     bool ShowTrayIcon() override;
-    bool GrabHotkey(const Hotkey& hotkey, std::string* error) override;
+    bool GrabHotkey(HotkeyUse use, const Hotkey& hotkey, std::string* error) override;
     void OpenWebPage(const std::string& url) override;
 
   private:
     TrayIcon tray_;
-    HotkeyWatch hotkey_;
+    HotkeyWatch showHide_;
+    HotkeyWatch lock_;
 };

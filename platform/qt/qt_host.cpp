@@ -257,6 +257,10 @@ void QtHost::WatchScreens() {
     QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, &screenWatch_, changed);
 }
 
+void QtHost::SetClickThrough(bool all) {
+    presenter_->SetClickThrough(all);
+}
+
 void QtHost::SetOnAllWorkspaces(bool all) {
     allWorkspaces_ = all;
     if (shown_ && !hidden_) {

@@ -117,6 +117,7 @@ class QtHost : public WindowHost, private PresentedWindow {
     void SetBandWidth(int32_t band) override;
     bool CanBlend() override;
     void SetOnAllWorkspaces(bool all) override;
+    void SetClickThrough(bool all) override;
     void SetCursor(CursorHandle cursor) override;
     IconHandle LoadIcon(int32_t resourceId) override;
     void SetBigIcon(IconHandle icon) override;

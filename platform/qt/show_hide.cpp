@@ -53,7 +53,7 @@ bool HotkeyWatch::Grab(const Hotkey& hotkey, std::string* error) {
     notifier_ = std::make_unique<QSocketNotifier>(grab_.ConnectionFd(), QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
         for (int presses = grab_.TakePresses(); presses > 0 && window_ != nullptr; --presses) {
-            window_->OnShowHide();
+            window_->OnHotkey(use_);
         }
     });
     return true;

@@ -30,14 +30,15 @@ class TrayIcon {
     QMenu menu_;
 };
 
-// The show/hide key: each press is the window's OnShowHide.
+// A system-wide key: each press is the window's OnHotkey with its use.
 class HotkeyWatch {
   public:
-    explicit HotkeyWatch(HostedWindow*& window) : window_(window) {}
+    HotkeyWatch(HostedWindow*& window, HotkeyUse use) : window_(window), use_(use) {}
     bool Grab(const Hotkey& hotkey, std::string* error);
 
   private:
     HostedWindow*& window_;
+    HotkeyUse use_;
     GlobalHotkey grab_;
     std::unique_ptr<QSocketNotifier> notifier_;
 };

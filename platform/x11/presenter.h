@@ -71,6 +71,9 @@ class Presenter {
 
     // The ruler band's width: inside it the painted pixels take the pointer.
     virtual void SetBand(int32_t band) = 0;
+    // Every pixel passes the pointer through (the overlay locked), or the
+    // band's painted pixels take it again.
+    virtual void SetClickThrough(bool all) = 0;
 
     // A drag gesture: the pointer taken, moved, resting, released.
     virtual void BeginDrag() = 0;

@@ -32,7 +32,22 @@ void WindowShapes::SetBand(int32_t band) {
     }
 }
 
+void WindowShapes::SetClickThrough(bool all) {
+    if (all == clickThrough_) {
+        return;
+    }
+    clickThrough_ = all;
+    if (set_) {
+        SetInput();
+    }
+}
+
 void WindowShapes::SetInput() {
+    if (clickThrough_) {
+        const std::vector<uint8_t> none(input_.size(), 0);
+        ApplyInputShape(display_, window_, none, width_, height_, left_, top_);
+        return;
+    }
     ApplyInputShape(display_, window_, input_, width_, height_, left_, top_);
 }
 

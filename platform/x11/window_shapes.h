@@ -16,6 +16,9 @@ class WindowShapes {
     WindowShapes(void* display, int32_t band) : display_(display), band_(band) {}
     // A new band width: the next Update makes every shape anew.
     void SetBand(int32_t band);
+    // An empty input region (every click passes), or the band's painted
+    // pixels again.
+    void SetClickThrough(bool all);
 
     // A new native window (or the same one mapped again): the next Update
     // sets both shapes whole. `composited`: the window is 32-bit and
@@ -43,6 +46,7 @@ class WindowShapes {
 
     void* display_;
     int32_t band_;
+    bool clickThrough_ = false;
     unsigned long window_ = 0;
     bool composited_ = false;
     bool set_ = false;

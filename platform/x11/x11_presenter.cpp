@@ -194,3 +194,7 @@ void X11Presenter::EndDrag() {
 void X11Presenter::SetBand(int32_t band) {
     shapes_.SetBand(band);
 }
+
+void X11Presenter::SetClickThrough(bool all) {
+    shapes_.SetClickThrough(all);
+}

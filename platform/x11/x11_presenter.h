@@ -33,6 +33,7 @@ class X11Presenter : public Presenter {
     void Present(const PresentedPicture& picture, int32_t top, int32_t bottom) override;
     void Expose(const Rect& part) override;
     void SetBand(int32_t band) override;
+    void SetClickThrough(bool all) override;
     void BeginDrag() override;
     void DragMotion() override;
     void Rest() override;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "commands/menu_tables.h"
 #include "support/user.h"
 
 namespace {
@@ -116,4 +117,49 @@ TEST(ShowHide, AKeyThatCannotBeHadIsReportedOnceAndTheOverlayRuns) {
         }
         EXPECT_TRUE(o.host.Shown()) << c.name;
     }
+}
+
+// Lock: from the menu, the tray or its key, every click and wheel turn
+// passes through the whole overlay and no handle is marked; the same key or
+// the tray unlocks it, and a restart keeps it.
+TEST(Lock, EveryClickPassesUntilUnlockedAndARestartKeepsIt) {
+    User u(Rect{300, 200, 900, 640});
+    ASSERT_TRUE(u.o.host.GrabbedHotkey(HotkeyUse::Lock).has_value());
+    EXPECT_EQ(HotkeyText(*u.o.host.GrabbedHotkey(HotkeyUse::Lock)), "Ctrl+Alt+L");
+    // The corner's mark takes the wheel while unlocked.
+    u.PointAt(u.o.ToScreen(Point{594, 434}));
+    u.o.host.AdvanceClock(200);
+    EXPECT_EQ(u.dlg->hoverHandle, HandleBottomRight);
+    EXPECT_TRUE(u.o.host.TurnWheelWhereItLands(120));
+    u.o.host.AdvanceClock(600);
+
+    u.Choose(kLockCommand);
+    EXPECT_TRUE(u.o.host.ClickThrough());
+    EXPECT_TRUE(u.dlg->popupMenu.FindItem(kLockCommand)->checked);
+    EXPECT_TRUE(u.dlg->TrayMenu()->FindItem(kLockCommand)->checked);
+    EXPECT_EQ(u.dlg->hoverHandle, HandleNone) << "no mark while locked";
+    u.o.host.AdvanceClock(300);
+    EXPECT_EQ(u.dlg->hoverHandle, HandleNone);
+    const Rect locked = u.Window();
+    EXPECT_FALSE(u.o.host.TurnWheelWhereItLands(120)) << "the wheel reaches the window beneath";
+    EXPECT_EQ(u.Window(), locked);
+
+    // The key unlocks, and locks again; the tray unlocks.
+    u.o.host.PressHotkey(HotkeyUse::Lock);
+    EXPECT_FALSE(u.o.host.ClickThrough());
+    u.o.host.PressHotkey(HotkeyUse::Lock);
+    EXPECT_TRUE(u.o.host.ClickThrough());
+    u.o.host.ChooseFromTrayMenu(kLockCommand);
+    EXPECT_FALSE(u.o.host.ClickThrough());
+    u.o.host.AdvanceClock(200);
+    EXPECT_EQ(u.dlg->hoverHandle, HandleBottomRight) << "marked again once unlocked";
+
+    // Locked at the end of a session, locked at the next start.
+    u.Choose(kLockCommand);
+    u.dlg->OnCancel();
+    Overlay next;
+    next.host.SetAppDataFolder(u.o.appData.Path());
+    next.Start();
+    EXPECT_TRUE(next.host.ClickThrough());
+    EXPECT_TRUE(next.dlg->popupMenu.FindItem(kLockCommand)->checked);
 }

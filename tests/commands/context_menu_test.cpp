@@ -57,11 +57,26 @@ TEST(ContextMenu, InitialMarksFollowTheSettings) {
 TEST(ContextMenu, ItemsInOrder) {
     User u(Rect{100, 100, 530, 430});
     const CPlenwickDlg& d = *u.dlg;
-    EXPECT_EQ(Texts(d.popupMenu),
-              (std::vector<std::string>{"On Top", "-", "Lines", "Grid", "-", "Ratio Lines",
-                                        "Width/Height", "-", "Zero Point", "-", "Color",
-                                        "Transparent", "Border", "-", "Help", "Save Picture...",
-                                        "Presets", "-", "Close"}));
+    EXPECT_EQ(Texts(d.popupMenu), (std::vector<std::string>{"On Top",
+                                                            "-",
+                                                            "Lines",
+                                                            "Grid",
+                                                            "-",
+                                                            "Ratio Lines",
+                                                            "Width/Height",
+                                                            "-",
+                                                            "Zero Point",
+                                                            "-",
+                                                            "Color",
+                                                            "Transparent",
+                                                            "Border",
+                                                            "-",
+                                                            "Help",
+                                                            "Save Picture...",
+                                                            "Presets",
+                                                            "Lock",
+                                                            "-",
+                                                            "Close"}));
     EXPECT_EQ(Texts(d.colorMenu),
               (std::vector<std::string>{"Gray", "Yellow", "Orange", "Red", "Green", "Green Yellow",
                                         "Sea", "Aqua", "Fuchsia", "Pink", "-", "Contrast Outline",

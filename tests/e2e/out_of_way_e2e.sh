@@ -7,7 +7,8 @@
 # chosen; showing it by key or by a second start leaves the keyboard with
 # the program in use; a wheel gesture on a mark resizes with every notch and
 # none reaches the window beneath; the overlay is on every workspace, also
-# after it was hidden and shown.
+# after it was hidden and shown; locked (Ctrl+Alt+L), every click and wheel
+# turn passes through it to the window beneath.
 # Usage: tests/e2e/out_of_way_e2e.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -35,9 +36,9 @@ open_menu() {
 
 echo "== Width/Height > 1:3 on a frame whose fit (412 x 1236) is taller than the screen"
 open_menu 300 200 721
-# From the bottom: Close, Presets, Save Picture..., Help, Border, Transparent,
-# Color, Zero Point, Width/Height.
-xdotool key Up Up Up Up Up Up Up Up Up Right
+# From the bottom: Close, Lock, Presets, Save Picture..., Help, Border,
+# Transparent, Color, Zero Point, Width/Height.
+xdotool key Up Up Up Up Up Up Up Up Up Up Right
 pause
 # Its items from the bottom: 1/sqrt(2), 4:5, 3:5, 3:4, 2:3, 1:3.
 xdotool key Up Up Up Up Up Up Return
@@ -74,12 +75,12 @@ check_dialog_above() {
 
 echo "== Save Picture... of an overlay on top"
 open_menu 300 0 380
-xdotool key Up Up Up Return
+xdotool key Up Up Up Up Return
 check_dialog_above "Save Picture"
 
 echo "== Color > Custom... of an overlay on top"
 open_menu 300 0 380
-xdotool key Up Up Up Up Up Up Up Right
+xdotool key Up Up Up Up Up Up Up Up Right
 pause
 xdotool key Up Return
 check_dialog_above "Line Colour"
@@ -103,8 +104,9 @@ done
 
 echo "== no compositing manager: Transparent's items are greyed"
 open_menu 300 0 380
-# From the bottom: Close, Presets, Save Picture..., Help, Border, Transparent.
-xdotool key Up Up Up Up Up Up Right
+# From the bottom: Close, Lock, Presets, Save Picture..., Help, Border,
+# Transparent.
+xdotool key Up Up Up Up Up Up Up Right
 pause
 xdotool key Up Return  # 70%, if it could be chosen
 pause
@@ -167,6 +169,35 @@ read -r x y w h < <(window_geometry)
 wheel_gesture $((x + w - 6)) $((y + h - 6)) 5
 read -r x y w h < <(window_geometry)
 wheel_gesture $((x + w / 2)) $((y + 5)) 6 20
+
+echo "== Ctrl+Alt+L locks: the band passes every click and wheel turn; it unlocks the same way"
+read -r x y w h < <(window_geometry)
+mx=$((x + w - 6))
+my=$((y + h - 6))
+xdotool key ctrl+alt+l
+pause
+xdotool mousemove $((mx - 20)) "$my"
+xdotool mousemove "$mx" "$my"
+sleep 0.5
+screenshot "$shot"
+[ "$(pixel_at "$shot" "$mx" "$my")" != fff0f0 ] || fail "a locked overlay marks a handle"
+before=$(presses)
+xdotool click 5
+xdotool click 1
+wait_until 5 bash -c "[ \$(grep -c ButtonPress $E2E_WORK/beneath.log) -ge $((before + 2)) ]" ||
+  fail "a locked overlay kept a click or a wheel turn from the window beneath"
+[ "$(window_geometry)" = "$x $y $w $h" ] || fail "a locked overlay resized: $(window_geometry)"
+xdotool key ctrl+alt+l
+xdotool mousemove $((mx - 20)) "$my"
+xdotool mousemove "$mx" "$my"
+wait_until 5 pixel_becomes "$mx" "$my" fff0f0 || fail "the unlocked overlay marks no handle"
+before=$(presses)
+xdotool click 5
+wait_until 5 bash -c "source $here/lib.sh >/dev/null 2>&1; [ \$(window_geometry | cut -d' ' -f4) = $((h - 5)) ]" ||
+  fail "the unlocked overlay did not take the wheel: $(window_geometry)"
+[ "$(presses)" = "$before" ] || fail "a wheel turn reached the window beneath through the unlocked mark"
+echo "locked: every click passed; unlocked: the mark takes the wheel again"
+sleep 0.8
 
 echo "== on every workspace"
 xprop -id "$(overlay_window)" _NET_WM_DESKTOP | grep -q '= 4294967295' ||

@@ -62,6 +62,8 @@ echo "== Presets > Save As... asks for a name and writes the preset"
 open_menu
 xdotool key Up  # Close
 pause
+xdotool key Up  # Lock
+pause
 xdotool key Up  # Presets
 pause
 xdotool key Right

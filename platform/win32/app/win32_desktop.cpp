@@ -10,7 +10,10 @@ namespace {
 
 constexpr UINT kTrayMessage = WM_APP + 1;
 constexpr UINT kTrayIconId = 1;
-constexpr int kHotkeyId = 1;
+// A hotkey's identifier: 1 + its use.
+constexpr int HotkeyId(HotkeyUse use) {
+    return 1 + static_cast<int>(use);
+}
 constexpr int kAppIcon = 128;
 
 }  // namespace
@@ -27,9 +30,11 @@ bool Win32Desktop::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         AddTrayIcon();  // the shell started again: the icon is shown anew
         return true;
     }
-    if (message == WM_HOTKEY && wParam == kHotkeyId) {
-        window_->OnShowHide();
-        return true;
+    for (const HotkeyUse use : {HotkeyUse::ShowHide, HotkeyUse::Lock}) {
+        if (message == WM_HOTKEY && wParam == static_cast<WPARAM>(HotkeyId(use))) {
+            window_->OnHotkey(use);
+            return true;
+        }
     }
     return false;
 }
@@ -43,9 +48,11 @@ void Win32Desktop::Release() {
         Shell_NotifyIconW(NIM_DELETE, &data);
         trayShown_ = false;
     }
-    if (hotkeyRegistered_) {
-        UnregisterHotKey(owner_, kHotkeyId);
-        hotkeyRegistered_ = false;
+    for (const HotkeyUse use : {HotkeyUse::ShowHide, HotkeyUse::Lock}) {
+        if (hotkeyRegistered_[static_cast<int>(use)]) {
+            UnregisterHotKey(owner_, HotkeyId(use));
+            hotkeyRegistered_[static_cast<int>(use)] = false;
+        }
     }
 }
 
@@ -94,7 +101,9 @@ void Win32Desktop::OnTrayNotification(UINT notification) {
     }
 }
 
-bool Win32Desktop::GrabHotkey(const Hotkey& hotkey, std::string* error) {
+bool Win32Desktop::GrabHotkey(HotkeyUse use, const Hotkey& hotkey, std::string* error) {
+    const int id = HotkeyId(use);
+    bool& registered = hotkeyRegistered_[static_cast<int>(use)];
     UINT modifiers = MOD_NOREPEAT;
     modifiers |= hotkey.control ? MOD_CONTROL : 0;
     modifiers |= hotkey.alt ? MOD_ALT : 0;
@@ -105,15 +114,15 @@ bool Win32Desktop::GrabHotkey(const Hotkey& hotkey, std::string* error) {
     if (hotkey.key.size() > 1) {
         key = VK_F1 + static_cast<UINT>(std::stoi(hotkey.key.substr(1))) - 1;
     }
-    if (hotkeyRegistered_) {
-        UnregisterHotKey(owner_, kHotkeyId);
-        hotkeyRegistered_ = false;
+    if (registered) {
+        UnregisterHotKey(owner_, id);
+        registered = false;
     }
-    if (!RegisterHotKey(owner_, kHotkeyId, modifiers, key)) {
+    if (!RegisterHotKey(owner_, id, modifiers, key)) {
         *error = GetLastError() == ERROR_HOTKEY_ALREADY_REGISTERED ? "another program holds it"
                                                                    : "Windows refused it";
         return false;
     }
-    hotkeyRegistered_ = true;
+    registered = true;
     return true;
 }

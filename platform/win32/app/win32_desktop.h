@@ -16,7 +16,7 @@ class Win32Desktop : public DesktopServices, public Win32MessageHandler {
     Win32Desktop(HINSTANCE instance, const HWND& owner, WindowHost& host, HostedWindow*& window)
         : instance_(instance), owner_(owner), host_(host), window_(window) {}
     bool ShowTrayIcon() override;
-    bool GrabHotkey(const Hotkey& hotkey, std::string* error) override;
+    bool GrabHotkey(HotkeyUse use, const Hotkey& hotkey, std::string* error) override;
     void OpenWebPage(const std::string& url) override;
 
     // Win32MessageHandler: the icon's and the key's messages; when the
@@ -34,6 +34,6 @@ class Win32Desktop : public DesktopServices, public Win32MessageHandler {
     WindowHost& host_;
     HostedWindow*& window_;
     bool trayShown_ = false;
-    bool hotkeyRegistered_ = false;
+    bool hotkeyRegistered_[kHotkeyUseCount] = {};
     UINT taskbarCreated_ = 0;  // the shell's message when the taskbar starts again
 };

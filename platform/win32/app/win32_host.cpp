@@ -243,6 +243,13 @@ Screens Win32Host::GetScreens() {
     return ScreensWithScales();
 }
 
+void Win32Host::SetClickThrough(bool all) {
+    // A layered window with WS_EX_TRANSPARENT takes no pointer input at all.
+    const LONG_PTR style = GetWindowLongPtrW(hwnd_, GWL_EXSTYLE);
+    SetWindowLongPtrW(hwnd_, GWL_EXSTYLE,
+                      all ? (style | WS_EX_TRANSPARENT) : (style & ~LONG_PTR{WS_EX_TRANSPARENT}));
+}
+
 void Win32Host::SetBandWidth(int32_t band) {
     band_ = band;
 }

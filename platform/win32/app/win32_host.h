@@ -59,6 +59,7 @@ class Win32Host : public WindowHost {
     Point GetCursorPos() override;
     CursorHandle LoadCursor(int32_t resourceId, int32_t side) override;
     void SetBandWidth(int32_t band) override;
+    void SetClickThrough(bool all) override;
     void SetCursor(CursorHandle cursor) override;
     IconHandle LoadIcon(int32_t resourceId) override;
     void SetBigIcon(IconHandle icon) override;
