@@ -55,9 +55,11 @@ bool ParseSize(const std::string& text, int32_t& w, int32_t& h) {
 // The extension file beside a settings file.
 std::string ExtensionBeside(const std::string& settingsPath) {
     const size_t slash = settingsPath.find_last_of("/\\");
-    const std::string folder = slash == std::string::npos ? "." : settingsPath.substr(0, slash);
-    const std::string_view name = kExtensionSettingsFile.substr(kSettingsFolder.size());
-    return folder + std::string(name);
+    std::string path = slash == std::string::npos ? "." : settingsPath.substr(0, slash);
+    // Appended in place: MinGW's GCC 12 warns falsely (-Wrestrict) on the
+    // concatenation once it is inlined.
+    path.append(kExtensionSettingsFile.substr(kSettingsFolder.size()));
+    return path;
 }
 
 // Whether the file opens for reading; when not, errno says why.

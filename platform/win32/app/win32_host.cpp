@@ -117,7 +117,7 @@ INT_PTR Win32Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (!IsWindowVisible(hwnd_)) {
             window_->OnShowHide();
         }
-        SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        ::SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         return TRUE;
     }
     if (messageHandler_ != nullptr && messageHandler_->HandleMessage(message, wParam, lParam)) {
