@@ -1,13 +1,11 @@
 #include "platform/qt/interface_scale.h"
 
-#include <QtGui/qguiapplication_platform.h>
-
 #include <QApplication>
 #include <QFont>
 #include <QScreen>
 #include <cmath>
 
-#include "platform/x11/x11_resources.h"
+#include "platform/qt/qt_screens.h"
 
 namespace {
 
@@ -20,14 +18,12 @@ void FollowInterfaceScale(const ScaleWish& wish) {
     if (primary == nullptr) {
         return;
     }
-    void* display = nullptr;
-    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        display = x11->display();
+    const auto index = static_cast<size_t>(QGuiApplication::screens().indexOf(primary));
+    const std::vector<ScreenArea> areas = ScreenAreas(wish);
+    if (index >= areas.size()) {
+        return;
     }
-    const std::optional<double> xftDpi = XftDpi(ResourceManagerText(display));
-    const int index = static_cast<int>(QGuiApplication::screens().indexOf(primary));
-    const std::string name = primary->name().toStdString();
-    interfaceScale = ScreenScale(wish, index, name, xftDpi, primary->physicalDotsPerInch());
+    interfaceScale = areas[index].scale;
     // What Qt's text already has: the logical DPI.
     const double textScale = primary->logicalDotsPerInch() / 96.0;
     const double more = interfaceScale / (textScale > 0 ? textScale : 1.0);

@@ -1,7 +1,5 @@
 #include "platform/qt/qt_host.h"
 
-#include <QtGui/qguiapplication_platform.h>
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -18,24 +16,13 @@
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/qt_resources.h"
+#include "platform/qt/qt_screens.h"
 #include "platform/x11/shape_mask.h"
 #include "platform/x11/workspaces.h"
 #include "platform/x11/x11_presenter.h"
-#include "platform/x11/x11_resources.h"
 #include "resources/resource_ids.h"
 
 namespace {
-
-void* X11Display() {
-    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        return x11->display();
-    }
-    return nullptr;
-}
-
-Rect RectOf(const QRect& r) {
-    return Rect{r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
-}
 
 // The primary screen and all screens together.
 Screens ScreenRects() {
@@ -223,14 +210,7 @@ int32_t QtHost::RunModal(HostedWindow& window) {
 
 Screens QtHost::GetScreens() {
     Screens screens = ScreenRects();
-    const std::optional<double> xftDpi = XftDpi(ResourceManagerText(X11Display()));
-    const QList<QScreen*> all = QGuiApplication::screens();
-    for (int i = 0; i < all.size(); ++i) {
-        const QScreen* screen = all[i];
-        screens.areas.push_back(ScreenArea{RectOf(screen->geometry()),
-                                           ScreenScale(scaleWish_, i, screen->name().toStdString(),
-                                                       xftDpi, screen->physicalDotsPerInch())});
-    }
+    screens.areas = ScreenAreas(scaleWish_);
     return screens;
 }
 
