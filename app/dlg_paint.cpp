@@ -59,7 +59,7 @@ void CPlenwickDlg::UpdateGridStep() {
 void CPlenwickDlg::PaintGrid(DrawSurface& dc) {
     UpdateGridStep();
     ::PaintGrid(dc, settings, !guideKinds.empty(), windowRect.Width(), windowRect.Height(),
-                frameRect(), Style());
+                Layout(), Style());
 }
 
 void CPlenwickDlg::PaintGuide(DrawSurface& dc, int32_t kind, int32_t cx, int32_t cy) {

@@ -259,6 +259,5 @@ MenuSet CPlenwickDlg::Menus() {
 
 PaintStyle CPlenwickDlg::Style() const {
     return PaintStyle{darkColor, lightColor,        lineColor,
-                      rulerFont, rulerFontVertical, extension.spiralsCounterClockwise,
-                      chrome_};
+                      rulerFont, rulerFontVertical, extension.spiralsCounterClockwise};
 }

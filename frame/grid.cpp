@@ -15,7 +15,7 @@ void UpdateGridStep(GridSettings& settings) {
 }
 
 void PaintGrid(DrawSurface& dc, const GridSettings& settings, bool guidesShown, int32_t w,
-               int32_t h, const Rect& frameRect, const PaintStyle& style) {
+               int32_t h, const FrameLayout& layout, const PaintStyle& style) {
     // The steps as the record holds them once its grid choice is applied.
     GridSettings s = settings;
     UpdateGridStep(s);
@@ -26,13 +26,13 @@ void PaintGrid(DrawSurface& dc, const GridSettings& settings, bool guidesShown, 
     dc.SetTextAlign(kTaBottom | kTaCenter);
     dc.SetTextColor(lineColor);
 
-    const int64_t fw = frameRect.Width();
-    const int64_t fh = frameRect.Height();
+    const int64_t fw = layout.frameRect.Width();
+    const int64_t fh = layout.frameRect.Height();
     const int64_t stepX = s.gridInPixels ? s.gridStepX : fw * s.gridStepX / 100;
     const int64_t stepY = s.gridInPixels ? s.gridStepY : fh * s.gridStepY / 100;
     // Steps too narrow for their numbers at the font's size go unnumbered.
-    const bool topNumbers = !guidesShown && stepX >= style.chrome.gridLabelStep;
-    const bool sideNumbers = !guidesShown && stepY >= style.chrome.gridLabelStep;
+    const bool topNumbers = !guidesShown && stepX >= layout.chrome.gridLabelStep;
+    const bool sideNumbers = !guidesShown && stepY >= layout.chrome.gridLabelStep;
     const double sx = s.gridInPixels ? s.gridStepX : static_cast<double>(fw) * s.gridStepX / 100.0;
     const double sy = s.gridInPixels ? s.gridStepY : static_cast<double>(fh) * s.gridStepY / 100.0;
     // A frame too small for one step has no grid; this also keeps the
@@ -40,7 +40,7 @@ void PaintGrid(DrawSurface& dc, const GridSettings& settings, bool guidesShown, 
     if (!(sx > 0.0) || !(sy > 0.0)) {
         return;
     }
-    const int32_t band = frameRect.left;  // the frame lies inside the ruler band
+    const int32_t band = layout.chrome.band;
     const bool left = s.zeroPoint == TopLeft || s.zeroPoint == BottomLeft;
     const bool top = s.zeroPoint == TopLeft || s.zeroPoint == TopRight;
 

@@ -13,8 +13,6 @@ struct PaintStyle {
     const Font& rulerFontVertical;
     // The spirals turned the other way (the extension file's spiral turn).
     bool spiralsCounterClockwise = false;
-    // The sizes of the band, marks and labels.
-    ChromeSizes chrome = {};
 };
 
 // The two ruler fonts as the window creates them, 10 pixels high at

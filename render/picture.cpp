@@ -15,7 +15,7 @@ void PaintPicture(DrawSurface& dc, const PictureState& p) {
     dc.FillRect(client, key);
     dc.SelectObject(p.style.rulerFont);
     if (s.gridChoice != 0) {
-        PaintGrid(dc, s, !p.guideKinds.empty(), p.width, p.height, p.layout.frameRect, p.style);
+        PaintGrid(dc, s, !p.guideKinds.empty(), p.width, p.height, p.layout, p.style);
     }
     const Point centre = client.Centre();
     const GuideFrame frame{client, p.layout.frameRect, p.layout.outlineRect};
@@ -74,13 +74,8 @@ void PaintStoredRecord(PixelCanvas& canvas, const GridSettings& stored, const Gu
     const ChromeSizes chrome = ChromeAt(scale);
     const Font rulerFont = RulerFont(chrome);
     const Font rulerFontVertical = RulerFontVertical(chrome);
-    const PaintStyle style{colors.darkColor,
-                           colors.lightColor,
-                           colors.lineColor,
-                           rulerFont,
-                           rulerFontVertical,
-                           extension.spiralsCounterClockwise,
-                           chrome};
+    const PaintStyle style{colors.darkColor, colors.lightColor, colors.lineColor,
+                           rulerFont,        rulerFontVertical, extension.spiralsCounterClockwise};
     const FrameLayout layout =
         ComputeFrameLayout(width, height, s.zeroPoint, s.borderOutside, chrome);
     PaintFinishedPicture(
