@@ -42,15 +42,7 @@ void CPlenwickDlg::ApplyLock() {
     MarkExtensionItems(extension, Menus());
     host_.SetClickThrough(extension.locked);
     if (extension.locked) {
-        EndWheelGesture();
-        if (dragging) {
-            // A drag ends where it is.
-            host_.ReleaseCapture();
-            host_.KillTimer(kClickTimer);
-            clickPending = false;
-            dragging = false;
-            resizing = false;
-        }
+        EndGestures();
     }
     // No handle is marked while locked; the next hover tick marks one again.
     const int32_t gone = hoverHandle;
@@ -59,18 +51,25 @@ void CPlenwickDlg::ApplyLock() {
 }
 
 void CPlenwickDlg::OnShowHide() {
-    EndWheelGesture();
-    if (shown_ && dragging) {
-        // A drag ends where it is.
-        host_.ReleaseCapture();
-        host_.KillTimer(kClickTimer);
-        clickPending = false;
-        dragging = false;
-        resizing = false;
+    if (shown_ && EndGestures()) {
         host_.RedrawWindow();
     }
     shown_ = !shown_;
     host_.ShowWindow(shown_);
+}
+
+bool CPlenwickDlg::EndGestures() {
+    EndWheelGesture();
+    if (!dragging) {
+        return false;
+    }
+    // A drag ends where it is.
+    host_.ReleaseCapture();
+    host_.KillTimer(kClickTimer);
+    clickPending = false;
+    dragging = false;
+    resizing = false;
+    return true;
 }
 
 const CMenu* CPlenwickDlg::TrayMenu() {

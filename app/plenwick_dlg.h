@@ -201,6 +201,9 @@ class CPlenwickDlg : public HostedWindow {
     void GrabKey(HotkeyUse use, const std::string& text, const char* what, const char* name);
     // Lets the pointer go after a wheel gesture.
     void EndWheelGesture();
+    // Ends a wheel gesture and a drag where they are; true when a drag
+    // ended.
+    bool EndGestures();
     // Greys the menu items whose effect the window system cannot show (the
     // opacities without blending).
     void GreyWhatCannotShow();

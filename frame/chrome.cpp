@@ -1,7 +1,5 @@
 #include "frame/chrome.h"
 
-#include "frame/frame_layout.h"
-
 ChromeSizes ChromeAt(double scale) {
     const double s = ClampScale(scale);
     const ChromeSizes one;
@@ -19,8 +17,4 @@ ChromeSizes ChromeAt(double scale) {
     c.gridLabelStep = ScaledSide(one.gridLabelStep, s);
     c.cursorSide = ScaledSide(one.cursorSide, s);
     return c;
-}
-
-int32_t SmallestWindowSide(const ChromeSizes& chrome) {
-    return kMinFrame + 2 * chrome.band;
 }

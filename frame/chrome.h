@@ -1,13 +1,11 @@
 // The overlay's chrome at a display scale: the ruler band, the handles, the
-// hover and zero-point marks, the ruler font, the cursors and the first
-// window. What a designer measures does not scale: lines are one screen
-// pixel, and the frame, grid steps and readouts are counted in screen
+// hover and zero-point marks, the ruler font and the cursors. What a designer measures does not
+// scale: lines are one screen pixel, and the frame, grid steps and readouts are counted in screen
 // pixels. At scale 1 every size is the one the overlay has always had.
 #pragma once
 
 #include <cstdint>
 
-#include "common/geometry.h"
 #include "common/scale.h"
 
 struct ChromeSizes {
@@ -27,7 +25,3 @@ struct ChromeSizes {
 };
 
 ChromeSizes ChromeAt(double scale);
-
-// The smallest window the mouse and keys give: a frame of 100 inside the
-// band.
-int32_t SmallestWindowSide(const ChromeSizes& chrome);

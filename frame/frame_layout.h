@@ -10,8 +10,13 @@
 
 inline constexpr int32_t kBand = 15;       // ruler band width at scale 1
 inline constexpr int32_t kMinFrame = 100;  // smallest frame side by mouse and keys
+// The smallest window side the mouse and keys give: the smallest frame
+// inside a band of `band`.
+constexpr int32_t SmallestWindowSide(int32_t band) {
+    return kMinFrame + 2 * band;
+}
 // The smallest window side a stored record keeps (its frame at scale 1).
-inline constexpr int32_t kMinWindowSide = kMinFrame + 2 * kBand;
+inline constexpr int32_t kMinWindowSide = SmallestWindowSide(kBand);
 // Largest window side any window system here can show; a larger size, which
 // only a damaged ratio can ask for, is refused like one below the minimum.
 inline constexpr int64_t kMaxWindowSide = 32767;

@@ -34,7 +34,7 @@ Rect ResizeDragRect(const ResizeDrag& d) {
     const int64_t fw = d.frameRect.Width();
     const int64_t fh = d.frameRect.Height();
     const int64_t band = d.frameRect.left;  // the frame lies inside the ruler band
-    const int64_t smallestWindow = kMinFrame + 2 * band;
+    const int64_t smallestWindow = SmallestWindowSide(static_cast<int32_t>(band));
     int64_t nw = w;
     int64_t nh = h;
     if (d.aspectLocked) {

@@ -264,7 +264,7 @@ bool QtHost::CanBlend() {
 void QtHost::SetBandWidth(int32_t band) {
     presenter_->SetBand(band);
     // A window manager does not make it smaller than the program would.
-    widget_->setMinimumSize(kMinFrame + 2 * band, kMinFrame + 2 * band);
+    widget_->setMinimumSize(SmallestWindowSide(band), SmallestWindowSide(band));
 }
 
 std::unique_ptr<PixelCanvas> QtHost::NewCanvas(int32_t width, int32_t height) {

@@ -127,8 +127,8 @@ INT_PTR Win32Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_GETMINMAXINFO: {
             // No resizing by the system below the smallest window.
             auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-            info->ptMinTrackSize.x = kMinFrame + 2 * band_;
-            info->ptMinTrackSize.y = kMinFrame + 2 * band_;
+            info->ptMinTrackSize.x = SmallestWindowSide(band_);
+            info->ptMinTrackSize.y = SmallestWindowSide(band_);
             return TRUE;
         }
         case WM_DPICHANGED:
