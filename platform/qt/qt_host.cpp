@@ -250,6 +250,10 @@ void QtHost::SetOnAllWorkspaces(bool all) {
 
 void QtHost::AskWindowStates() {
     SetStayAbove(X11Display(), widget_->winId(), topmost_);
+    AskAllWorkspaces();
+}
+
+void QtHost::AskAllWorkspaces() {
     if (allWorkspaces_) {
         ShowOnAllWorkspaces(X11Display(), widget_->winId());
     }
@@ -322,9 +326,7 @@ void QtHost::SetWindowPos(bool topmost, const Rect& rect) {
         TakeWindow();
         Paint();
         Present(0, surface_.Height());
-        if (allWorkspaces_) {
-            ShowOnAllWorkspaces(X11Display(), widget_->winId());  // taken at mapping
-        }
+        AskAllWorkspaces();  // taken at mapping
         widget_->show();
         widget_->activateWindow();
         shown_ = true;
@@ -452,9 +454,7 @@ void QtHost::Recreate(bool composited) {
     ShowWithoutActivating(*next, !hadKeyboard);
     widget_ = std::move(next);
     TakeWindow();
-    if (allWorkspaces_) {
-        ShowOnAllWorkspaces(X11Display(), widget_->winId());  // taken at mapping
-    }
+    AskAllWorkspaces();  // taken at mapping
     widget_->show();
     if (hadKeyboard) {
         widget_->activateWindow();

@@ -150,6 +150,8 @@ class QtHost : public WindowHost, private PresentedWindow {
     // workspaces), asked again at every mapping, since a window manager
     // forgets them while a window is unmapped.
     void AskWindowStates();
+    // On every workspace, when the overlay asked for it.
+    void AskAllWorkspaces();
     // The screens' signals are connected in this context, which outlives
     // the widget when the host makes it anew.
     QObject screenWatch_;
