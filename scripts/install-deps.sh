@@ -12,6 +12,7 @@ PACKAGES=(
   desktop-file-utils appstream dpkg-dev file
   g++-mingw-w64-x86-64-posix wine wine64 googletest
   clang libclang-rt-14-dev
+  sway grim xwayland libwayland-dev libwayland-bin wayland-protocols x11-xserver-utils
 )
 
 missing=()

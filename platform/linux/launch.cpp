@@ -55,6 +55,7 @@ DisplayPlan PlanDisplay(const Environment& environment) {
         return plan;
     }
     plan.canRun = true;
+    plan.throughXWayland = wayland.has_value();
     if (wayland) {
         plan.notes.push_back(
             "plenwick: Wayland session: running through XWayland (DISPLAY=" + *x11 +

@@ -23,6 +23,8 @@ using Environment = std::function<std::optional<std::string>(const std::string&)
 
 struct DisplayPlan {
     bool canRun = false;
+    // The X display is XWayland's, under a Wayland compositor.
+    bool throughXWayland = false;
     // Lines for standard error, each said once.
     std::vector<std::string> notes;
     // Variables the program sets (name, value) and unsets before Qt starts.

@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "plenwick: another copy holds the lock but does not answer\n");
         return 1;
     }
-    QtHost host(scaleWish);
+    QtHost host(scaleWish, plan.throughXWayland);
     instance.OnRaiseRequest([&host] { host.RaiseWindow(); });
     // A signal or the end of the desktop session stores the settings first.
     StopOnSignals(&application, [&host] { host.RequestClose(); });

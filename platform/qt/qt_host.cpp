@@ -18,6 +18,7 @@
 #include "platform/qt/qt_resources.h"
 #include "platform/qt/qt_screens.h"
 #include "platform/x11/shape_mask.h"
+#include "platform/x11/window_manager.h"
 #include "platform/x11/workspaces.h"
 #include "platform/x11/x11_presenter.h"
 #include "resources/resource_ids.h"
@@ -49,8 +50,10 @@ constexpr int kRestMs = 250;
 
 }  // namespace
 
-OverlayWidget::OverlayWidget(QtHost& host)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), host_(host) {
+OverlayWidget::OverlayWidget(QtHost& host, bool bypass)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint |
+                           (bypass ? Qt::X11BypassWindowManagerHint : Qt::WindowFlags())),
+      host_(host) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -170,11 +173,12 @@ void OverlayWidget::closeEvent(QCloseEvent* event) {
     }
 }
 
-QtHost::QtHost(const ScaleWish& scaleWish)
+QtHost::QtHost(const ScaleWish& scaleWish, bool throughXWayland)
     : scaleWish_(scaleWish),
-      widget_(std::make_unique<OverlayWidget>(*this)),
+      bypassWindowManager_(throughXWayland && !WindowManagerKeepsAbove(X11Display())),
+      widget_(std::make_unique<OverlayWidget>(*this, bypassWindowManager_)),
       presenter_(std::make_unique<X11Presenter>(X11Display(), static_cast<PresentedWindow&>(*this),
-                                                kBand)) {
+                                                kBand, throughXWayland)) {
     if (presenter_->Composited()) {
         widget_->setAttribute(Qt::WA_TranslucentBackground);
         widget_->SetPaintedByHost();
@@ -438,7 +442,7 @@ void QtHost::Recreate(bool composited) {
     // The window's visual follows the compositing manager: a new window, in
     // the same place with the same state, showing the same picture. The old
     // one goes with its native window and backing store.
-    auto next = std::make_unique<OverlayWidget>(*this);
+    auto next = std::make_unique<OverlayWidget>(*this, bypassWindowManager_);
     next->setAttribute(Qt::WA_TranslucentBackground, composited);
     if (composited) {
         next->SetPaintedByHost();

@@ -22,7 +22,8 @@ class QtHost;
 
 class OverlayWidget : public QWidget {
   public:
-    explicit OverlayWidget(QtHost& host);
+    // `bypass`: an override-redirect window, which no window manager places.
+    OverlayWidget(QtHost& host, bool bypass);
     // The host puts the picture into the native window itself (a 32-bit
     // window with a compositor): the toolkit keeps no copy and paints
     // nothing. Set before the native window exists.
@@ -57,7 +58,8 @@ class OverlayWidget : public QWidget {
 class QtHost : public WindowHost, private PresentedWindow {
   public:
     // The scale variables' wish sizes the chrome on each screen.
-    explicit QtHost(const ScaleWish& scaleWish);
+    // `throughXWayland`: the X display is XWayland's.
+    QtHost(const ScaleWish& scaleWish, bool throughXWayland);
     ~QtHost() override;
 
     HostedWindow* Window() const { return window_; }
@@ -145,6 +147,9 @@ class QtHost : public WindowHost, private PresentedWindow {
     void WatchScreens();
 
     ScaleWish scaleWish_;
+    // The window is placed by the overlay alone, the window manager
+    // bypassed (XWayland under a compositor that cannot keep it above).
+    bool bypassWindowManager_ = false;
     bool allWorkspaces_ = false;
     // The window manager's states the window keeps (its band, its
     // workspaces), asked again at every mapping, since a window manager

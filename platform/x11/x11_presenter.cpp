@@ -4,12 +4,13 @@
 
 #include "platform/x11/shape_mask.h"
 
-X11Presenter::X11Presenter(void* display, PresentedWindow& window, int32_t band)
+X11Presenter::X11Presenter(void* display, PresentedWindow& window, int32_t band, bool stageMoves)
     : display_(display),
       window_(window),
       shapes_(display, band),
       // Decided before the native window exists: its visual depends on it.
-      composited_(CompositorRunning(display)) {}
+      composited_(CompositorRunning(display)),
+      stageMoves_(stageMoves) {}
 
 X11Presenter::~X11Presenter() = default;
 
@@ -80,7 +81,7 @@ bool X11Presenter::Stages(const Rect& rect) const {
     // composites again; a resize would make the toolkit and the server
     // take in a new geometry each step.
     const Rect now = WindowRect();
-    return rect.Width() != now.Width() || rect.Height() != now.Height();
+    return stageMoves_ || rect.Width() != now.Width() || rect.Height() != now.Height();
 }
 
 void X11Presenter::PlaceOnStage(const Rect& rect) {

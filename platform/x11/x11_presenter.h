@@ -17,8 +17,12 @@
 
 class X11Presenter : public Presenter {
   public:
-    // `display`: an Xlib Display*; `band`: the ruler band's width.
-    X11Presenter(void* display, PresentedWindow& window, int32_t band);
+    // `display`: an Xlib Display*; `band`: the ruler band's width;
+    // `stageMoves`: a move drag goes on a stage too. Under XWayland a window
+    // that moves with the pointer gets no motion (the compositor sends
+    // positions relative to the window, which then do not change), so the
+    // overlay, which moves itself there, keeps still under the pointer.
+    X11Presenter(void* display, PresentedWindow& window, int32_t band, bool stageMoves = false);
     ~X11Presenter() override;
 
     bool Composited() const override { return composited_; }
@@ -41,7 +45,7 @@ class X11Presenter : public Presenter {
 
   private:
     // Whether this move goes on the stage: a resize during a drag with a
-    // compositor.
+    // compositor, or any move then when moves are staged.
     bool Stages(const Rect& rect) const;
     void PlaceOnStage(const Rect& rect);
     // The drag ended: the native window takes the frame's place and size.
@@ -57,6 +61,7 @@ class X11Presenter : public Presenter {
     // A compositing manager runs: the window is 32-bit and see-through by
     // its transparent pixels, with no bounding shape.
     bool composited_ = false;
+    bool stageMoves_ = false;
     bool dragging_ = false;
     std::optional<Rect> stage_;  // the native window's place on a stage
     Rect frame_;                 // the overlay's rectangle on the stage

@@ -61,12 +61,14 @@ TEST(Launch, DisplayPlanNamesWhatItNeedsAndWhatItOverrides) {
     const DisplayPlan x11 = PlanDisplay(With({{"DISPLAY", ":0"}}));
     EXPECT_TRUE(x11.canRun);
     EXPECT_TRUE(x11.notes.empty()) << "a plain X11 start says nothing";
+    EXPECT_FALSE(x11.throughXWayland);
 
     const DisplayPlan wayland = PlanDisplay(With({{"DISPLAY", ":1"},
                                                   {"WAYLAND_DISPLAY", "wayland-0"},
                                                   {"QT_QPA_PLATFORM", "wayland"},
                                                   {"QT_SCALE_FACTOR", "2"}}));
     EXPECT_TRUE(wayland.canRun);
+    EXPECT_TRUE(wayland.throughXWayland);
     EXPECT_EQ(wayland.notes.size(), 2u);
     EXPECT_TRUE(Says(wayland, "through XWayland (DISPLAY=:1)"));
     EXPECT_TRUE(Says(wayland, "QT_QPA_PLATFORM=wayland overridden"));
