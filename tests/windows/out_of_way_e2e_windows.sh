@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# End-to-end test of plenwick.exe under Wine, Xvfb and openbox: a ratio too
+# tall for the screen gives the largest frame of it, and the dialogs an
+# On-Top overlay opens ("Save Picture...", Color > "Custom...") are owned by
+# it and above it.
+# Usage: tests/windows/out_of_way_e2e_windows.sh LINUX_BUILD WINDOWS_BUILD
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../e2e/lib.sh"
+source "$here/wine_lib.sh"
+linux=$(cd "${1:?Linux build folder}" && pwd)
+windows=$(cd "${2:?Windows build folder}" && pwd)
+
+start_xvfb
+make_wine_prefix "$E2E_WORK"
+trap 'wineserver -k 2>/dev/null || true; e2e_cleanup' EXIT
+start_openbox
+
+folder="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Plenwick"
+mkdir -p "$folder"
+main="$folder/gridData.pwk"
+backup="$folder/gridData2.pwk"
+shot="$E2E_WORK/shot.png"
+
+overlay_window() {
+  xdotool search --onlyvisible --class 'plenwick.exe' 2>/dev/null | head -n1
+}
+overlay_id() {
+  printf '0x%x' "$(overlay_window)"
+}
+
+# A 691 x 412 frame at (300, 200), on top.
+"$linux/plenwick-settings" "$main" --guides 0 --grid 0 --size 721x442 --at 300,200 --on-top
+wine "$windows/plenwick.exe" >"$E2E_WORK/plenwick.log" 2>&1 &
+overlay_pid=$!
+E2E_PIDS+=("$overlay_pid")
+wait_until 60 test -s "$backup" || fail "the backup file was not written"
+wait_until 30 bash -c "xdotool search --onlyvisible --class plenwick.exe" || fail "no window"
+wait_until 30 geometry_becomes "300 200 721 442" || fail "the window is at $(window_geometry)"
+
+# Opens the menu with a right click on the top handle's mark of the window
+# at ($1, $2), $3 wide.
+open_menu() {
+  local x=$(($1 + $3 / 2)) y=$(($2 + 5))
+  xdotool mousemove "$x" $((y + 20))
+  wait_until 10 pixel_becomes "$x" "$y" fff0f0 || fail "no hover mark at $x,$y"
+  xdotool mousemove "$x" "$y"
+  pause
+  local before
+  before=$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l)
+  xdotool click 3
+  wait_until 10 bash -c "[ \$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l) -gt $before ]" ||
+    fail "the popup menu did not open"
+  pause
+}
+
+echo "== Width/Height > 1:3 on a frame whose fit (412 x 1236) is taller than the screen"
+open_menu 300 200 721
+# From the bottom: Close, Lock, Presets, Save Picture..., Help, Border,
+# Transparent, Color, Zero Point, Width/Height; then 1/sqrt(2), 4:5, 3:5,
+# 3:4, 2:3, 1:3.
+xdotool key Up Up Up Up Up Up Up Up Up Up Right
+pause
+xdotool key Up Up Up Up Up Up Return
+wait_until 10 geometry_becomes "300 0 380 1080" || fail "1:3 gave $(window_geometry)"
+echo "window: $(window_geometry)"
+
+# The dialog titled $1 is owned by the overlay (transient for its X window)
+# and above it in the window manager's stacking order; Escape closes it.
+check_dialog_above() {
+  local name=$1 dialog transient stacking
+  wait_until 20 bash -c "xdotool search --onlyvisible --name '^$name\$'" || fail "no $name dialog"
+  pause
+  dialog=$(printf '0x%x' "$(xdotool search --onlyvisible --name "^$name\$" | head -n1)")
+  transient=$(xprop -id "$dialog" WM_TRANSIENT_FOR | awk '{print $NF}')
+  [ "$((transient))" = "$(($(overlay_id)))" ] || fail "$name is transient for $transient, not the overlay"
+  stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+  local order=0 overlay_at=-1 dialog_at=-1
+  for id in $stacking; do
+    [ "$((id))" = "$(($(overlay_id)))" ] && overlay_at=$order
+    [ "$((id))" = "$((dialog))" ] && dialog_at=$order
+    order=$((order + 1))
+  done
+  ((dialog_at > overlay_at && overlay_at >= 0)) ||
+    fail "$name is at $dialog_at in the stacking order, the overlay at $overlay_at"
+  screenshot "$shot"
+  cp "$shot" "$E2E_WORK/$name.png"
+  echo "$name: above the overlay, owned by it"
+  xdotool key Escape
+  wait_until 10 bash -c "! xdotool search --onlyvisible --name '^$name\$'" || fail "$name did not close"
+}
+
+echo "== Save Picture... of an overlay on top"
+open_menu 300 0 380
+xdotool key Up Up Up Up Return
+check_dialog_above "Save As"
+
+echo "== Color > Custom... of an overlay on top"
+open_menu 300 0 380
+xdotool key Up Up Up Up Up Up Up Up Right
+pause
+xdotool key Up Return
+check_dialog_above "Color"
+
+kill -0 "$overlay_pid" || fail "the overlay ended"
+echo PASS
