@@ -3,50 +3,33 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 namespace {
 
-bool HasWindowManager(Display* dpy) {
-    const Atom check = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", False);
-    Atom type = None;
+// The root window's property `name` as 32-bit items of `type`; none when it
+// is not set or not of that type.
+std::vector<unsigned long> RootProperty(Display* dpy, const char* name, Atom type) {
+    Atom actualType = None;
     int format = 0;
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    const bool found = XGetWindowProperty(dpy, DefaultRootWindow(dpy), check, 0, 1, False,
-                                          XA_WINDOW, &type, &format, &count, &after,
-                                          &data) == Success &&
-                       data != nullptr && count == 1;
+    std::vector<unsigned long> items;
+    if (XGetWindowProperty(dpy, DefaultRootWindow(dpy), XInternAtom(dpy, name, False), 0, 4096,
+                           False, type, &actualType, &format, &count, &after, &data) == Success &&
+        data != nullptr && actualType == type && format == 32) {
+        // Xlib hands 32-bit items as longs.
+        const auto* values = reinterpret_cast<const unsigned long*>(data);
+        items.assign(values, values + count);
+    }
     if (data != nullptr) {
         XFree(data);
     }
-    return found;
-}
-
-bool OffersStateAbove(Display* dpy) {
-    const Atom supported = XInternAtom(dpy, "_NET_SUPPORTED", False);
-    const Atom above = XInternAtom(dpy, "_NET_WM_STATE_ABOVE", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(dpy, DefaultRootWindow(dpy), supported, 0, 4096, False, XA_ATOM,
-                           &type, &format, &count, &after, &data) != Success ||
-        data == nullptr) {
-        return false;
-    }
-    bool found = false;
-    if (type == XA_ATOM && format == 32) {
-        const auto* atoms = reinterpret_cast<const Atom*>(data);
-        for (unsigned long i = 0; i < count && !found; ++i) {
-            found = atoms[i] == above;
-        }
-    }
-    XFree(data);
-    return found;
+    return items;
 }
 
 }  // namespace
@@ -58,8 +41,11 @@ bool WindowManagerKeepsAbove(void* display) {
     }
     // An XWayland started for this program may have no window manager for a
     // moment; it comes with the server, so it is waited for, briefly.
-    for (int i = 0; i < 40 && !HasWindowManager(dpy); ++i) {
+    for (int i = 0; i < 40 && RootProperty(dpy, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
+         ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    return OffersStateAbove(dpy);
+    const std::vector<unsigned long> supported = RootProperty(dpy, "_NET_SUPPORTED", XA_ATOM);
+    const Atom above = XInternAtom(dpy, "_NET_WM_STATE_ABOVE", False);
+    return std::find(supported.begin(), supported.end(), above) != supported.end();
 }

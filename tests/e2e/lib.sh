@@ -131,6 +131,31 @@ choose_spiral_90() {
   xdotool key Return
 }
 
+# The dialog titled exactly $1 is transient for the overlay's window and
+# above it in the window manager's stacking order; Escape then closes it.
+# Uses overlay_window, which a test may define otherwise.
+check_dialog_above() {
+  local name=$1 dialog transient stacking overlay
+  wait_until 20 bash -c "xdotool search --onlyvisible --name '^$name\$'" || fail "no $name dialog"
+  pause
+  overlay=$(overlay_window)
+  dialog=$(xdotool search --onlyvisible --name "^$name\$" | head -n1)
+  transient=$(xprop -id "$dialog" WM_TRANSIENT_FOR | awk '{print $NF}')
+  [ "$((transient))" = "$overlay" ] || fail "$name is transient for $transient, not the overlay"
+  stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+  local order=0 overlay_at=-1 dialog_at=-1
+  for id in $stacking; do
+    [ "$((id))" = "$overlay" ] && overlay_at=$order
+    [ "$((id))" = "$dialog" ] && dialog_at=$order
+    order=$((order + 1))
+  done
+  ((dialog_at > overlay_at && overlay_at >= 0)) ||
+    fail "$name is at $dialog_at in the stacking order, the overlay at $overlay_at"
+  echo "$name: above the overlay, transient for it"
+  xdotool key Escape
+  wait_until 10 bash -c "! xdotool search --onlyvisible --name '^$name\$'" || fail "$name did not close"
+}
+
 # The id of the mapped overlay window.
 overlay_window() {
   timeout 10 xdotool search --onlyvisible --name '^Plenwick$' 2>/dev/null | head -n1

@@ -47,32 +47,6 @@ xdotool key Up Up Up Up Up Up Return
 wait_until 10 geometry_becomes "300 0 380 1080" || fail "1:3 gave $(window_geometry)"
 echo "window: $(window_geometry)"
 
-# The dialog's window id and whether it is above the overlay and transient
-# for it.
-overlay_id() {
-  printf '0x%x' "$(overlay_window)"
-}
-check_dialog_above() {
-  local name=$1 dialog stacking transient
-  wait_until 10 bash -c "xdotool search --onlyvisible --name '$name'" || fail "no $name dialog"
-  pause
-  dialog=$(printf '0x%x' "$(xdotool search --onlyvisible --name "$name" | head -n1)")
-  transient=$(xprop -id "$dialog" WM_TRANSIENT_FOR | awk '{print $NF}')
-  [ "$((transient))" = "$(($(overlay_id)))" ] || fail "$name is transient for $transient, not the overlay"
-  stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
-  local order=0 overlay_at=-1 dialog_at=-1
-  for id in $stacking; do
-    [ "$((id))" = "$(($(overlay_id)))" ] && overlay_at=$order
-    [ "$((id))" = "$((dialog))" ] && dialog_at=$order
-    order=$((order + 1))
-  done
-  ((dialog_at > overlay_at && overlay_at >= 0)) ||
-    fail "$name is at $dialog_at in the stacking order, the overlay at $overlay_at"
-  echo "$name: above the overlay, transient for it"
-  xdotool key Escape
-  wait_until 10 bash -c "! xdotool search --onlyvisible --name '$name'" || fail "$name did not close"
-}
-
 echo "== Save Picture... of an overlay on top"
 open_menu 300 0 380
 xdotool key Up Up Up Up Return

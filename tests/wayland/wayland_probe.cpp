@@ -22,74 +22,75 @@
 namespace {
 
 struct Probe {
-  wl_compositor* compositor = nullptr;
-  wl_shm* shm = nullptr;
-  wl_seat* seat = nullptr;
-  xdg_wm_base* wmBase = nullptr;
-  zwlr_virtual_pointer_manager_v1* pointerManager = nullptr;
-  zwlr_virtual_pointer_v1* virtualPointer = nullptr;
-  wl_pointer* pointer = nullptr;
-  wl_surface* surface = nullptr;
-  wl_buffer* buffer = nullptr;
-  uint32_t colour = 0xff000000;
-  int width = 640;
-  int height = 480;
-  double x = 0;
-  double y = 0;
+    wl_compositor* compositor = nullptr;
+    wl_shm* shm = nullptr;
+    wl_seat* seat = nullptr;
+    xdg_wm_base* wmBase = nullptr;
+    zwlr_virtual_pointer_manager_v1* pointerManager = nullptr;
+    zwlr_virtual_pointer_v1* virtualPointer = nullptr;
+    wl_pointer* pointer = nullptr;
+    wl_surface* surface = nullptr;
+    wl_buffer* buffer = nullptr;
+    uint32_t colour = 0xff000000;
+    int width = 640;
+    int height = 480;
+    double x = 0;
+    double y = 0;
 };
 
 void Say(const char* format, double a, double b, const char* tail) {
-  std::printf(format, a, b, tail);
-  std::fflush(stdout);
+    std::printf(format, a, b, tail);
+    std::fflush(stdout);
 }
 
 wl_buffer* MakeBuffer(Probe& probe) {
-  const int stride = probe.width * 4;
-  const size_t size = static_cast<size_t>(stride) * probe.height;
-  const int fd = memfd_create("wayland-probe", MFD_CLOEXEC);
-  if (fd < 0 || ftruncate(fd, static_cast<off_t>(size)) != 0) {
-    std::perror("wayland-probe: buffer");
-    std::exit(1);
-  }
-  void* data = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-  if (data == MAP_FAILED) {
-    std::perror("wayland-probe: mmap");
-    std::exit(1);
-  }
-  auto* pixels = static_cast<uint32_t*>(data);
-  for (size_t i = 0; i < size / 4; ++i) pixels[i] = probe.colour;
-  munmap(data, size);
-  wl_shm_pool* pool = wl_shm_create_pool(probe.shm, fd, static_cast<int32_t>(size));
-  wl_buffer* buffer = wl_shm_pool_create_buffer(pool, 0, probe.width, probe.height, stride,
-                                                WL_SHM_FORMAT_XRGB8888);
-  wl_shm_pool_destroy(pool);
-  close(fd);
-  return buffer;
+    const int stride = probe.width * 4;
+    const size_t size = static_cast<size_t>(stride) * probe.height;
+    const int fd = memfd_create("wayland-probe", MFD_CLOEXEC);
+    if (fd < 0 || ftruncate(fd, static_cast<off_t>(size)) != 0) {
+        std::perror("wayland-probe: buffer");
+        std::exit(1);
+    }
+    void* data = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (data == MAP_FAILED) {
+        std::perror("wayland-probe: mmap");
+        std::exit(1);
+    }
+    auto* pixels = static_cast<uint32_t*>(data);
+    for (size_t i = 0; i < size / 4; ++i)
+        pixels[i] = probe.colour;
+    munmap(data, size);
+    wl_shm_pool* pool = wl_shm_create_pool(probe.shm, fd, static_cast<int32_t>(size));
+    wl_buffer* buffer = wl_shm_pool_create_buffer(pool, 0, probe.width, probe.height, stride,
+                                                  WL_SHM_FORMAT_XRGB8888);
+    wl_shm_pool_destroy(pool);
+    close(fd);
+    return buffer;
 }
 
 // --- the pointer of the seat, as the window sees it ---
 
 void PointerEnter(void* data, wl_pointer*, uint32_t, wl_surface*, wl_fixed_t x, wl_fixed_t y) {
-  auto* probe = static_cast<Probe*>(data);
-  probe->x = wl_fixed_to_double(x);
-  probe->y = wl_fixed_to_double(y);
-  Say("enter %.0f %.0f%s\n", probe->x, probe->y, "");
+    auto* probe = static_cast<Probe*>(data);
+    probe->x = wl_fixed_to_double(x);
+    probe->y = wl_fixed_to_double(y);
+    Say("enter %.0f %.0f%s\n", probe->x, probe->y, "");
 }
 void PointerLeave(void*, wl_pointer*, uint32_t, wl_surface*) {}
 void PointerMotion(void* data, wl_pointer*, uint32_t, wl_fixed_t x, wl_fixed_t y) {
-  auto* probe = static_cast<Probe*>(data);
-  probe->x = wl_fixed_to_double(x);
-  probe->y = wl_fixed_to_double(y);
+    auto* probe = static_cast<Probe*>(data);
+    probe->x = wl_fixed_to_double(x);
+    probe->y = wl_fixed_to_double(y);
 }
 void PointerButton(void* data, wl_pointer*, uint32_t, uint32_t, uint32_t, uint32_t state) {
-  auto* probe = static_cast<Probe*>(data);
-  Say("button %.0f %.0f %s\n", probe->x, probe->y,
-      state == WL_POINTER_BUTTON_STATE_PRESSED ? "pressed" : "released");
+    auto* probe = static_cast<Probe*>(data);
+    Say("button %.0f %.0f %s\n", probe->x, probe->y,
+        state == WL_POINTER_BUTTON_STATE_PRESSED ? "pressed" : "released");
 }
 void PointerAxis(void* data, wl_pointer*, uint32_t, uint32_t, wl_fixed_t value) {
-  auto* probe = static_cast<Probe*>(data);
-  std::printf("axis %.0f %.0f %.0f\n", probe->x, probe->y, wl_fixed_to_double(value));
-  std::fflush(stdout);
+    auto* probe = static_cast<Probe*>(data);
+    std::printf("axis %.0f %.0f %.0f\n", probe->x, probe->y, wl_fixed_to_double(value));
+    std::fflush(stdout);
 }
 void PointerFrame(void*, wl_pointer*) {}
 void PointerAxisSource(void*, wl_pointer*, uint32_t) {}
@@ -99,81 +100,87 @@ void PointerAxisDiscrete(void*, wl_pointer*, uint32_t, int32_t) {}
 // The listeners are filled by name: the library's headers may list more
 // events than this client answers, and those stay empty.
 wl_pointer_listener PointerListener() {
-  wl_pointer_listener listener{};
-  listener.enter = PointerEnter;
-  listener.leave = PointerLeave;
-  listener.motion = PointerMotion;
-  listener.button = PointerButton;
-  listener.axis = PointerAxis;
-  listener.frame = PointerFrame;
-  listener.axis_source = PointerAxisSource;
-  listener.axis_stop = PointerAxisStop;
-  listener.axis_discrete = PointerAxisDiscrete;
-  return listener;
+    wl_pointer_listener listener{};
+    listener.enter = PointerEnter;
+    listener.leave = PointerLeave;
+    listener.motion = PointerMotion;
+    listener.button = PointerButton;
+    listener.axis = PointerAxis;
+    listener.frame = PointerFrame;
+    listener.axis_source = PointerAxisSource;
+    listener.axis_stop = PointerAxisStop;
+    listener.axis_discrete = PointerAxisDiscrete;
+    return listener;
 }
 const wl_pointer_listener kPointerListener = PointerListener();
 
 void SeatCapabilities(void* data, wl_seat* seat, uint32_t capabilities) {
-  auto* probe = static_cast<Probe*>(data);
-  if ((capabilities & WL_SEAT_CAPABILITY_POINTER) && probe->surface && !probe->pointer) {
-    probe->pointer = wl_seat_get_pointer(seat);
-    wl_pointer_add_listener(probe->pointer, &kPointerListener, probe);
-  }
+    auto* probe = static_cast<Probe*>(data);
+    if ((capabilities & WL_SEAT_CAPABILITY_POINTER) && probe->surface && !probe->pointer) {
+        probe->pointer = wl_seat_get_pointer(seat);
+        wl_pointer_add_listener(probe->pointer, &kPointerListener, probe);
+    }
 }
 void SeatName(void*, wl_seat*, const char*) {}
 const wl_seat_listener kSeatListener = {SeatCapabilities, SeatName};
 
 // --- the window ---
 
-void WmBasePing(void*, xdg_wm_base* base, uint32_t serial) { xdg_wm_base_pong(base, serial); }
+void WmBasePing(void*, xdg_wm_base* base, uint32_t serial) {
+    xdg_wm_base_pong(base, serial);
+}
 const xdg_wm_base_listener kWmBaseListener = {WmBasePing};
 
 void SurfaceConfigure(void* data, xdg_surface* surface, uint32_t serial) {
-  auto* probe = static_cast<Probe*>(data);
-  xdg_surface_ack_configure(surface, serial);
-  if (probe->buffer) wl_buffer_destroy(probe->buffer);
-  probe->buffer = MakeBuffer(*probe);
-  wl_surface_attach(probe->surface, probe->buffer, 0, 0);
-  wl_surface_damage(probe->surface, 0, 0, probe->width, probe->height);
-  wl_surface_commit(probe->surface);
+    auto* probe = static_cast<Probe*>(data);
+    xdg_surface_ack_configure(surface, serial);
+    if (probe->buffer)
+        wl_buffer_destroy(probe->buffer);
+    probe->buffer = MakeBuffer(*probe);
+    wl_surface_attach(probe->surface, probe->buffer, 0, 0);
+    wl_surface_damage(probe->surface, 0, 0, probe->width, probe->height);
+    wl_surface_commit(probe->surface);
 }
 const xdg_surface_listener kSurfaceListener = {SurfaceConfigure};
 
 void ToplevelConfigure(void* data, xdg_toplevel*, int32_t width, int32_t height, wl_array*) {
-  auto* probe = static_cast<Probe*>(data);
-  if (width > 0 && height > 0) {
-    probe->width = width;
-    probe->height = height;
-  }
+    auto* probe = static_cast<Probe*>(data);
+    if (width > 0 && height > 0) {
+        probe->width = width;
+        probe->height = height;
+    }
 }
-void ToplevelClose(void*, xdg_toplevel*) { std::exit(0); }
+void ToplevelClose(void*, xdg_toplevel*) {
+    std::exit(0);
+}
 xdg_toplevel_listener ToplevelListener() {
-  xdg_toplevel_listener listener{};
-  listener.configure = ToplevelConfigure;
-  listener.close = ToplevelClose;
-  return listener;
+    xdg_toplevel_listener listener{};
+    listener.configure = ToplevelConfigure;
+    listener.close = ToplevelClose;
+    return listener;
 }
 const xdg_toplevel_listener kToplevelListener = ToplevelListener();
 
 void Global(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t) {
-  auto* probe = static_cast<Probe*>(data);
-  const std::string which = interface;
-  if (which == wl_compositor_interface.name) {
-    probe->compositor =
-        static_cast<wl_compositor*>(wl_registry_bind(registry, name, &wl_compositor_interface, 4));
-  } else if (which == wl_shm_interface.name) {
-    probe->shm = static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
-  } else if (which == wl_seat_interface.name && !probe->seat) {
-    probe->seat = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 5));
-    wl_seat_add_listener(probe->seat, &kSeatListener, probe);
-  } else if (which == xdg_wm_base_interface.name) {
-    probe->wmBase =
-        static_cast<xdg_wm_base*>(wl_registry_bind(registry, name, &xdg_wm_base_interface, 1));
-    xdg_wm_base_add_listener(probe->wmBase, &kWmBaseListener, probe);
-  } else if (which == zwlr_virtual_pointer_manager_v1_interface.name) {
-    probe->pointerManager = static_cast<zwlr_virtual_pointer_manager_v1*>(
-        wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1));
-  }
+    auto* probe = static_cast<Probe*>(data);
+    const std::string which = interface;
+    if (which == wl_compositor_interface.name) {
+        probe->compositor = static_cast<wl_compositor*>(
+            wl_registry_bind(registry, name, &wl_compositor_interface, 4));
+    } else if (which == wl_shm_interface.name) {
+        probe->shm = static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
+    } else if (which == wl_seat_interface.name && !probe->seat) {
+        probe->seat =
+            static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 5));
+        wl_seat_add_listener(probe->seat, &kSeatListener, probe);
+    } else if (which == xdg_wm_base_interface.name) {
+        probe->wmBase =
+            static_cast<xdg_wm_base*>(wl_registry_bind(registry, name, &xdg_wm_base_interface, 1));
+        xdg_wm_base_add_listener(probe->wmBase, &kWmBaseListener, probe);
+    } else if (which == zwlr_virtual_pointer_manager_v1_interface.name) {
+        probe->pointerManager = static_cast<zwlr_virtual_pointer_manager_v1*>(
+            wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1));
+    }
 }
 void GlobalRemove(void*, wl_registry*, uint32_t) {}
 const wl_registry_listener kRegistryListener = {Global, GlobalRemove};
@@ -181,51 +188,52 @@ const wl_registry_listener kRegistryListener = {Global, GlobalRemove};
 }  // namespace
 
 int main(int argc, char** argv) {
-  Probe probe;
-  bool window = false;
-  std::string title = "probe";
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--window" && i + 1 < argc) {
-      window = true;
-      title = argv[++i];
-    } else if (arg == "--colour" && i + 1 < argc) {
-      probe.colour = 0xff000000u | static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 16));
-    } else {
-      std::fprintf(stderr, "usage: wayland_probe [--window TITLE] [--colour RRGGBB]\n");
-      return 2;
+    Probe probe;
+    bool window = false;
+    std::string title = "probe";
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--window" && i + 1 < argc) {
+            window = true;
+            title = argv[++i];
+        } else if (arg == "--colour" && i + 1 < argc) {
+            probe.colour =
+                0xff000000u | static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 16));
+        } else {
+            std::fprintf(stderr, "usage: wayland_probe [--window TITLE] [--colour RRGGBB]\n");
+            return 2;
+        }
     }
-  }
-  wl_display* display = wl_display_connect(nullptr);
-  if (!display) {
-    std::fprintf(stderr, "wayland-probe: no Wayland display\n");
-    return 1;
-  }
-  wl_registry* registry = wl_display_get_registry(display);
-  wl_registry_add_listener(registry, &kRegistryListener, &probe);
-  wl_display_roundtrip(display);
-  if (!probe.compositor || !probe.shm || !probe.seat || !probe.wmBase || !probe.pointerManager) {
-    std::fprintf(stderr, "wayland-probe: the compositor lacks an interface it needs\n");
-    return 1;
-  }
-  probe.virtualPointer =
-      zwlr_virtual_pointer_manager_v1_create_virtual_pointer(probe.pointerManager, probe.seat);
-  if (window) {
-    probe.surface = wl_compositor_create_surface(probe.compositor);
-    xdg_surface* shellSurface = xdg_wm_base_get_xdg_surface(probe.wmBase, probe.surface);
-    xdg_surface_add_listener(shellSurface, &kSurfaceListener, &probe);
-    xdg_toplevel* toplevel = xdg_surface_get_toplevel(shellSurface);
-    xdg_toplevel_add_listener(toplevel, &kToplevelListener, &probe);
-    xdg_toplevel_set_title(toplevel, title.c_str());
-    xdg_toplevel_set_app_id(toplevel, "plenwick-probe");
-    wl_surface_commit(probe.surface);
-  }
-  wl_display_roundtrip(display);
-  std::printf("ready\n");
-  std::fflush(stdout);
+    wl_display* display = wl_display_connect(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "wayland-probe: no Wayland display\n");
+        return 1;
+    }
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &kRegistryListener, &probe);
+    wl_display_roundtrip(display);
+    if (!probe.compositor || !probe.shm || !probe.seat || !probe.wmBase || !probe.pointerManager) {
+        std::fprintf(stderr, "wayland-probe: the compositor lacks an interface it needs\n");
+        return 1;
+    }
+    probe.virtualPointer =
+        zwlr_virtual_pointer_manager_v1_create_virtual_pointer(probe.pointerManager, probe.seat);
+    if (window) {
+        probe.surface = wl_compositor_create_surface(probe.compositor);
+        xdg_surface* shellSurface = xdg_wm_base_get_xdg_surface(probe.wmBase, probe.surface);
+        xdg_surface_add_listener(shellSurface, &kSurfaceListener, &probe);
+        xdg_toplevel* toplevel = xdg_surface_get_toplevel(shellSurface);
+        xdg_toplevel_add_listener(toplevel, &kToplevelListener, &probe);
+        xdg_toplevel_set_title(toplevel, title.c_str());
+        xdg_toplevel_set_app_id(toplevel, "plenwick-probe");
+        wl_surface_commit(probe.surface);
+    }
+    wl_display_roundtrip(display);
+    std::printf("ready\n");
+    std::fflush(stdout);
 
-  while (wl_display_dispatch(display) >= 0) {
-  }
-  wl_display_disconnect(display);
-  return 0;
+    while (wl_display_dispatch(display) >= 0) {
+    }
+    wl_display_disconnect(display);
+    return 0;
 }

@@ -25,9 +25,6 @@ shot="$E2E_WORK/shot.png"
 overlay_window() {
   xdotool search --onlyvisible --class 'plenwick.exe' 2>/dev/null | head -n1
 }
-overlay_id() {
-  printf '0x%x' "$(overlay_window)"
-}
 
 # A 691 x 412 frame at (300, 200), on top.
 "$linux/plenwick-settings" "$main" --guides 0 --grid 0 --size 721x442 --at 300,200 --on-top
@@ -64,31 +61,6 @@ pause
 xdotool key Up Up Up Up Up Up Return
 wait_until 10 geometry_becomes "300 0 380 1080" || fail "1:3 gave $(window_geometry)"
 echo "window: $(window_geometry)"
-
-# The dialog titled $1 is owned by the overlay (transient for its X window)
-# and above it in the window manager's stacking order; Escape closes it.
-check_dialog_above() {
-  local name=$1 dialog transient stacking
-  wait_until 20 bash -c "xdotool search --onlyvisible --name '^$name\$'" || fail "no $name dialog"
-  pause
-  dialog=$(printf '0x%x' "$(xdotool search --onlyvisible --name "^$name\$" | head -n1)")
-  transient=$(xprop -id "$dialog" WM_TRANSIENT_FOR | awk '{print $NF}')
-  [ "$((transient))" = "$(($(overlay_id)))" ] || fail "$name is transient for $transient, not the overlay"
-  stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
-  local order=0 overlay_at=-1 dialog_at=-1
-  for id in $stacking; do
-    [ "$((id))" = "$(($(overlay_id)))" ] && overlay_at=$order
-    [ "$((id))" = "$((dialog))" ] && dialog_at=$order
-    order=$((order + 1))
-  done
-  ((dialog_at > overlay_at && overlay_at >= 0)) ||
-    fail "$name is at $dialog_at in the stacking order, the overlay at $overlay_at"
-  screenshot "$shot"
-  cp "$shot" "$E2E_WORK/$name.png"
-  echo "$name: above the overlay, owned by it"
-  xdotool key Escape
-  wait_until 10 bash -c "! xdotool search --onlyvisible --name '^$name\$'" || fail "$name did not close"
-}
 
 echo "== Save Picture... of an overlay on top"
 open_menu 300 0 380
