@@ -85,6 +85,9 @@ bool CPlenwickDlg::OnCmdMsg(uint32_t id, int32_t code, void* /*extra*/, void* /*
         case CommandOutcome::ToggleLock:
             ToggleLock();
             break;
+        case CommandOutcome::Fit:
+            FitTo(static_cast<FitTarget>(outcome.value));
+            break;
     }
     // The dialog's own routing knows no further commands.
     return false;

@@ -44,6 +44,8 @@ void CPlenwickDlg::OnTimer(uint32_t id) {
         EndWheelGesture();
     } else if (id == kSaveTimer) {
         SaveAfterChanges();
+    } else if (id == kFitTimer) {
+        FitNow();
     } else if (id == kClickTimer) {
         clickPending = false;
         host_.KillTimer(kClickTimer);

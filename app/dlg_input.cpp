@@ -160,6 +160,10 @@ bool CPlenwickDlg::PreTranslateMessage(const KeyMessage& message) {
         ShowPopupMenu(ClientToScreen(handleBottomRight().Centre()));
         return true;
     }
+    if (message.key == Key::F && !control && !dragging) {
+        FitTo(message.shift ? FitTarget::PictureBeneath : FitTarget::WindowBeneath);
+        return true;
+    }
     const KeyEffect effect = EffectOfKey(message.key, control);
     windowRect = placed_;
     if (effect.dx != 0 || effect.dy != 0) {

@@ -24,6 +24,7 @@ CPlenwickDlg::CPlenwickDlg(const OverlayHosts& hosts)
     : host_(hosts.window),
       dialogs_(hosts.dialogs),
       desktop_(hosts.desktop),
+      screen_(hosts.screen),
       appDataFolder_(hosts.appDataFolder) {
     host_.Attach(this);
     icon = host_.LoadIcon(kIdrMainFrame);
@@ -254,7 +255,7 @@ MenuSet CPlenwickDlg::Menus() {
     // In MenuId order, which is the order the menus are declared in.
     return MenuSet{{&popupMenu, &gridMenu, &linesMenu, &widthHeightMenu, &ratioLinesMenu,
                     &linesVarMenu, &gridVarMenu, &zeroPointMenu, &borderMenu, &colorMenu,
-                    &transparentMenu, &helpMenu, &presetsMenu}};
+                    &transparentMenu, &helpMenu, &presetsMenu, &fitMenu}};
 }
 
 PaintStyle CPlenwickDlg::Style() const {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,7 @@ struct KeyMessage {
     uint32_t message = kWmKeyDown;
     Key key = Key::Other;
     bool control = false;  // Ctrl held with it
+    bool shift = false;    // Shift held with it
 };
 
 // Command routing: the notification code of a menu command.
@@ -92,6 +94,9 @@ class CPlenwickDlg : public HostedWindow {
     // Locks the overlay (every click and wheel turn passes through it, no
     // handle is marked), or unlocks it; kept in the extension file.
     void ToggleLock();
+    // Fits the frame's guides to what is beneath them, once a menu the
+    // command came from is off the screen.
+    void FitTo(FitTarget target);
     const CMenu* TrayMenu() override;
     void UpdateGridStep();
     void PaintGrid(DrawSurface& surface);
@@ -116,7 +121,7 @@ class CPlenwickDlg : public HostedWindow {
     bool OnMouseWheel(const PointerEvent& event, int16_t zDelta) override;
     bool PreTranslateMessage(const KeyMessage& message);
     bool OnKeyDown(const KeyEvent& event) override {
-        return PreTranslateMessage(KeyMessage{kWmKeyDown, event.key, event.control});
+        return PreTranslateMessage(KeyMessage{kWmKeyDown, event.key, event.control, event.shift});
     }
     bool OnCommand(uint32_t id) override { return OnCmdMsg(id, kCnCommand, nullptr, nullptr); }
     void ResizeByStep(int32_t step);
@@ -173,6 +178,7 @@ class CPlenwickDlg : public HostedWindow {
     CMenu transparentMenu;
     CMenu helpMenu;
     CMenu presetsMenu;
+    CMenu fitMenu;
     CMenu presetsDeleteMenu;
     GuideKindList guideKinds;
     // Settings beyond the original record (plenwick.toml).
@@ -196,6 +202,15 @@ class CPlenwickDlg : public HostedWindow {
     void ShowPopupMenu(Point screen);
     // Carries the lock to the window: click-through, marks, the menu's check.
     void ApplyLock();
+    // Fit: how far the guides lie inside the window, the guides' screen
+    // rectangle, and the fit itself.
+    int32_t GuideInset() const;
+    Rect GuideRect() const;
+    void FitNow();
+    void FitPicture(Point centre);
+    // Lays the guides on `guides` (screen pixels) and holds their
+    // proportion; `what` names it in a note.
+    void FitGuides(const Rect& guides, const char* what);
     // Grabs a system-wide key the extension file names; one that cannot be
     // had is reported once, with the key's name in the file.
     void GrabKey(HotkeyUse use, const std::string& text, const char* what, const char* name);
@@ -267,6 +282,8 @@ class CPlenwickDlg : public HostedWindow {
     WindowHost& host_;
     UserDialogs& dialogs_;
     DesktopServices& desktop_;
+    ScreenReader& screen_;
+    std::optional<FitTarget> pendingFit_;
     std::optional<std::string> appDataFolder_;
     // The window's screen rectangle as the core last set it, or as the host
     // last reported it.

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int32_t kCustomAspectIndex = 19;
-
 void AppendEntries(const MenuTable& table, const MenuSet& menus) {
     CMenu& menu = menus[table.menu];
     menu.CreatePopupMenu();

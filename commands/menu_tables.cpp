@@ -156,6 +156,7 @@ constexpr MenuEntry kPopup[] = {
     Popup(MenuId::Help, "Help"),
     Item(720, "Save Picture..."),
     Popup(MenuId::Presets, "Presets"),
+    Popup(MenuId::Fit, "Fit"),
     Item(kLockCommand, "Lock"),
     kSeparator,
     Item(515, "Close"),
@@ -166,6 +167,9 @@ constexpr uint32_t kSavePreset = 740;
 constexpr uint32_t kApplyPreset = kApplyPresetCommands;
 constexpr uint32_t kDeletePreset = kDeletePresetCommands;
 constexpr MenuEntry kPresets[] = {Item(kSavePreset, "Save As...")};
+constexpr MenuEntry kFit[] = {Item(kFitCommands, "Window Beneath"),
+                              Item(kFitCommands + 1, "Picture Beneath"),
+                              Item(kFitCommands + 2, "Screen")};
 constexpr uint32_t kShowHide = 850;
 constexpr MenuEntry kTray[] = {Item(kShowHide, "Show/Hide"), kSeparator};
 
@@ -182,6 +186,7 @@ constexpr MenuTable kMenuTables[] = {
     {MenuId::WidthHeight, kWidthHeight},
     {MenuId::Color, kColor},
     {MenuId::Presets, kPresets},
+    {MenuId::Fit, kFit},
     {MenuId::Popup, kPopup},
 };
 
@@ -207,6 +212,8 @@ constexpr CommandGroup kGroups[] = {
      .outcome = CommandOutcome::ShowHide},
     {.ids = {kLockCommand, kLockCommand}, .menu = MenuId::Popup, .valueBase = kLockCommand,
      .outcome = CommandOutcome::ToggleLock},
+    {.ids = {kFitCommands, kFitCommands + 2}, .menu = MenuId::Fit, .valueBase = kFitCommands,
+     .outcome = CommandOutcome::Fit},
     {.ids = {kCustomColour, kCustomColour}, .menu = MenuId::Color, .valueBase = kCustomColour,
      .outcome = CommandOutcome::ChooseColour},
     {.ids = {kContrastOutline, kContrastOutline}, .menu = MenuId::Color,

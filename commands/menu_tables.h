@@ -7,8 +7,8 @@
 // Identifiers come in blocks: 510 to 702 the original menu's; 713 to 719
 // the Lines Var additions; 720 to 729 the main menu's; 730 to 739 Color's;
 // 740 to 849 the presets (Save As..., 49 to apply, 49 to delete); 850 to
-// 859 the tray menu's; 1000 + kind the guide kinds from 18 on
-// (guide_kinds.h).
+// 859 the tray menu's; 860 to 869 the main menu's later items; 870 to 879
+// Fit's; 1000 + kind the guide kinds from 18 on (guide_kinds.h).
 #pragma once
 
 #include <array>
@@ -35,8 +35,9 @@ enum class MenuId : int32_t {
     Transparent,
     Help,
     Presets,  // its items after "Save As..." are the saved presets
+    Fit,
 };
-inline constexpr int32_t kMenuCount = 13;
+inline constexpr int32_t kMenuCount = 14;
 // The most presets the Presets menu lists (and Delete offers).
 inline constexpr int32_t kMaxPresetItems = 49;
 
@@ -99,6 +100,7 @@ struct CommandOutcome {
         DeletePreset,      // delete preset number `value` of the list
         ShowHide,          // hide the overlay, or show it again
         ToggleLock,        // lock the overlay (every click passes), or unlock it
+        Fit,               // fit the frame to what is beneath: FitTarget `value`
     };
     Kind kind = Nothing;
     std::string url;
@@ -163,6 +165,14 @@ inline constexpr uint32_t kCustomColourCommand = 731;
 inline constexpr uint32_t kApplyPresetCommands = 741;
 inline constexpr uint32_t kDeletePresetCommands = 800;
 inline constexpr uint32_t kLockCommand = 860;
+inline constexpr uint32_t kFitCommands = 870;
+
+// What Fit fits the frame's guides to: the values of its items.
+enum class FitTarget : int32_t {
+    WindowBeneath,   // the content area of the window beneath the frame
+    PictureBeneath,  // the picture shown there
+    Screen,          // the work area of the frame's screen, the band on it
+};
 
 std::span<const CommandGroup> CommandGroups();
 // The group an identifier reaches, or nullptr when it reaches none.

@@ -39,6 +39,14 @@ Rect ScreenOf(const Screens& screens, const Rect& window) {
     return area != nullptr ? area->rect : screens.primary;
 }
 
+Rect WorkAreaOf(const Screens& screens, const Rect& window) {
+    const ScreenArea* area = AreaOf(screens, window);
+    if (area == nullptr) {
+        return screens.primary;
+    }
+    return area->work.IsEmpty() ? area->rect : area->work;
+}
+
 double ScaleOnScreens(const Screens& screens, const Rect& window) {
     const ScreenArea* area = AreaOf(screens, window);
     return area != nullptr ? area->scale : 1.0;

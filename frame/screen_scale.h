@@ -8,5 +8,9 @@
 // primary.
 Rect ScreenOf(const Screens& screens, const Rect& window);
 
+// The part of that screen windows may cover (without the desktop's panels),
+// where the host knows it; else the whole screen.
+Rect WorkAreaOf(const Screens& screens, const Rect& window);
+
 // The scale of that screen; a host that lists no screens has the scale 1.
 double ScaleOnScreens(const Screens& screens, const Rect& window);

@@ -45,6 +45,8 @@ enum class Key : int32_t {
     Digit9,
     // The menu key, or Shift+F10: the main menu, from the keyboard.
     Menu,
+    // F: fit the frame to the window beneath; with Shift, to the picture.
+    F,
 };
 
 // A pointer event as the host saw it: where, in the window's own pixels
@@ -59,6 +61,7 @@ struct PointerEvent {
 struct KeyEvent {
     Key key = Key::Other;
     bool control = false;
+    bool shift = false;
 };
 
 // One screen and the scale the overlay's chrome has on it: the user's wish
@@ -66,6 +69,9 @@ struct KeyEvent {
 struct ScreenArea {
     Rect rect;
     double scale = 1.0;
+    // The part windows may cover, without the desktop's panels; empty where
+    // the host does not know it (then the whole screen).
+    Rect work = {};
 };
 
 // The screens, as the core places windows on them.

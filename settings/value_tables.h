@@ -74,6 +74,9 @@ inline constexpr RatioCaption kRatioCaptions[kRatioIndexCount] = {
     {nullptr, nullptr, "x.xxx"},  // rewritten with the custom ratio before each showing
 };
 
+// The Width/Height choice of the frame's own proportion, "x.xxx".
+inline constexpr int32_t kCustomAspectIndex = 19;
+
 // Index 1 to 17 give fixed values, 18 the record's ratioValue, 19 its
 // customAspect; 0 and every other index its aspectRatio.
 double RatioForIndex(int32_t index, const GridSettings& settings);

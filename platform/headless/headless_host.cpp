@@ -23,7 +23,7 @@ void HeadlessHost::SetLayeredAttributes(Colorref key, uint8_t alpha) {
 }
 
 OverlayHosts HeadlessHost::Hosts() {
-    return OverlayHosts{*this, *this, *this, appData_};
+    return OverlayHosts{*this, *this, *this, *this, appData_};
 }
 
 void HeadlessHost::RedrawWindow() {
@@ -96,10 +96,36 @@ bool HeadlessHost::TurnWheelWhereItLands(int16_t zDelta) {
     return true;
 }
 
-void HeadlessHost::PressKey(Key key) {
+void HeadlessHost::PressKey(Key key, bool shift) {
     if (window_ != nullptr) {
-        window_->OnKeyDown(KeyEvent{key, keysDown_.count(Key::Control) != 0});
+        window_->OnKeyDown(KeyEvent{key, keysDown_.count(Key::Control) != 0, shift});
     }
+}
+
+std::optional<Rect> HeadlessHost::WindowBeneath(Point point) {
+    Note("WindowBeneath");
+    for (const Rect& window : windowsBeneath_) {
+        if (window.Contains(point)) {
+            return window;
+        }
+    }
+    return std::nullopt;
+}
+
+bool HeadlessHost::ReadScreen(const Rect& area, std::vector<uint32_t>& pixels) {
+    Note("ReadScreen");
+    const int32_t width = desktop_.Width();
+    if (screenPicture_.size() != static_cast<size_t>(width) * desktop_.Height() ||
+        !desktop_.Contains(area)) {
+        return false;
+    }
+    pixels.clear();
+    for (int32_t y = area.top; y < area.bottom; ++y) {
+        const auto row = screenPicture_.begin() + static_cast<int64_t>(y - desktop_.top) * width;
+        pixels.insert(pixels.end(), row + (area.left - desktop_.left),
+                      row + (area.right - desktop_.left));
+    }
+    return true;
 }
 
 int32_t HeadlessHost::CallCount() const {

@@ -15,11 +15,15 @@
 #include "host/desktop_services.h"
 #include "host/menu.h"
 #include "host/overlay_hosts.h"
+#include "host/screen_reader.h"
 #include "host/user_dialogs.h"
 #include "host/window_host.h"
 #include "platform/headless/headless_surface.h"
 
-class HeadlessHost : public WindowHost, public UserDialogs, public DesktopServices {
+class HeadlessHost : public WindowHost,
+                     public UserDialogs,
+                     public DesktopServices,
+                     public ScreenReader {
   public:
     HeadlessHost() = default;
 
@@ -28,7 +32,12 @@ class HeadlessHost : public WindowHost, public UserDialogs, public DesktopServic
     void SetAppDataFolder(std::optional<std::string> folder) { appData_ = std::move(folder); }
     void SetCursorScreenPos(Point p) { cursor_ = p; }
     void SetKeyDown(Key key, bool down);
-    // The three interfaces and the folder, for the overlay window.
+    // The windows beneath the overlay, topmost first (their content areas),
+    // and the screen's picture (the desktop's width a row), as ScreenReader
+    // gives them.
+    void SetWindowsBeneath(std::vector<Rect> windows) { windowsBeneath_ = std::move(windows); }
+    void SetScreenPicture(std::vector<uint32_t> pixels) { screenPicture_ = std::move(pixels); }
+    // The four interfaces and the folder, for the overlay window.
     OverlayHosts Hosts();
 
     // Input, pushed into the window as a window system does: the pointer
@@ -44,7 +53,7 @@ class HeadlessHost : public WindowHost, public UserDialogs, public DesktopServic
     // the pointer or the pointer is on such a pixel, unless every click
     // passes through it; else to the window beneath (false).
     bool TurnWheelWhereItLands(int16_t zDelta);
-    void PressKey(Key key);
+    void PressKey(Key key, bool shift = false);
     // The event a pointer at `screen` makes over the window.
     PointerEvent EventAt(Point screen, uint32_t flags = 0) const;
 
@@ -227,6 +236,10 @@ class HeadlessHost : public WindowHost, public UserDialogs, public DesktopServic
         pages_.push_back(url);
     }
 
+    // ScreenReader.
+    std::optional<Rect> WindowBeneath(Point point) override;
+    bool ReadScreen(const Rect& area, std::vector<uint32_t>& pixels) override;
+
   private:
     struct Timer {
         uint32_t period;
@@ -278,6 +291,8 @@ class HeadlessHost : public WindowHost, public UserDialogs, public DesktopServic
     std::vector<Point> menuShownAt_;
     int32_t aboutBoxes_ = 0;
     std::vector<std::string> messages_;
+    std::vector<Rect> windowsBeneath_;
+    std::vector<uint32_t> screenPicture_;
     int32_t waitedMessages_ = 0;
     std::optional<int32_t> modalResult_;
 };

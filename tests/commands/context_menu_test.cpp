@@ -74,9 +74,12 @@ TEST(ContextMenu, ItemsInOrder) {
                                                             "Help",
                                                             "Save Picture...",
                                                             "Presets",
+                                                            "Fit",
                                                             "Lock",
                                                             "-",
                                                             "Close"}));
+    EXPECT_EQ(Texts(d.fitMenu),
+              (std::vector<std::string>{"Window Beneath", "Picture Beneath", "Screen"}));
     EXPECT_EQ(Texts(d.colorMenu),
               (std::vector<std::string>{"Gray", "Yellow", "Orange", "Red", "Green", "Green Yellow",
                                         "Sea", "Aqua", "Fuchsia", "Pink", "-", "Contrast Outline",

@@ -12,9 +12,24 @@ export WINEARCH=win64
 # Makes the prefix in folder $1.
 make_wine_prefix() {
   export WINEPREFIX="$1/wine"
-  mkdir -p "$WINEPREFIX"
-  wineboot --init >"$1/wineboot.log" 2>&1 || { cat "$1/wineboot.log" >&2; return 1; }
-  wineserver --wait
+  # On a loaded machine a first start of Wine now and then fails to load its
+  # own libraries ("could not load kernel32.dll"): a fresh prefix is made
+  # again then, a few times.
+  local attempt
+  for attempt in 1 2 3; do
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    if wineboot --init >"$1/wineboot.log" 2>&1 && wineserver --wait &&
+      [ -e "$WINEPREFIX/drive_c/windows/system32/kernel32.dll" ] &&
+      ! grep -q 'could not load' "$1/wineboot.log"; then
+      break
+    fi
+    cat "$1/wineboot.log" >&2
+    wineserver -k 2>/dev/null || true
+    if [ "$attempt" = 3 ]; then
+      return 1
+    fi
+  done
   # The user's temporary folder, which Wine names but does not always make.
   mkdir -p "$WINEPREFIX/drive_c/users/$(id -un)/Temp"
   cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf \

@@ -1,0 +1,142 @@
+// Fit: the frame's guides laid on what is beneath them: the content area of
+// the window under the frame's centre, the picture shown there, or the
+// work area of the frame's screen.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/plenwick_dlg.h"
+#include "frame/picture_finder.h"
+#include "frame/screen_scale.h"
+#include "settings/value_tables.h"
+
+namespace {
+
+constexpr uint32_t kFitDelayMs = 150;
+
+std::string SizeText(int32_t width, int32_t height) {
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+}  // namespace
+
+int32_t CPlenwickDlg::GuideInset() const {
+    // The guides divide the outline's rectangle: the frame, or with the
+    // border outside, the frame and the line around it.
+    return Chrome().band - (settings.borderOutside ? 1 : 0);
+}
+
+Rect CPlenwickDlg::GuideRect() const {
+    return placed_.Inflated(-GuideInset());
+}
+
+void CPlenwickDlg::FitTo(FitTarget target) {
+    if (!shown_) {
+        return;
+    }
+    EndGestures();
+    pendingFit_ = target;
+    // After a moment: a menu the command came from is then gone from the
+    // screen, and the windows it covered are drawn again.
+    host_.SetTimer(kFitTimer, kFitDelayMs);
+}
+
+void CPlenwickDlg::FitNow() {
+    host_.KillTimer(kFitTimer);
+    if (!pendingFit_) {
+        return;
+    }
+    const FitTarget target = *pendingFit_;
+    pendingFit_.reset();
+    screens_ = host_.GetScreens();
+    const Point centre = GuideRect().Centre();
+    switch (target) {
+        case FitTarget::WindowBeneath:
+            if (const auto window = screen_.WindowBeneath(centre)) {
+                FitGuides(*window, "the window beneath");
+            } else {
+                dialogs_.ShowMessage("Plenwick", "No window beneath the frame");
+            }
+            break;
+        case FitTarget::PictureBeneath:
+            FitPicture(centre);
+            break;
+        case FitTarget::Screen: {
+            // The whole window on the screen's free part: the guides one
+            // band inside it.
+            const Rect work = WorkAreaOf(screens_, placed_);
+            FitGuides(work.Inflated(-GuideInset()), "the screen");
+            break;
+        }
+    }
+}
+
+void CPlenwickDlg::FitPicture(Point centre) {
+    // Within the window beneath, or where there is none, the screen.
+    const Rect area = screen_.WindowBeneath(centre)
+                          .value_or(ScreenOf(screens_, placed_))
+                          .Intersected(screens_.all);
+    std::vector<uint32_t> pixels;
+    if (area.IsEmpty() || !screen_.ReadScreen(area, pixels) ||
+        pixels.size() != static_cast<size_t>(area.Width()) * area.Height()) {
+        dialogs_.ShowMessage("Plenwick", "The screen beneath the frame cannot be read");
+        return;
+    }
+    // The overlay's own pixels, as it shows them now, are no part of it.
+    const auto canvas = host_.NewCanvas(placed_.Width(), placed_.Height());
+    PaintWindow(*canvas);
+    const LeftOut own{
+        PixelView{canvas->FinishedPixels(), canvas->Width(), canvas->Height(), canvas->Width()},
+        Point{placed_.left - area.left, placed_.top - area.top}, canvas->PixelOf(transparentKey)};
+    const PixelView capture{pixels.data(), area.Width(), area.Height(), area.Width()};
+    const auto found = FindPicture(capture, Point{centre.x - area.left, centre.y - area.top}, own);
+    if (!found) {
+        dialogs_.ShowMessage("Plenwick", "No picture found beneath the frame");
+        return;
+    }
+    FitGuides(found->Translated(area.left, area.top), "the picture beneath");
+}
+
+void CPlenwickDlg::FitGuides(const Rect& guides, const char* what) {
+    Rect window = guides.Inflated(GuideInset());
+    std::string note;
+    const int32_t smallest = SmallestWindowSide(Chrome().band);
+    if (window.Width() < smallest || window.Height() < smallest) {
+        // The frame is no smaller than it may be: the smallest, centred on it.
+        const Point c = guides.Centre();
+        const int32_t w = std::max(window.Width(), smallest);
+        const int32_t h = std::max(window.Height(), smallest);
+        window = Rect{c.x - w / 2, c.y - h / 2, c.x - w / 2 + w, c.y - h / 2 + h};
+        note = std::string("The frame is at its smallest around ") + what + " (" +
+               SizeText(guides.Width(), guides.Height()) + ").";
+    } else if (!screens_.all.Contains(window)) {
+        // The band cannot lie around it on the screen: the window keeps to
+        // the screen, the frame as close to it as that allows.
+        window = window.Intersected(ScreenOf(screens_, window));
+        note = std::string("The ruler band around ") + what +
+               " would run off the screen: the frame keeps to the screen, " +
+               std::to_string(GuideInset()) + " pixels inside it there.";
+    }
+    UpdateLayout();
+    if (!ApplyWindowRect(window)) {
+        dialogs_.ShowMessage("Plenwick", std::string("The frame cannot take the size of ") + what +
+                                             " (" + SizeText(guides.Width(), guides.Height()) +
+                                             ").");
+        return;
+    }
+    UpdateLayout();
+    // The fitted proportion becomes the held one, the "x.xxx" choice, so
+    // that the wheel and the keys keep it.
+    const Rect frame = frameRect();
+    settings.customAspect = static_cast<double>(frame.Width()) / frame.Height();
+    settings.aspectIndex = kCustomAspectIndex;
+    settings.aspectLocked = true;
+    settings.aspectRatio = settings.customAspect;
+    widthHeightMenu.CheckMenuRadioItem(kAspectCommands, kAspectCommands + 20,
+                                       kAspectCommands + kCustomAspectIndex);
+    host_.RedrawWindow();
+    NoteChanges();
+    if (!note.empty()) {
+        dialogs_.ShowMessage("Plenwick", note);
+    }
+}
