@@ -24,7 +24,8 @@ if(Qt6_FOUND AND X11_FOUND AND X11_Xext_FOUND AND NOT PLENWICK_FUZZ)
               platform/x11/display_check.cpp platform/x11/global_hotkey.cpp
               platform/x11/scratch_window.cpp platform/x11/shared_picture.cpp
               platform/x11/x11_presenter.cpp platform/x11/x11_resources.cpp
-              platform/x11/workspaces.cpp platform/x11/window_manager.cpp)
+              platform/x11/workspaces.cpp platform/x11/window_manager.cpp
+              platform/x11/screen_beneath.cpp)
   target_include_directories(plenwick_x11 PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(plenwick_x11 PUBLIC X11::X11 X11::Xext)
   # The key table on its own, so that the tests can check it.

@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
 
-// Blocks of 8 x 8 pixels, each read at every other pixel of every other
-// row: a flat block is one whose samples lie within kFlat of each other in
-// every channel (slight noise, a soft gradient).
+// Blocks of 8 x 8 pixels, each read on every fourth row: a flat block is one
+// whose pixels read lie within kFlat of each other in every channel (slight
+// noise, a soft gradient of a level or so a pixel).
 constexpr int32_t kBlock = 8;
-constexpr int32_t kSampleStep = 2;
-constexpr int32_t kFlat = 10;
+constexpr int32_t kSampleStep = 4;
+constexpr int32_t kFlat = 16;
 // Neighbouring flat blocks whose middle colours differ by at most this much
 // belong to one surround (a gradient of about one level a pixel).
 constexpr int32_t kStep = 12;
@@ -21,17 +22,47 @@ constexpr int32_t kEdge = 10;
 // The share of its bounding box's blocks the picture must fill, in percent.
 constexpr int32_t kFill = 75;
 
+// Sixteen bytes, four pixels, compared byte by byte (the compiler's vector
+// extension, which becomes the machine's own vector instructions).
+using Bytes = uint8_t __attribute__((vector_size(16)));
+
+Bytes Min(Bytes a, Bytes b) {
+    return a < b ? a : b;
+}
+Bytes Max(Bytes a, Bytes b) {
+    return a > b ? a : b;
+}
+
+// One pixel's bytes: blue, green, red and the unused one.
+using Quad = uint8_t __attribute__((vector_size(4)));
+using Half = uint8_t __attribute__((vector_size(8)));
+
+// The least (or greatest) of four pixels, byte by byte.
+Quad Fold(Bytes four, bool least) {
+    Half a;
+    Half b;
+    std::memcpy(&a, &four, sizeof a);
+    std::memcpy(&b, reinterpret_cast<const uint8_t*>(&four) + sizeof a, sizeof b);
+    const Half two = least ? (a < b ? a : b) : (a > b ? a : b);
+    Quad c;
+    Quad d;
+    std::memcpy(&c, &two, sizeof c);
+    std::memcpy(&d, reinterpret_cast<const uint8_t*>(&two) + sizeof c, sizeof d);
+    return least ? (c < d ? c : d) : (c > d ? c : d);
+}
+
 int32_t Channel(uint32_t p, int shift) {
     return static_cast<int32_t>((p >> shift) & 0xFF);
 }
 
 // The largest difference of two colours over the channels.
 int32_t Difference(uint32_t a, uint32_t b) {
-    int32_t d = 0;
-    for (int shift : {0, 8, 16}) {
-        d = std::max(d, std::abs(Channel(a, shift) - Channel(b, shift)));
-    }
-    return d;
+    Quad x;
+    Quad y;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    const Quad d = x > y ? x - y : y - x;
+    return std::max({d[0], d[1], d[2]});
 }
 
 enum class BlockKind : uint8_t { Content, Flat, Unknown };
@@ -73,34 +104,73 @@ class Finder {
   private:
     size_t Index(int32_t bx, int32_t by) const { return static_cast<size_t>(by) * columns_ + bx; }
 
+    // Each block's range of colours over its even rows: 16 bytes (four
+    // pixels) at a time, the overlay's pixels one by one.
     void Sample() {
-        std::vector<std::array<int32_t, 6>> range(static_cast<size_t>(columns_));
+        const size_t columns = static_cast<size_t>(columns_);
+        std::vector<Bytes> low(columns);
+        std::vector<Bytes> high(columns);
+        std::vector<std::array<int32_t, 6>> range(columns);
+        std::vector<uint8_t> read(columns);
         for (int32_t by = 0; by < rows_; ++by) {
-            for (auto& r : range) {
-                r = {255, 255, 255, 0, 0, 0};
+            for (size_t bx = 0; bx < columns; ++bx) {
+                low[bx] = Bytes{} - 1;
+                high[bx] = Bytes{};
+                range[bx] = {255, 255, 255, 0, 0, 0};
+                read[bx] = 0;
             }
             const int32_t yEnd = std::min(capture_.height, (by + 1) * kBlock);
             for (int32_t y = by * kBlock; y < yEnd; y += kSampleStep) {
                 const uint32_t* row = capture_.pixels + static_cast<int64_t>(y) * capture_.stride;
-                for (int32_t x = 0; x < capture_.width; x += kSampleStep) {
-                    if (leftOut_.picture.pixels != nullptr && leftOut_.Has(x, y)) {
+                // The overlay's columns on this row, read one by one.
+                int32_t ownLeft = capture_.width;
+                int32_t ownRight = capture_.width;
+                if (leftOut_.picture.pixels != nullptr && y >= leftOut_.at.y &&
+                    y < leftOut_.at.y + leftOut_.picture.height) {
+                    ownLeft = std::max(0, leftOut_.at.x);
+                    ownRight = std::min(capture_.width, leftOut_.at.x + leftOut_.picture.width);
+                }
+                for (int32_t bx = 0; bx < columns_; ++bx) {
+                    const int32_t x0 = bx * kBlock;
+                    const int32_t x1 = std::min(capture_.width, x0 + kBlock);
+                    if (x1 - x0 == kBlock && (x1 <= ownLeft || x0 >= ownRight)) {
+                        Bytes a;
+                        Bytes b;
+                        std::memcpy(&a, row + x0, sizeof a);
+                        std::memcpy(&b, row + x0 + 4, sizeof b);
+                        const size_t i = static_cast<size_t>(bx);
+                        low[i] = Min(low[i], Min(a, b));
+                        high[i] = Max(high[i], Max(a, b));
+                        read[i] = 1;
                         continue;
                     }
-                    const uint32_t p = row[x];
-                    auto& r = range[static_cast<size_t>(x / kBlock)];
-                    const int32_t red = Channel(p, 16);
-                    const int32_t green = Channel(p, 8);
-                    const int32_t blue = Channel(p, 0);
-                    r[0] = std::min(r[0], red);
-                    r[1] = std::min(r[1], green);
-                    r[2] = std::min(r[2], blue);
-                    r[3] = std::max(r[3], red);
-                    r[4] = std::max(r[4], green);
-                    r[5] = std::max(r[5], blue);
+                    auto& r = range[static_cast<size_t>(bx)];
+                    for (int32_t x = x0; x < x1; ++x) {
+                        if (x >= ownLeft && x < ownRight && leftOut_.Has(x, y)) {
+                            continue;
+                        }
+                        const uint32_t p = row[x];
+                        for (int c = 0; c < 3; ++c) {
+                            const int32_t v = Channel(p, 16 - 8 * c);
+                            r[static_cast<size_t>(c)] = std::min(r[static_cast<size_t>(c)], v);
+                            r[static_cast<size_t>(c) + 3] =
+                                std::max(r[static_cast<size_t>(c) + 3], v);
+                        }
+                    }
                 }
             }
             for (int32_t bx = 0; bx < columns_; ++bx) {
-                const auto& r = range[static_cast<size_t>(bx)];
+                auto& r = range[static_cast<size_t>(bx)];
+                // The four pixels' lanes folded into one: blue, green, red.
+                if (read[static_cast<size_t>(bx)]) {
+                    const Quad lo = Fold(low[static_cast<size_t>(bx)], true);
+                    const Quad hi = Fold(high[static_cast<size_t>(bx)], false);
+                    for (int c = 0; c < 3; ++c) {
+                        const size_t i = static_cast<size_t>(c);
+                        r[i] = std::min<int32_t>(r[i], lo[2 - c]);
+                        r[i + 3] = std::max<int32_t>(r[i + 3], hi[2 - c]);
+                    }
+                }
                 Block& block = blocks_[Index(bx, by)];
                 if (r[3] < r[0]) {
                     block.kind = BlockKind::Unknown;  // every sample left out
@@ -258,6 +328,43 @@ class Finder {
         return std::nullopt;
     }
 
+    // EdgeAlong for each column of [x0, x1) from row `from` along `dy`,
+    // read row by row: the rows where columns meet an edge.
+    void EdgesAcross(int32_t x0, int32_t x1, int32_t from, int32_t dy, int32_t count,
+                     std::vector<int32_t>& edges) const {
+        x0 = std::max(x0, 0);
+        x1 = std::min(x1, capture_.width);
+        if (x1 <= x0) {
+            return;
+        }
+        const size_t n = static_cast<size_t>(x1 - x0);
+        std::vector<uint32_t> last(n);
+        std::vector<uint8_t> state(n, 0);  // 0: nothing read, 1: reading, 2: edge met
+        for (int32_t i = 0, y = from; i < count; ++i, y += dy) {
+            if (y < 0 || y >= capture_.height) {
+                continue;
+            }
+            const uint32_t* row = capture_.pixels + static_cast<int64_t>(y) * capture_.stride;
+            for (size_t k = 0; k < n; ++k) {
+                if (state[k] == 2) {
+                    continue;
+                }
+                const int32_t x = x0 + static_cast<int32_t>(k);
+                if (leftOut_.picture.pixels != nullptr && leftOut_.Has(x, y)) {
+                    continue;
+                }
+                const uint32_t p = row[x];
+                if (state[k] == 1 && Difference(p, last[k]) > kEdge) {
+                    state[k] = 2;
+                    edges.push_back(y);
+                    continue;
+                }
+                last[k] = p;
+                state[k] = 1;
+            }
+        }
+    }
+
     // One edge: of the places each line across it meets the edge, the one
     // that only the outermost few (a speck of dust on the surround) pass.
     static int32_t Outermost(std::vector<int32_t>& places, int32_t fallback, bool smallest) {
@@ -283,11 +390,12 @@ class Finder {
             if (auto x = EdgeAlong(coarse.right + kBlock - 1, y, -1, 0, span))
                 right.push_back(*x + 1);
         }
-        for (int32_t x = coarse.left + kBlock; x < coarse.right - kBlock; ++x) {
-            if (auto y = EdgeAlong(x, coarse.top - kBlock, 0, 1, span))
-                top.push_back(*y);
-            if (auto y = EdgeAlong(x, coarse.bottom + kBlock - 1, 0, -1, span))
-                bottom.push_back(*y + 1);
+        // Down and up the columns, a row at a time (as the pixels lie).
+        EdgesAcross(coarse.left + kBlock, coarse.right - kBlock, coarse.top - kBlock, 1, span, top);
+        EdgesAcross(coarse.left + kBlock, coarse.right - kBlock, coarse.bottom + kBlock - 1, -1,
+                    span, bottom);
+        for (int32_t& y : bottom) {
+            ++y;
         }
         return Rect{Outermost(left, coarse.left, true), Outermost(top, coarse.top, true),
                     Outermost(right, coarse.right, false), Outermost(bottom, coarse.bottom, false)};

@@ -12,6 +12,7 @@
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/qt_screen_reader.h"
 #include "platform/qt/single_instance.h"
 #include "platform/qt/stop_signals.h"
 #include "platform/x11/display_check.h"
@@ -75,7 +76,9 @@ int main(int argc, char** argv) {
                      [&host](QSessionManager&) { host.EndSession(); });
     QtDialogs dialogs([&host] { return host.Widget(); });
     QtDesktop desktop(host.WindowSlot());
+    QtScreenReader screen(
+        [&host] { return host.Widget() != nullptr ? host.Widget()->winId() : 0; });
     CPlenwickApp app;
-    app.InitInstance(OverlayHosts{host, dialogs, desktop, UserAppDataFolder()});
+    app.InitInstance(OverlayHosts{host, dialogs, desktop, screen, UserAppDataFolder()});
     return 0;
 }

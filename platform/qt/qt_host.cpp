@@ -142,9 +142,9 @@ void OverlayWidget::keyPressEvent(QKeyEvent* event) {
         host_.Window()->OnClose();  // the close request of the system menu
         return;
     }
-    host_.Window()->OnKeyDown(
-        KeyEvent{KeyOfQt(event->key(), event->modifiers().testFlag(Qt::ShiftModifier)),
-                 event->modifiers().testFlag(Qt::ControlModifier)});
+    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+    host_.Window()->OnKeyDown(KeyEvent{KeyOfQt(event->key(), shift),
+                                       event->modifiers().testFlag(Qt::ControlModifier), shift});
 }
 
 bool OverlayWidget::eventFilter(QObject* watched, QEvent* event) {

@@ -18,7 +18,7 @@ constexpr KeyRow kKeys[] = {
     {Qt::Key_Minus, Key::Minus},   {Qt::Key_Control, Key::Control}, {Qt::Key_1, Key::Digit1},
     {Qt::Key_2, Key::Digit2},      {Qt::Key_3, Key::Digit3},        {Qt::Key_4, Key::Digit4},
     {Qt::Key_5, Key::Digit5},      {Qt::Key_6, Key::Digit6},        {Qt::Key_7, Key::Digit7},
-    {Qt::Key_8, Key::Digit8},      {Qt::Key_9, Key::Digit9},
+    {Qt::Key_8, Key::Digit8},      {Qt::Key_9, Key::Digit9},        {Qt::Key_F, Key::F},
 };
 
 }  // namespace

@@ -26,7 +26,8 @@ std::vector<ScreenArea> ScreenAreas(const ScaleWish& wish) {
         const QScreen* screen = all[i];
         areas.push_back(ScreenArea{RectOf(screen->geometry()),
                                    ScreenScale(wish, i, screen->name().toStdString(), xftDpi,
-                                               screen->physicalDotsPerInch())});
+                                               screen->physicalDotsPerInch()),
+                                   RectOf(screen->availableGeometry())});
     }
     return areas;
 }

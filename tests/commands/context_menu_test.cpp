@@ -57,27 +57,14 @@ TEST(ContextMenu, InitialMarksFollowTheSettings) {
 TEST(ContextMenu, ItemsInOrder) {
     User u(Rect{100, 100, 530, 430});
     const CPlenwickDlg& d = *u.dlg;
-    EXPECT_EQ(Texts(d.popupMenu), (std::vector<std::string>{"On Top",
-                                                            "-",
-                                                            "Lines",
-                                                            "Grid",
-                                                            "-",
-                                                            "Ratio Lines",
-                                                            "Width/Height",
-                                                            "-",
-                                                            "Zero Point",
-                                                            "-",
-                                                            "Color",
-                                                            "Transparent",
-                                                            "Border",
-                                                            "-",
-                                                            "Help",
-                                                            "Save Picture...",
-                                                            "Presets",
-                                                            "Fit",
-                                                            "Lock",
-                                                            "-",
-                                                            "Close"}));
+    EXPECT_EQ(
+        Texts(d.popupMenu),
+        (std::vector<std::string>{"On Top",     "-",           "Lines",        "Grid",
+                                  "-",          "Ratio Lines", "Width/Height", "-",
+                                  "Zero Point", "-",           "Color",        "Transparent",
+                                  "Border",     "-",           "Help",         "Save Picture...",
+                                  "Presets",    "Fit",         "Lock",         "-",
+                                  "Close"}));
     EXPECT_EQ(Texts(d.fitMenu),
               (std::vector<std::string>{"Window Beneath", "Picture Beneath", "Screen"}));
     EXPECT_EQ(Texts(d.colorMenu),

@@ -27,6 +27,7 @@ TEST(QtKeys, EachKeyTheOverlayReads) {
         {Qt::Key_9, Key::Digit9},
         {Qt::Key_0, Key::Other},
         {Qt::Key_Menu, Key::Menu},
+        {Qt::Key_F, Key::F},
         {Qt::Key_F10, Key::Other},
     };
     for (const auto& c : cases) {

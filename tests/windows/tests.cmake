@@ -22,3 +22,7 @@ list(FILTER PLENWICK_WINDOWS_TEST_SOURCES EXCLUDE REGEX "app_data_folder_test.cp
 add_executable(plenwick_tests ${PLENWICK_WINDOWS_TEST_SOURCES})
 target_include_directories(plenwick_tests PRIVATE ${tests})
 target_link_libraries(plenwick_tests PRIVATE plenwick_headless plenwick_win32 gtest gtest_main)
+
+# A window showing a picture on a canvas, for the end-to-end tests of Fit.
+add_executable(picture_window WIN32 ${tests}/windows/picture_window.cpp)
+target_link_options(picture_window PRIVATE -municode)

@@ -9,6 +9,7 @@
 #include "platform/win32/app/win32_desktop.h"
 #include "platform/win32/app/win32_dialogs.h"
 #include "platform/win32/app/win32_host.h"
+#include "platform/win32/app/win32_screen_reader.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLine*/,
                    int /*show*/) {
@@ -26,8 +27,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLi
     Win32Host host(instance);
     Win32Dialogs dialogs(instance, host.Window());
     Win32Desktop desktop(instance, host.Window(), host, host.WindowSlot());
+    Win32ScreenReader screen(host.Window());
     host.SetMessageHandler(&desktop);
     CPlenwickApp app;
-    app.InitInstance(OverlayHosts{host, dialogs, desktop, UserAppDataFolder()});
+    app.InitInstance(OverlayHosts{host, dialogs, desktop, screen, UserAppDataFolder()});
     return 0;
 }

@@ -67,7 +67,8 @@ bool Win32Host::PreTranslate(const MSG& msg) {
     }
     if (msg.message == WM_KEYDOWN) {
         const Key key = KeyOfVirtualKey(static_cast<uint32_t>(msg.wParam));
-        if (window_->OnKeyDown(KeyEvent{key, GetKeyState(VK_CONTROL) < 0})) {
+        if (window_->OnKeyDown(
+                KeyEvent{key, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_SHIFT) < 0})) {
             return true;
         }
         // Enter and Escape never reach the dialog manager, which would end

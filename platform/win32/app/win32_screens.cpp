@@ -50,7 +50,8 @@ BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
         getDpi != nullptr && getDpi(monitor, kEffectiveDpi, &dpiX, &dpiY) == S_OK && dpiX > 0
             ? dpiX / 96.0
             : SystemScale();
-    screens->areas.push_back(ScreenArea{RectOf(info.rcMonitor), ClampScale(scale)});
+    screens->areas.push_back(
+        ScreenArea{RectOf(info.rcMonitor), ClampScale(scale), RectOf(info.rcWork)});
     return TRUE;
 }
 
