@@ -3,6 +3,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 #include <cstring>
 #include <deque>
@@ -85,6 +88,62 @@ int IgnoreError(Display*, XErrorEvent*) {
     return 0;
 }
 
+bool failed = false;
+int NoteFailure(Display*, XErrorEvent*) {
+    failed = true;
+    return 0;
+}
+
+// The root's pixels in `area` through memory shared with the server (a
+// 4K screen in a few milliseconds instead of a few hundred through the
+// connection); none where the server offers no shared memory.
+XImage* SharedRootImage(Display* dpy, const Rect& area, XShmSegmentInfo& segment) {
+    if (XShmQueryExtension(dpy) == False) {
+        return nullptr;
+    }
+    const int screen = DefaultScreen(dpy);
+    XImage* image = XShmCreateImage(dpy, DefaultVisual(dpy, screen), DefaultDepth(dpy, screen),
+                                    ZPixmap, nullptr, &segment, static_cast<unsigned>(area.Width()),
+                                    static_cast<unsigned>(area.Height()));
+    if (image == nullptr) {
+        return nullptr;
+    }
+    segment.shmid = shmget(IPC_PRIVATE, static_cast<size_t>(image->bytes_per_line) * image->height,
+                           IPC_CREAT | 0600);
+    void* memory =
+        segment.shmid < 0 ? reinterpret_cast<void*>(-1) : shmat(segment.shmid, nullptr, 0);
+    if (memory == reinterpret_cast<void*>(-1)) {
+        if (segment.shmid >= 0) {
+            shmctl(segment.shmid, IPC_RMID, nullptr);
+        }
+        XDestroyImage(image);
+        return nullptr;
+    }
+    segment.shmaddr = image->data = static_cast<char*>(memory);
+    segment.readOnly = False;
+    XSync(dpy, False);
+    failed = false;
+    const XErrorHandler previous = XSetErrorHandler(NoteFailure);
+    bool read = XShmAttach(dpy, &segment) != False;
+    XSync(dpy, False);
+    read =
+        read && !failed &&
+        XShmGetImage(dpy, DefaultRootWindow(dpy), image, area.left, area.top, AllPlanes) != False;
+    XSync(dpy, False);
+    read = read && !failed;
+    XShmDetach(dpy, &segment);
+    XSync(dpy, False);
+    XSetErrorHandler(previous);
+    shmctl(segment.shmid, IPC_RMID, nullptr);
+    if (!read) {
+        shmdt(memory);
+        image->data = nullptr;
+        XDestroyImage(image);
+        return nullptr;
+    }
+    return image;
+}
+
 }  // namespace
 
 std::optional<Rect> ClientAreaBeneath(void* display, Point point, unsigned long overlay) {
@@ -137,9 +196,14 @@ bool ReadRootPixels(void* display, const Rect& area, std::vector<uint32_t>& pixe
     if (dpy == nullptr || area.IsEmpty()) {
         return false;
     }
-    XImage* image = XGetImage(dpy, DefaultRootWindow(dpy), area.left, area.top,
-                              static_cast<unsigned>(area.Width()),
-                              static_cast<unsigned>(area.Height()), AllPlanes, ZPixmap);
+    XShmSegmentInfo segment{};
+    XImage* image = SharedRootImage(dpy, area, segment);
+    const bool shared = image != nullptr;
+    if (!shared) {
+        image = XGetImage(dpy, DefaultRootWindow(dpy), area.left, area.top,
+                          static_cast<unsigned>(area.Width()), static_cast<unsigned>(area.Height()),
+                          AllPlanes, ZPixmap);
+    }
     if (image == nullptr) {
         return false;
     }
@@ -175,6 +239,10 @@ bool ReadRootPixels(void* display, const Rect& area, std::vector<uint32_t>& pixe
             out[x] = channel(image->red_mask) << 16 | channel(image->green_mask) << 8 |
                      channel(image->blue_mask);
         }
+    }
+    if (shared) {
+        shmdt(segment.shmaddr);
+        image->data = nullptr;
     }
     XDestroyImage(image);
     return true;

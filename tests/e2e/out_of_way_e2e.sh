@@ -36,9 +36,9 @@ open_menu() {
 
 echo "== Width/Height > 1:3 on a frame whose fit (412 x 1236) is taller than the screen"
 open_menu 300 200 721
-# From the bottom: Close, Lock, Presets, Save Picture..., Help, Border,
+# From the bottom: Close, Lock, Fit, Presets, Save Picture..., Help, Border,
 # Transparent, Color, Zero Point, Width/Height.
-xdotool key Up Up Up Up Up Up Up Up Up Up Right
+xdotool key Up Up Up Up Up Up Up Up Up Up Up Right
 pause
 # Its items from the bottom: 1/sqrt(2), 4:5, 3:5, 3:4, 2:3, 1:3.
 xdotool key Up Up Up Up Up Up Return
@@ -49,12 +49,12 @@ echo "window: $(window_geometry)"
 
 echo "== Save Picture... of an overlay on top"
 open_menu 300 0 380
-xdotool key Up Up Up Up Return
+xdotool key Up Up Up Up Up Return
 check_dialog_above "Save Picture"
 
 echo "== Color > Custom... of an overlay on top"
 open_menu 300 0 380
-xdotool key Up Up Up Up Up Up Up Up Right
+xdotool key Up Up Up Up Up Up Up Up Up Right
 pause
 xdotool key Up Return
 check_dialog_above "Line Colour"
@@ -78,9 +78,9 @@ done
 
 echo "== no compositing manager: Transparent's items are greyed"
 open_menu 300 0 380
-# From the bottom: Close, Lock, Presets, Save Picture..., Help, Border,
+# From the bottom: Close, Lock, Fit, Presets, Save Picture..., Help, Border,
 # Transparent.
-xdotool key Up Up Up Up Up Up Up Right
+xdotool key Up Up Up Up Up Up Up Up Right
 pause
 xdotool key Up Return  # 70%, if it could be chosen
 pause

@@ -64,6 +64,8 @@ xdotool key Up  # Close
 pause
 xdotool key Up  # Lock
 pause
+xdotool key Up  # Fit
+pause
 xdotool key Up  # Presets
 pause
 xdotool key Right

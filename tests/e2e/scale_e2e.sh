@@ -73,8 +73,8 @@ xdotool click 3
 wait_until 5 bash -c "[ \$(xdotool search --onlyvisible --class plenwick | wc -l) -ge 2 ]" ||
   fail "the popup menu did not open"
 pause
-# From the bottom: Close, Lock, Presets, Save Picture...
-xdotool key Up Up Up Up Return
+# From the bottom: Close, Lock, Fit, Presets, Save Picture...
+xdotool key Up Up Up Up Up Return
 wait_until 10 bash -c "xdotool search --onlyvisible --name 'Save Picture'" || fail "no save dialog"
 pause
 picture="$E2E_WORK/saved.png"

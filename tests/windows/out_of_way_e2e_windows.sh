@@ -53,10 +53,10 @@ open_menu() {
 
 echo "== Width/Height > 1:3 on a frame whose fit (412 x 1236) is taller than the screen"
 open_menu 300 200 721
-# From the bottom: Close, Lock, Presets, Save Picture..., Help, Border,
+# From the bottom: Close, Lock, Fit, Presets, Save Picture..., Help, Border,
 # Transparent, Color, Zero Point, Width/Height; then 1/sqrt(2), 4:5, 3:5,
 # 3:4, 2:3, 1:3.
-xdotool key Up Up Up Up Up Up Up Up Up Up Right
+xdotool key Up Up Up Up Up Up Up Up Up Up Up Right
 pause
 xdotool key Up Up Up Up Up Up Return
 wait_until 10 geometry_becomes "300 0 380 1080" || fail "1:3 gave $(window_geometry)"
@@ -64,12 +64,12 @@ echo "window: $(window_geometry)"
 
 echo "== Save Picture... of an overlay on top"
 open_menu 300 0 380
-xdotool key Up Up Up Up Return
+xdotool key Up Up Up Up Up Return
 check_dialog_above "Save As"
 
 echo "== Color > Custom... of an overlay on top"
 open_menu 300 0 380
-xdotool key Up Up Up Up Up Up Up Up Right
+xdotool key Up Up Up Up Up Up Up Up Up Right
 pause
 xdotool key Up Return
 check_dialog_above "Color"
