@@ -5,8 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display found. Run the overlay on your desktop, or without a screen under Xvfb:" >&2
-  echo "  xvfb-run -a build/plenwick" >&2
+  echo "No display found: the overlay floats over a desktop's windows, so run ./run.sh in a" >&2
+  echo "terminal of your desktop session (X11, or Wayland with XWayland). Over SSH, forward the" >&2
+  echo "display (ssh -X) to see it on the machine you sit at." >&2
   exit 1
 fi
 

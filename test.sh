@@ -12,7 +12,7 @@ cmake --build build -j"$(nproc)"
 # tool of the Linux build); its tests run under Wine.
 scripts/build-windows.sh build-windows build
 
-# The packages: the .deb and the Windows zip, into build/packages.
+# The packages: the .deb, the Windows zip and its installer, into build/packages.
 scripts/package.sh build build-windows
 
 scripts/check-format.sh

@@ -5,6 +5,7 @@
 #include "commands/dispatcher.h"
 #include "commands/menu_builder.h"
 #include "settings/value_tables.h"
+#include "settings/web_links.h"
 
 void CPlenwickDlg::BuildContextMenu() {
     BuildMenus(Menus(), settings, guideKinds);
@@ -52,7 +53,9 @@ bool CPlenwickDlg::OnCmdMsg(uint32_t id, int32_t code, void* /*extra*/, void* /*
             host_.SetLayeredAttributes(transparentKey, WindowAlpha(settings.transparency));
             break;
         case CommandOutcome::OpenWebPage:
-            desktop_.OpenWebPage(outcome.url);
+            if (!desktop_.OpenWebPage(outcome.url)) {
+                dialogs_.ShowMessage("Plenwick", PageNotOpenedText(outcome.url));
+            }
             break;
         case CommandOutcome::ShowAbout:
             dialogs_.ShowAboutBox();

@@ -34,7 +34,8 @@ if(Qt6_FOUND AND X11_FOUND AND X11_Xext_FOUND AND NOT PLENWICK_FUZZ)
   file(GLOB PLENWICK_QT_SOURCES CONFIGURE_DEPENDS platform/qt/*.cpp)
   list(FILTER PLENWICK_QT_SOURCES EXCLUDE REGEX "qt_keys.cpp$")
   # The command line and the display decisions, testable without Qt.
-  add_library(plenwick_launch STATIC platform/linux/launch.cpp platform/linux/display_scale.cpp)
+  add_library(plenwick_launch STATIC platform/linux/launch.cpp platform/linux/display_scale.cpp
+                                     platform/linux/runtime_folder.cpp)
   target_include_directories(plenwick_launch PUBLIC ${CMAKE_SOURCE_DIR})
   target_compile_definitions(plenwick_launch PRIVATE PLENWICK_VERSION="${PROJECT_VERSION}")
   add_executable(plenwick ${PLENWICK_QT_SOURCES})

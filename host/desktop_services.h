@@ -16,6 +16,7 @@ class DesktopServices {
     // calls the window's OnHotkey with it. False and why when it cannot be
     // had (another program holds it).
     virtual bool GrabHotkey(HotkeyUse use, const Hotkey& hotkey, std::string* error) = 0;
-    // Opens a page with the desktop's browser; failures are silent.
-    virtual void OpenWebPage(const std::string& url) = 0;
+    // Opens a page with the desktop's browser; false when no browser took
+    // it (none is set up, or it failed).
+    virtual bool OpenWebPage(const std::string& url) = 0;
 };

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the packages into BUILD/packages: the .deb of the Linux program
-# (CPack, from BUILD) and a zip of the Windows program with the README and
-# the licence (from WINDOWS_BUILD, when it holds plenwick.exe).
+# (CPack, from BUILD), and from WINDOWS_BUILD, when it holds plenwick.exe, a
+# zip of the Windows program with the README and the licence and its
+# installer, an .msi made by wixl from packaging/windows/plenwick.wxs
+# (scripts/make-msi.sh).
 # Usage: scripts/package.sh [BUILD [WINDOWS_BUILD]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,5 +21,6 @@ if [ -f "$windows/plenwick.exe" ]; then
   mkdir "$stage/$folder"
   cp "$windows/plenwick.exe" README.md LICENSE "$stage/$folder/"
   (cd "$stage" && cmake -E tar cf "$build/packages/$folder-x86_64.zip" --format=zip "$folder")
+  scripts/make-msi.sh "$windows" "$build/packages/plenwick-$version-x86_64.msi" "$version"
 fi
 ls "$build/packages"

@@ -15,12 +15,14 @@ trap 'rm -rf "$work"' EXIT
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitize/lsan.supp"
-for target in settings_decoder settings_loader guide_kinds_text paint extension_file preset_names window; do
+for target in settings_decoder settings_loader guide_kinds_text paint extension_file preset_names window \
+  picture_finder; do
   case $target in
     guide_kinds_text) seeds=fuzz/corpus/guide_kinds ;;
     extension_file) seeds=fuzz/corpus/extension ;;
     preset_names) seeds=fuzz/corpus/preset_names ;;
     window) seeds=fuzz/corpus/window ;;
+    picture_finder) seeds=fuzz/corpus/picture_finder ;;
     *) seeds=fuzz/corpus/settings ;;
   esac
   mkdir -p "$work/$target"

@@ -13,3 +13,11 @@ inline constexpr std::string_view kContactPagePath = "/contact.php";
 inline std::string WebPage(std::string_view path) {
     return std::string(kWebSiteBase) + std::string(path);
 }
+
+// What a message says when no browser took a page: the address in full, on
+// a line of its own, to be copied.
+inline std::string PageNotOpenedText(const std::string& url) {
+    return "The page could not be opened: no web browser took it. Its address, to open by "
+           "hand:\n\n" +
+           url;
+}

@@ -231,10 +231,13 @@ class HeadlessHost : public WindowHost,
         return trayAvailable_;
     }
     bool GrabHotkey(HotkeyUse use, const Hotkey& hotkey, std::string* error) override;
-    void OpenWebPage(const std::string& url) override {
+    bool OpenWebPage(const std::string& url) override {
         Note("OpenWebPage");
         pages_.push_back(url);
+        return browser_;
     }
+    // Whether a browser takes the pages asked for.
+    void SetBrowser(bool takesPages) { browser_ = takesPages; }
 
     // ScreenReader.
     std::optional<Rect> WindowBeneath(Point point) override;
@@ -292,6 +295,7 @@ class HeadlessHost : public WindowHost,
     int32_t aboutBoxes_ = 0;
     std::vector<std::string> messages_;
     std::vector<Rect> windowsBeneath_;
+    bool browser_ = true;
     std::vector<uint32_t> screenPicture_;
     int32_t waitedMessages_ = 0;
     std::optional<int32_t> modalResult_;

@@ -21,17 +21,67 @@ std::string UsageLine() {
     return "usage: plenwick [--help | --version]";
 }
 
+std::string RefusalText(const std::vector<std::string>& arguments) {
+    const auto known = [](const std::string& a) {
+        return a == "--help" || a == "-h" || a == "--version" || a == "-v";
+    };
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        if (!known(a)) {
+            return (!a.empty() && a[0] == '-' ? "plenwick: unknown option '"
+                                              : "plenwick: unexpected argument '") +
+                   a + "'";
+        }
+        if (i > 0) {
+            return "plenwick: one option at a time: '" + a + "' after '" + arguments[0] + "'";
+        }
+    }
+    return "plenwick: bad arguments";
+}
+
 std::string HelpText() {
     return UsageLine() +
            "\n\n"
            "Plenwick floats a see-through frame over the screen with a pixel or percent grid,\n"
-           "composition guides and the frame's size. Drag a corner to resize, an edge handle\n"
-           "to move; a right click on a handle opens every command.\n\n"
+           "composition guides and the frame's size. The frame's inside passes every click\n"
+           "through to the window beneath.\n\n"
            "  -h, --help     print this help and exit\n"
-           "  -v, --version  print the version and exit\n\n"
-           "Settings: $XDG_CONFIG_HOME/Plenwick/gridData.pwk (or ~/.config/Plenwick), with the\n"
-           "backup gridData2.pwk beside it. Starting Plenwick while it runs raises the running\n"
-           "overlay. It needs an X11 display; on a Wayland desktop it runs through XWayland.\n";
+           "  -v, --version  print the version and exit\n"
+           "No other option: the settings are changed in the overlay, and kept in files.\n\n"
+           "Mouse and wheel\n"
+           "  Drag a corner handle to resize, an edge handle (mid-edge) to move. A right click\n"
+           "  on a handle's mark, or a quick click on an edge handle, opens the menu. The wheel\n"
+           "  on a mark resizes by a step, keeping the proportion.\n"
+           "Keys (while the overlay has the keyboard)\n"
+           "  arrows move by 10 pixels (by 1 with Ctrl); + and - resize by a step;\n"
+           "  Ctrl+1 to Ctrl+9 apply the first nine presets; F fits the frame to the window\n"
+           "  beneath, Shift+F to the picture shown there; the Menu key or Shift+F10 opens\n"
+           "  the menu; Alt+F4 closes.\n"
+           "Keys from anywhere\n"
+           "  Ctrl+Alt+G hides and shows the overlay; Ctrl+Alt+L locks it (every click and\n"
+           "  wheel turn passes through) and unlocks it.\n"
+           "Menu\n"
+           "  On Top, Lines (the guides), Grid, Ratio Lines, Width/Height, Zero Point, Color,\n"
+           "  Transparent, Border, Help, Save Picture... (the overlay as a PNG with a\n"
+           "  transparent inside), Presets (Save As..., apply, Delete), Fit (Window Beneath,\n"
+           "  Picture Beneath, Screen), Lock, Close.\n"
+           "Tray\n"
+           "  A left click on the icon in the notification area hides and shows the overlay;\n"
+           "  a right click opens the menu with Show/Hide.\n\n"
+           "Files ($XDG_CONFIG_HOME, or ~/.config when it is not set)\n"
+           "  $XDG_CONFIG_HOME/Plenwick/gridData.pwk   the settings\n"
+           "  $XDG_CONFIG_HOME/Plenwick/gridData2.pwk  their backup, written at every start\n"
+           "  $XDG_CONFIG_HOME/Plenwick/plenwick.toml  further settings (TOML), with defaults:\n"
+           "      [colors]  contrast_outline = false, custom_line = (none: the scheme's)\n"
+           "      [guides]  spiral_turn = 'clockwise'\n"
+           "      [hotkeys] show_hide = 'Ctrl+Alt+G', lock = 'Ctrl+Alt+L' ('' for none)\n"
+           "      [window]  all_workspaces = true, locked = false\n"
+           "      [display] scale = 'auto' (or 1 to 4)\n"
+           "  $XDG_CONFIG_HOME/Plenwick/presets/        the presets, one NAME.pwk each\n"
+           "  $XDG_RUNTIME_DIR/plenwick.lock            the lock of the running overlay\n\n"
+           "Starting Plenwick while it runs shows and raises the running overlay. It needs an\n"
+           "X11 display; on a Wayland desktop it runs through XWayland. See plenwick(1),\n"
+           "plenwick-render(1) and plenwick-settings(1).\n";
 }
 
 std::string VersionText() {

@@ -15,6 +15,9 @@ enum class LaunchAction { Run, Help, Version, Bad };
 LaunchAction ParseArguments(const std::vector<std::string>& arguments);
 
 std::string HelpText();
+// Why arguments are refused, naming the first one that is wrong, for
+// standard error before the usage line.
+std::string RefusalText(const std::vector<std::string>& arguments);
 std::string VersionText();
 std::string UsageLine();
 

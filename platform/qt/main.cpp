@@ -8,6 +8,7 @@
 #include "host/app_data_folder.h"
 #include "platform/linux/display_scale.h"
 #include "platform/linux/launch.h"
+#include "platform/linux/runtime_folder.h"
 #include "platform/qt/interface_scale.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_dialogs.h"
@@ -18,7 +19,8 @@
 #include "platform/x11/display_check.h"
 
 int main(int argc, char** argv) {
-    switch (ParseArguments(std::vector<std::string>(argv + 1, argv + argc))) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    switch (ParseArguments(arguments)) {
         case LaunchAction::Help:
             std::fputs(HelpText().c_str(), stdout);
             return 0;
@@ -26,7 +28,7 @@ int main(int argc, char** argv) {
             std::printf("%s\n", VersionText().c_str());
             return 0;
         case LaunchAction::Bad:
-            std::fprintf(stderr, "%s\n", UsageLine().c_str());
+            std::fprintf(stderr, "%s\n%s\n", RefusalText(arguments).c_str(), UsageLine().c_str());
             return 2;
         case LaunchAction::Run:
             break;
@@ -49,6 +51,20 @@ int main(int argc, char** argv) {
     }
     for (const auto& name : plan.unset) {
         unsetenv(name.c_str());
+    }
+    // A session without a runtime folder (su) gets a private one of the
+    // program's own, for its lock; Qt then has one too and says nothing.
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime == nullptr || *runtime == '\0') {
+        std::string note;
+        const char* temporary = std::getenv("TMPDIR");
+        if (const auto folder = PrivateRuntimeFolder(
+                temporary != nullptr && *temporary != '\0' ? temporary : "/tmp", &note)) {
+            setenv("XDG_RUNTIME_DIR", folder->c_str(), 1);
+        }
+        if (!note.empty()) {
+            std::fprintf(stderr, "%s\n", note.c_str());
+        }
     }
     if (!DisplayAnswers()) {
         std::fprintf(stderr, "plenwick: the X display %s does not answer\n",

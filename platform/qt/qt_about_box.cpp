@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -18,8 +19,10 @@
 #include "about/about_dlg.h"
 #include "common/scale.h"
 #include "platform/qt/interface_scale.h"
+#include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_resources.h"
 #include "resources/resource_ids.h"
+#include "settings/web_links.h"
 
 namespace {
 
@@ -74,7 +77,13 @@ class LinkLabel : public QWidget, public LinkWindow, public LinkCanvas {
     }
     void SetHandCursor() override { setCursor(Qt::PointingHandCursor); }
     void OpenUrl(const std::string& url) override {
-        QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+        if (!OpenPageInBrowser(url)) {
+            QMessageBox box(QMessageBox::Warning, "Plenwick",
+                            QString::fromStdString(PageNotOpenedText(url)), QMessageBox::Ok,
+                            window());
+            box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+            box.exec();
+        }
     }
 
     // LinkCanvas.

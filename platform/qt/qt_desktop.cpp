@@ -1,6 +1,9 @@
 #include "platform/qt/qt_desktop.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "platform/qt/qt_resources.h"
@@ -14,6 +17,29 @@ bool QtDesktop::GrabHotkey(HotkeyUse use, const Hotkey& hotkey, std::string* err
     return (use == HotkeyUse::Lock ? lock_ : showHide_).Grab(hotkey, error);
 }
 
-void QtDesktop::OpenWebPage(const std::string& url) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+bool OpenPageInBrowser(const std::string& url) {
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty()) {
+        return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+    }
+    auto* process = new QProcess(qApp);
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart) {
+                             process->deleteLater();
+                         }
+                     });
+    process->start(opener, {QString::fromStdString(url)});
+    if (!process->waitForStarted(3000)) {
+        return false;
+    }
+    if (!process->waitForFinished(5000)) {
+        return true;  // still busy: a browser that keeps it open
+    }
+    return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+}
+
+bool QtDesktop::OpenWebPage(const std::string& url) {
+    return OpenPageInBrowser(url);
 }

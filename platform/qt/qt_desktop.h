@@ -5,6 +5,11 @@
 #include "host/desktop_services.h"
 #include "platform/qt/show_hide.h"
 
+// Opens a page with the desktop's browser: through xdg-open where it is,
+// whose exit status tells whether a browser took it (it is given a few
+// seconds; one still busy then is taken to have), else through Qt.
+bool OpenPageInBrowser(const std::string& url);
+
 class QtDesktop : public DesktopServices {
   public:
     // `window`: the window the tray icon and the key call back, as its
@@ -13,7 +18,7 @@ class QtDesktop : public DesktopServices {
         : tray_(window), showHide_(window, HotkeyUse::ShowHide), lock_(window, HotkeyUse::Lock) {}
     bool ShowTrayIcon() override;
     bool GrabHotkey(HotkeyUse use, const Hotkey& hotkey, std::string* error) override;
-    void OpenWebPage(const std::string& url) override;
+    bool OpenWebPage(const std::string& url) override;
 
   private:
     TrayIcon tray_;

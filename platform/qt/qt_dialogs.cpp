@@ -45,6 +45,7 @@ void QtDialogs::ShowMessage(const std::string& title, const std::string& text) {
                                 QString::fromStdString(text), QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);  // an address can be copied
     BelongToOverlay(*box);
     box->show();
 }

@@ -154,6 +154,14 @@ TEST(Commands, OnTopTwiceAndWebPages) {
         (std::vector<std::string>{
             "http://www.plenwick.example/plenwick/help/", "http://www.plenwick.example/plenwick/",
             "http://www.plenwick.example/plenwick/", "http://www.plenwick.example/contact.php"}));
+    EXPECT_TRUE(u.o.host.Messages().empty()) << "a page a browser took says nothing";
+    // Without a browser: a message names the address, to be copied.
+    u.o.host.SetBrowser(false);
+    u.Choose(590);
+    ASSERT_EQ(u.o.host.Messages().size(), 1u);
+    EXPECT_NE(u.o.host.Messages()[0].find("could not be opened"), std::string::npos);
+    EXPECT_NE(u.o.host.Messages()[0].find("\n\nhttp://www.plenwick.example/plenwick/help/"),
+              std::string::npos);
     u.Choose(594);
     EXPECT_EQ(u.o.host.AboutBoxCount(), 1);
     EXPECT_FALSE(u.dlg->OnCmdMsg(999, kCnCommand, nullptr, nullptr));

@@ -24,7 +24,8 @@ run "$plenwick" --help
 run "$plenwick" --version
 [ "$rc" = 0 ] && [[ "$out" == "plenwick "[0-9]* ]] || fail "--version: $rc $out"
 run "$plenwick" --frobnicate
-[ "$rc" = 2 ] && [[ "$err" == usage:* ]] && [ -z "$out" ] || fail "bad option: $rc $err"
+[ "$rc" = 2 ] && [[ "$err" == "plenwick: unknown option '--frobnicate'"$'\n'usage:* ]] && [ -z "$out" ] ||
+  fail "bad option: $rc $err"
 
 echo "== without a display: one clear line, no Qt abort"
 run env -u DISPLAY -u WAYLAND_DISPLAY "$plenwick"
@@ -105,4 +106,62 @@ for damage in empty garbage folder; do
   kill -TERM "$copy"
   wait_until 15 bash -c "! kill -0 $copy" || fail "the overlay did not end"
 done
+
+echo "== without XDG_RUNTIME_DIR (su): no Qt warning, the lock in a private folder of its own"
+mkdir -p "$E2E_WORK/tmp"
+env -u XDG_RUNTIME_DIR TMPDIR="$E2E_WORK/tmp" "$plenwick" >"$E2E_WORK/no-runtime.log" 2>&1 &
+copy=$!
+E2E_PIDS+=("$copy")
+wait_until 15 bash -c "xdotool search --onlyvisible --name '^Plenwick$'" ||
+  fail "no window without XDG_RUNTIME_DIR: $(cat "$E2E_WORK/no-runtime.log")"
+private="$E2E_WORK/tmp/plenwick-runtime-$(id -u)"
+[ "$(stat -c %a "$private")" = 700 ] || fail "the private folder is not private: $(stat -c %a "$private")"
+wait_until 5 test -e "$private/plenwick.lock" || fail "no lock in $private"
+run env -u XDG_RUNTIME_DIR TMPDIR="$E2E_WORK/tmp" "$plenwick"
+[ "$rc" = 0 ] && [[ "$err" == *"already running"* ]] || fail "a second start did not find the first: $rc $err"
+[ -s "$E2E_WORK/no-runtime.log" ] && fail "the overlay said: $(cat "$E2E_WORK/no-runtime.log")"
+kill -TERM "$copy"
+wait_until 15 bash -c "! kill -0 $copy" || fail "the overlay did not end"
+
+echo "== Help > Help Topics: a page no browser takes is said, with its address"
+# xdg-open as the desktop's: it records the address and answers as it does
+# when no browser is set up (3), or as when one took it (0).
+mkdir -p "$E2E_WORK/bin"
+printf '#!/bin/sh\necho "$1" >>"%s/opened"\nexit "$(cat "%s/answer")"\n' "$E2E_WORK" "$E2E_WORK" \
+  >"$E2E_WORK/bin/xdg-open"
+chmod +x "$E2E_WORK/bin/xdg-open"
+PATH="$E2E_WORK/bin:$PATH" "$plenwick" >"$E2E_WORK/pages.log" 2>&1 &
+copy=$!
+E2E_PIDS+=("$copy")
+wait_until 15 bash -c "xdotool search --onlyvisible --name '^Plenwick$'" || fail "no window"
+overlay=$(xdotool search --onlyvisible --name '^Plenwick$' | head -n1)
+shot="$E2E_WORK/shot.png"
+for answer in 0 3; do
+  echo "$answer" >"$E2E_WORK/answer"
+  : >"$E2E_WORK/opened"
+  menu_at_mark 264 105 264 120
+  # From the bottom: Close, Lock, Fit, Presets, Save Picture..., Help; its first item.
+  xdotool key Up Up Up Up Up Up Right
+  pause
+  xdotool key Return
+  wait_until 10 grep -q 'http://www.plenwick.example/plenwick/help/' "$E2E_WORK/opened" ||
+    fail "xdg-open was not asked for the help page"
+  if [ "$answer" = 0 ]; then
+    sleep 1
+    [ "$(xdotool search --onlyvisible --name '^Plenwick$' | wc -l)" = 1 ] ||
+      fail "a page a browser took was said to have failed"
+  else
+    wait_until 10 bash -c "[ \$(xdotool search --onlyvisible --name '^Plenwick\$' | wc -l) -ge 2 ]" ||
+      fail "no message for a page no browser took"
+    screenshot "$E2E_WORK/page-message.png"
+    box=$(xdotool search --onlyvisible --name '^Plenwick$' | grep -vx "$overlay" | head -n1)
+    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    xdotool key Return
+    wait_until 10 bash -c "[ \$(xdotool search --onlyvisible --name '^Plenwick\$' | wc -l) = 1 ]" ||
+      fail "the message did not close"
+  fi
+done
+[ -z "${E2E_KEEP:-}" ] || cp -r "$E2E_WORK" "$E2E_KEEP"
+kill -TERM "$copy"
+wait_until 15 bash -c "! kill -0 $copy" || fail "the overlay did not end"
 echo "PASS"

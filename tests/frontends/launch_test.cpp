@@ -47,6 +47,55 @@ TEST(Launch, ArgumentsPrintOrRefuseButNeverConfigure) {
     EXPECT_EQ(HelpText().rfind(UsageLine(), 0), 0u);
 }
 
+TEST(Launch, ARefusalNamesTheArgument) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* said;
+    } cases[] = {
+        {{"--foo"}, "plenwick: unknown option '--foo'"},
+        {{"--helpx"}, "plenwick: unknown option '--helpx'"},
+        {{"settings.pwk"}, "plenwick: unexpected argument 'settings.pwk'"},
+        {{""}, "plenwick: unexpected argument ''"},
+        {{"--help", "--bar"}, "plenwick: unknown option '--bar'"},
+        {{"--help", "--version"}, "plenwick: one option at a time: '--version' after '--help'"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RefusalText(c.arguments), c.said);
+    }
+}
+
+// The help names every way in and every file, with plenwick.toml's keys.
+TEST(Launch, TheHelpTellsEveryWayInAndEveryFile) {
+    const std::string help = HelpText();
+    for (const char* part : {"Drag a corner",
+                             "wheel",
+                             "Ctrl+1 to Ctrl+9",
+                             "Shift+F",
+                             "Shift+F10",
+                             "Ctrl+Alt+G",
+                             "Ctrl+Alt+L",
+                             "Save Picture...",
+                             "Presets",
+                             "Fit",
+                             "Lock",
+                             "notification area",
+                             "gridData.pwk",
+                             "gridData2.pwk",
+                             "plenwick.toml",
+                             "contrast_outline",
+                             "custom_line",
+                             "spiral_turn",
+                             "show_hide",
+                             "lock = ",
+                             "all_workspaces",
+                             "locked",
+                             "scale",
+                             "presets/",
+                             "plenwick.lock"}) {
+        EXPECT_NE(help.find(part), std::string::npos) << part;
+    }
+}
+
 TEST(Launch, DisplayPlanNamesWhatItNeedsAndWhatItOverrides) {
     const DisplayPlan none = PlanDisplay(With({}));
     EXPECT_FALSE(none.canRun);

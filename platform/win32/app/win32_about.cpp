@@ -7,7 +7,9 @@
 #include <string>
 
 #include "about/about_dlg.h"
+#include "platform/win32/os/wide_text.h"
 #include "resources/resource_ids.h"
+#include "settings/web_links.h"
 
 namespace {
 
@@ -88,7 +90,11 @@ class Win32LinkWindow : public LinkWindow, public LinkCanvas {
     }
     void SetHandCursor() override { ::SetCursor(LoadCursorA(nullptr, IDC_HAND)); }
     void OpenUrl(const std::string& url) override {
-        ShellExecuteA(nullptr, "open", url.c_str(), nullptr, nullptr, SW_SHOW);
+        if (reinterpret_cast<INT_PTR>(
+                ShellExecuteA(nullptr, "open", url.c_str(), nullptr, nullptr, SW_SHOW)) <= 32) {
+            MessageBoxW(GetAncestor(control_, GA_ROOT), WideOfUtf8(PageNotOpenedText(url)).c_str(),
+                        L"Plenwick", MB_OK | MB_ICONWARNING);
+        }
     }
 
     // LinkCanvas.

@@ -56,8 +56,10 @@ void Win32Desktop::Release() {
     }
 }
 
-void Win32Desktop::OpenWebPage(const std::string& url) {
-    ShellExecuteA(nullptr, "open", url.c_str(), nullptr, nullptr, SW_SHOW);
+bool Win32Desktop::OpenWebPage(const std::string& url) {
+    // ShellExecute's answer above 32: the page went to the program for it.
+    return reinterpret_cast<INT_PTR>(
+               ShellExecuteA(nullptr, "open", url.c_str(), nullptr, nullptr, SW_SHOW)) > 32;
 }
 
 bool Win32Desktop::AddTrayIcon() {

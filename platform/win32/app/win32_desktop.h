@@ -17,7 +17,7 @@ class Win32Desktop : public DesktopServices, public Win32MessageHandler {
         : instance_(instance), owner_(owner), host_(host), window_(window) {}
     bool ShowTrayIcon() override;
     bool GrabHotkey(HotkeyUse use, const Hotkey& hotkey, std::string* error) override;
-    void OpenWebPage(const std::string& url) override;
+    bool OpenWebPage(const std::string& url) override;
 
     // Win32MessageHandler: the icon's and the key's messages; when the
     // window goes, the icon and the key go with it.
