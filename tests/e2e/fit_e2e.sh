@@ -44,12 +44,6 @@ read -r vx vy vw vh < <(client_area viewer)
 read -r px py pw ph < <(client_area plain)
 echo "viewer's content at $vx,$vy; the plain window's at $px,$py ${pw}x$ph"
 
-# The window for guides at (x, y) w x h: one band (15) around them, the
-# border inside.
-window_for() {
-  echo "$(($1 - 15)) $(($2 - 15)) $(($3 + 30)) $(($4 + 30))"
-}
-
 overlay_pid=
 start_overlay_at() {
   "$build/plenwick-settings" "$main" --guides 0 --grid 0 --border-inside --on-top \
@@ -75,12 +69,6 @@ stop_overlay() {
   kill -TERM "$overlay_pid"
   wait "$overlay_pid" || true
   overlay=
-}
-# Gives the overlay the keyboard and presses $1.
-key_to_overlay() {
-  xdotool windowactivate --sync "$(overlay_window)" 2>/dev/null || true
-  wait_until 5 bash -c "[ \$(xdotool getactivewindow) = $(overlay_window) ]" || fail "the overlay has no keyboard"
-  xdotool key "$1"
 }
 
 echo "== F: the guides on the viewer's content area"

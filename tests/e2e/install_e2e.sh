@@ -42,7 +42,7 @@ desktop-file-validate "$root/usr/share/applications/plenwick.desktop" || fail "d
 appstreamcli validate --no-net --explain "$root/usr/share/metainfo/example.plenwick.Plenwick.metainfo.xml" ||
   fail "metainfo refused"
 for page in plenwick plenwick-render plenwick-settings; do
-  zcat "$root/usr/share/man/man1/$page.1.gz" | grep -q '^\.SH DESCRIPTION' || fail "no man page of $page"
+  zgrep -q '^\.SH DESCRIPTION' "$root/usr/share/man/man1/$page.1.gz" || fail "no man page of $page"
 done
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
   "$root/usr/share/doc/plenwick/copyright" || fail "the copyright file is not machine-readable"
@@ -90,8 +90,9 @@ for msi in "$build"/packages/plenwick-*-x86_64.msi; do
   for file in plenwick.exe README.md LICENSE.txt; do
     grep -qx "$file" <<<"$files" || fail "$msi lacks $file: $files"
   done
-  msiinfo export "$msi" Property | grep -q '^ARPPRODUCTICON' || fail "$msi gives Apps & features no icon"
-  echo "$(basename "$msi"): $(msiinfo export "$msi" Property | awk '$1 == "ProductVersion" {print "version", $2}')"
+  properties=$(msiinfo export "$msi" Property | tr -d '\r')
+  grep -q '^ARPPRODUCTICON' <<<"$properties" || fail "$msi gives Apps & features no icon"
+  echo "$(basename "$msi"): $(awk '$1 == "ProductVersion" {print "version", $2}' <<<"$properties")"
 done
 for zip in "$build"/packages/plenwick-*-windows-x86_64.zip; do
   [ -e "$zip" ] || continue

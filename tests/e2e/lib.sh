@@ -156,6 +156,21 @@ check_dialog_above() {
   wait_until 10 bash -c "! xdotool search --onlyvisible --name '^$name\$'" || fail "$name did not close"
 }
 
+# Gives the overlay the keyboard and presses $1.
+key_to_overlay() {
+  local id
+  id=$(overlay_window)
+  xdotool windowactivate --sync "$id" 2>/dev/null || true
+  wait_until 10 bash -c "[ \$(xdotool getactivewindow) = $id ]" || fail "the overlay has no keyboard"
+  xdotool key "$1"
+}
+
+# The window "x y width height" whose guides, with the border inside, are
+# at ($1, $2), $3 x $4: one band (15) around them.
+window_for() {
+  echo "$(($1 - 15)) $(($2 - 15)) $(($3 + 30)) $(($4 + 30))"
+}
+
 # The id of the mapped overlay window.
 overlay_window() {
   timeout 10 xdotool search --onlyvisible --name '^Plenwick$' 2>/dev/null | head -n1

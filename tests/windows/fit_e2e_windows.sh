@@ -17,10 +17,7 @@ make_wine_prefix "$E2E_WORK"
 trap 'wineserver -k 2>/dev/null || true; e2e_cleanup' EXIT
 start_openbox
 
-folder="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Plenwick"
-mkdir -p "$folder"
-main="$folder/gridData.pwk"
-backup="$folder/gridData2.pwk"
+use_wine_settings
 shot="$E2E_WORK/shot.png"
 
 # Opens a picture window ($5: picture or flat) whose client area is $3 x $4
@@ -46,9 +43,6 @@ overlay_window() {
     xdotool search --onlyvisible --class 'plenwick.exe' 2>/dev/null | head -n1
   fi
 }
-window_for() {
-  echo "$(($1 - 15)) $(($2 - 15)) $(($3 + 30)) $(($4 + 30))"
-}
 overlay_pid=
 start_overlay_at() {
   "$linux/plenwick-settings" "$main" --guides 0 --grid 0 --border-inside --on-top \
@@ -60,11 +54,6 @@ start_overlay_at() {
   wait_until 60 test -s "$backup" || fail "the backup file was not written"
   wait_until 30 geometry_becomes "$1 $2 $3 $4" || fail "the overlay is at $(window_geometry)"
   overlay=$(xdotool search --onlyvisible --class 'plenwick.exe' | head -n1)
-}
-key_to_overlay() {
-  xdotool windowactivate --sync "$overlay" 2>/dev/null || true
-  wait_until 10 bash -c "[ \$(xdotool getactivewindow) = $overlay ]" || fail "the overlay has no keyboard"
-  xdotool key "$1"
 }
 
 echo "== F: the guides on the window's client area"

@@ -13,10 +13,7 @@ make_wine_prefix "$E2E_WORK"
 trap 'wineserver -k 2>/dev/null || true; e2e_cleanup' EXIT
 start_window_beneath
 
-folder="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Plenwick"
-mkdir -p "$folder"
-main="$folder/gridData.pwk"
-backup="$folder/gridData2.pwk"
+use_wine_settings
 shot="$E2E_WORK/shot.png"
 red=f00000
 

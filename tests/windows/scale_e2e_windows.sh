@@ -17,8 +17,7 @@ make_wine_prefix "$E2E_WORK"
 trap 'wineserver -k 2>/dev/null || true; e2e_cleanup' EXIT
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
 wineserver --wait
-folder="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Plenwick"
-backup="$folder/gridData2.pwk"
+use_wine_settings
 shot="$E2E_WORK/shot.png"
 red=f00000
 

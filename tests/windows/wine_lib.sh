@@ -36,6 +36,15 @@ make_wine_prefix() {
     "$WINEPREFIX/drive_c/windows/Fonts/"
 }
 
+# The Windows program's settings folder in the prefix: sets $folder (made),
+# $main and $backup.
+use_wine_settings() {
+  folder="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Plenwick"
+  mkdir -p "$folder"
+  main="$folder/gridData.pwk"
+  backup="$folder/gridData2.pwk"
+}
+
 # The Windows path of a Linux path (Wine's Z: drive).
 win_path() {
   printf 'Z:%s' "${1//\//\\}"
