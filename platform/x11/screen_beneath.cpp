@@ -94,9 +94,10 @@ int NoteFailure(Display*, XErrorEvent*) {
     return 0;
 }
 
-// The root's pixels in `area` through memory shared with the server (a
-// 4K screen in a few milliseconds instead of a few hundred through the
-// connection); none where the server offers no shared memory.
+// The root's pixels in `area` through memory shared with the server, so
+// that they need not pass through the connection (on Xvfb a 4K read takes
+// about 200 ms either way, spent in the server); none where the server
+// offers no shared memory.
 XImage* SharedRootImage(Display* dpy, const Rect& area, XShmSegmentInfo& segment) {
     if (XShmQueryExtension(dpy) == False) {
         return nullptr;
