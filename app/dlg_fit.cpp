@@ -7,6 +7,7 @@
 
 #include "app/plenwick_dlg.h"
 #include "frame/picture_finder.h"
+#include "frame/placement.h"
 #include "frame/screen_scale.h"
 #include "settings/value_tables.h"
 
@@ -20,14 +21,8 @@ std::string SizeText(int32_t width, int32_t height) {
 
 }  // namespace
 
-int32_t CPlenwickDlg::GuideInset() const {
-    // The guides divide the outline's rectangle: the frame, or with the
-    // border outside, the frame and the line around it.
-    return Chrome().band - (settings.borderOutside ? 1 : 0);
-}
-
-Rect CPlenwickDlg::GuideRect() const {
-    return placed_.Inflated(-GuideInset());
+Rect CPlenwickDlg::FrameOnScreen() const {
+    return placed_.Inflated(-Chrome().band);
 }
 
 void CPlenwickDlg::FitTo(FitTarget target) {
@@ -49,7 +44,7 @@ void CPlenwickDlg::FitNow() {
     const FitTarget target = *pendingFit_;
     pendingFit_.reset();
     screens_ = host_.GetScreens();
-    const Point centre = GuideRect().Centre();
+    const Point centre = FrameOnScreen().Centre();
     switch (target) {
         case FitTarget::WindowBeneath:
             if (const auto window = screen_.WindowBeneath(centre)) {
@@ -62,10 +57,10 @@ void CPlenwickDlg::FitNow() {
             FitPicture(centre);
             break;
         case FitTarget::Screen: {
-            // The whole window on the screen's free part: the guides one
+            // The whole window on the screen's free part: the frame one
             // band inside it.
             const Rect work = WorkAreaOf(screens_, placed_);
-            FitGuides(work.Inflated(-GuideInset()), "the screen");
+            FitGuides(work.Inflated(-Chrome().band), "the screen");
             break;
         }
     }
@@ -98,24 +93,21 @@ void CPlenwickDlg::FitPicture(Point centre) {
 }
 
 void CPlenwickDlg::FitGuides(const Rect& guides, const char* what) {
-    Rect window = guides.Inflated(GuideInset());
+    // The frame is the target itself; the outline lies on its edge pixels
+    // or, with the border outside, one pixel around them.
+    const FitPlacement placed =
+        PlaceFit(guides, Chrome().band, ScreenOf(screens_, guides.Inflated(Chrome().band)));
+    const Rect window = placed.window;
     std::string note;
-    const int32_t smallest = SmallestWindowSide(Chrome().band);
-    if (window.Width() < smallest || window.Height() < smallest) {
-        // The frame is no smaller than it may be: the smallest, centred on it.
-        const Point c = guides.Centre();
-        const int32_t w = std::max(window.Width(), smallest);
-        const int32_t h = std::max(window.Height(), smallest);
-        window = Rect{c.x - w / 2, c.y - h / 2, c.x - w / 2 + w, c.y - h / 2 + h};
-        note = std::string("The frame is at its smallest around ") + what + " (" +
+    if (placed.widened) {
+        note = "The frame is no smaller than " + std::to_string(kMinFrame) +
+               " pixels a side: it is centred on " + what + " (" +
                SizeText(guides.Width(), guides.Height()) + ").";
-    } else if (!screens_.all.Contains(window)) {
-        // The band cannot lie around it on the screen: the window keeps to
-        // the screen, the frame as close to it as that allows.
-        window = window.Intersected(ScreenOf(screens_, window));
-        note = std::string("The ruler band around ") + what +
-               " would run off the screen: the frame keeps to the screen, " +
-               std::to_string(GuideInset()) + " pixels inside it there.";
+    }
+    if (placed.clipped) {
+        note += std::string(note.empty() ? "" : " ") + "The ruler band around " + what +
+                " would run off the screen: the window keeps to the screen, the frame " +
+                std::to_string(Chrome().band) + " pixels inside it there.";
     }
     UpdateLayout();
     if (!ApplyWindowRect(window)) {

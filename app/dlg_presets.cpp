@@ -5,6 +5,7 @@
 
 #include "app/plenwick_dlg.h"
 #include "commands/menu_builder.h"
+#include "frame/resize.h"
 #include "host/app_data_folder.h"
 #include "host/file_open.h"
 #include "settings/presets.h"
@@ -78,8 +79,11 @@ void CPlenwickDlg::ApplyPreset(int32_t index) {
         host_.ShowWindow(true);
     }
     ApplyWindowSetup();
-    if (settings.aspectLocked) {
-        ResizeByStep(0);  // the preset's window fitted to its held ratio
+    // A stored window that has its held ratio comes back as it was stored;
+    // another (a main file copied in, an edited one) is fitted to the ratio.
+    if (settings.aspectLocked &&
+        !FrameHasRatio(frameRect().Width(), frameRect().Height(), settings.aspectRatio)) {
+        ResizeByStep(0);
     }
     NoteChanges();
 }

@@ -44,5 +44,9 @@ void CPlenwickDlg::FollowScale() {
 
 void CPlenwickDlg::OnScreensChanged() {
     screens_ = host_.GetScreens();
+    if (awaitingScreen_) {
+        PlaceOnFirstScreen();
+        return;
+    }
     FollowScale();
 }

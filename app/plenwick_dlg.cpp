@@ -234,8 +234,14 @@ Point CPlenwickDlg::ClientToScreen(Point client) {
 }
 
 void CPlenwickDlg::OnWindowPlaced(const Rect& window) {
-    placed_ = window;
     screens_ = host_.GetScreens();
+    if (awaitingScreen_) {
+        // Where a window system puts it without a screen is no place to
+        // keep: the stored one holds until a screen comes.
+        PlaceOnFirstScreen();
+        return;
+    }
+    placed_ = window;
     FollowScale();
 }
 

@@ -91,6 +91,7 @@ class CPlenwickDlg : public HostedWindow {
     const ChromeSizes& Chrome() const { return chrome_; }
     void OnShowHide() override;
     void OnHotkey(HotkeyUse use) override;
+    std::string OnStartedAgain() override;
     // Locks the overlay (every click and wheel turn passes through it, no
     // handle is marked), or unlocks it; kept in the extension file.
     void ToggleLock();
@@ -202,18 +203,22 @@ class CPlenwickDlg : public HostedWindow {
     void ShowPopupMenu(Point screen);
     // Carries the lock to the window: click-through, marks, the menu's check.
     void ApplyLock();
-    // Fit: how far the guides lie inside the window, the guides' screen
-    // rectangle, and the fit itself.
-    int32_t GuideInset() const;
-    Rect GuideRect() const;
+    // Fit: the frame's screen rectangle, and the fit itself.
+    Rect FrameOnScreen() const;
     void FitNow();
     void FitPicture(Point centre);
     // Lays the guides on `guides` (screen pixels) and holds their
     // proportion; `what` names it in a note.
     void FitGuides(const Rect& guides, const char* what);
     // Grabs a system-wide key the extension file names; one that cannot be
-    // had is reported once, with the key's name in the file.
-    void GrabKey(HotkeyUse use, const std::string& text, const char* what, const char* name);
+    // had is reported once, with the key's name in the file. True when held.
+    bool GrabKey(HotkeyUse use, const std::string& text, const char* what, const char* name);
+    // While locked: that the overlay is locked and how to unlock it, as a
+    // sentence to add to a message ("" while unlocked).
+    std::string LockedNote() const;
+    // Says once per session that the overlay is locked with no key that can
+    // unlock it from every program, and how to unlock it.
+    void ShowLockedNote();
     // Lets the pointer go after a wheel gesture.
     void EndWheelGesture();
     // Ends a wheel gesture and a drag where they are; true when a drag
@@ -254,6 +259,13 @@ class CPlenwickDlg : public HostedWindow {
     // The tray icon and the show/hide key, set up once at start; a key that
     // cannot be had is reported once.
     void SetUpShowHide();
+    // Where a stored window opens on the screens as they are now; nothing
+    // while no screen has any area.
+    std::optional<Rect> OpeningPlaceOf(int32_t left, int32_t top, int32_t width,
+                                       int32_t height) const;
+    // Once a screen with area comes after a start without one, the stored
+    // place is taken as at start.
+    void PlaceOnFirstScreen();
     // Moves and sizes the window when the size can be shown at all.
     bool ApplyWindowRect(const Rect& rect);
     // The largest window the screens can show (as the gesture under way
@@ -301,4 +313,10 @@ class CPlenwickDlg : public HostedWindow {
     std::vector<std::string> presetNames_;
     CMenu trayMenu_;
     bool shown_ = true;  // false while the user has the overlay hidden
+    bool trayShown_ = false;
+    bool lockKeyHeld_ = false;  // the lock key is grabbed
+    bool lockNoteShown_ = false;
+    // Started while no screen had any area: the window keeps its stored
+    // place until one does.
+    bool awaitingScreen_ = false;
 };

@@ -2,6 +2,7 @@
 // band, showing and the first paint.
 #include "app/plenwick_dlg.h"
 #include "commands/menu_builder.h"
+#include "frame/placement.h"
 #include "settings/value_tables.h"
 
 void CPlenwickDlg::ApplyWindowSetup() {
@@ -12,40 +13,23 @@ void CPlenwickDlg::ApplyWindowSetup() {
     ApplyCustomLineColour();
     host_.SetLayeredAttributes(transparentKey, WindowAlpha(settings.transparency));
 
-    // 64-bit sums: stored values come from a file and may be anything.
-    const int64_t right = static_cast<int64_t>(settings.windowLeft) + settings.windowWidth;
-    const int64_t bottom = static_cast<int64_t>(settings.windowTop) + settings.windowHeight;
-    const Rect desktop = screens_.primary;
-    // A place wholly on one screen is kept, on whichever screen it is; any
-    // other goes to the middle of the primary one.
-    const auto whollyOn = [&](const Rect& screen) {
-        const auto inside = [&](int64_t x, int64_t y) {
-            return x >= screen.left && x < screen.right && y >= screen.top && y < screen.bottom;
-        };
-        return inside(settings.windowLeft, settings.windowTop) && inside(right, bottom);
-    };
-    bool placed = whollyOn(desktop);
-    for (const ScreenArea& screen : screens_.areas) {
-        placed = placed || whollyOn(screen.rect);
-    }
-    windowRect = Rect{settings.windowLeft, settings.windowTop, static_cast<int32_t>(right),
-                      static_cast<int32_t>(bottom)};
-    if (!placed || settings.windowWidth <= 0 || settings.windowHeight <= 0) {
-        // A size that is not positive cannot be shown or grabbed: reset it
-        // as one that does not fit.
-        if (settings.windowWidth >= desktop.Width() || settings.windowHeight >= desktop.Height() ||
-            settings.windowWidth <= 0 || settings.windowHeight <= 0) {
-            const double scale = ScaleFor(desktop);
-            settings.windowWidth = ScaledSide(600, scale);
-            settings.windowHeight = ScaledSide(480, scale);
-        }
-        settings.windowLeft = (desktop.right - settings.windowWidth - desktop.left) / 2;
-        settings.windowTop = (desktop.bottom - settings.windowHeight - desktop.top) / 2;
+    if (const auto opening = OpeningPlaceOf(settings.windowLeft, settings.windowTop,
+                                            settings.windowWidth, settings.windowHeight)) {
+        settings.windowLeft = opening->left;
+        settings.windowTop = opening->top;
+        settings.windowWidth = opening->Width();
+        settings.windowHeight = opening->Height();
+        awaitingScreen_ = false;
+    } else {
+        // No screen has any area (a monitor asleep or undocked): the stored
+        // place is kept, and looked at again once a screen comes.
+        awaitingScreen_ = true;
     }
     MarkOnTop(settings, Menus());
     const Rect window{settings.windowLeft, settings.windowTop,
                       settings.windowLeft + settings.windowWidth,
                       settings.windowTop + settings.windowHeight};
+    windowRect = window;
     // The stored window is in screen pixels, its band at the scale of its
     // screen: the chrome takes that scale before the window is placed.
     SetChrome(ChromeAt(ScaleFor(window)));
@@ -56,4 +40,25 @@ void CPlenwickDlg::ApplyWindowSetup() {
     // the placed window so that the first picture is right too.
     UpdateLayout();
     host_.RedrawWindow();
+}
+
+std::optional<Rect> CPlenwickDlg::OpeningPlaceOf(int32_t left, int32_t top, int32_t width,
+                                                 int32_t height) const {
+    const double scale = ScaleFor(screens_.primary);
+    return OpeningPlace(left, top, width, height, screens_,
+                        Point{ScaledSide(600, scale), ScaledSide(480, scale)});
+}
+
+void CPlenwickDlg::PlaceOnFirstScreen() {
+    const auto opening =
+        OpeningPlaceOf(placed_.left, placed_.top, placed_.Width(), placed_.Height());
+    if (!opening) {
+        return;
+    }
+    awaitingScreen_ = false;
+    SetChrome(ChromeAt(ScaleFor(*opening)));
+    PlaceWindowTopmost(settings.onTop, *opening);
+    UpdateLayout();
+    host_.RedrawWindow();
+    NoteChanges();
 }

@@ -92,6 +92,15 @@ std::optional<Rect> StepResizeRect(int32_t step, const Rect& frame, const GridSe
     return next;
 }
 
+bool FrameHasRatio(int64_t fw, int64_t fh, double ratio) {
+    if (!(ratio > 0) || !std::isfinite(ratio) || fw <= 0 || fh <= 0) {
+        return false;
+    }
+    constexpr double kPixel = 1.0 + 1e-9;
+    return std::abs(static_cast<double>(fw) - static_cast<double>(fh) * ratio) < kPixel ||
+           std::abs(static_cast<double>(fh) - static_cast<double>(fw) / ratio) < kPixel;
+}
+
 std::optional<Rect> LargestFitOnScreen(double ratio, int32_t band, const Rect& window,
                                        const Rect& screen, int32_t zeroPoint) {
     if (!(ratio > 0) || !std::isfinite(ratio)) {

@@ -27,6 +27,11 @@ bool ShowableSize(int64_t w, int64_t h, Point maxSize);
 std::optional<Rect> StepResizeRect(int32_t step, const Rect& frame, const GridSettings& settings,
                                    int32_t anchor, const Rect& start, Point maxSize);
 
+// True when a frame of fw x fh already has the proportion `ratio` as the
+// program makes one: each side within a pixel of what the other side and the
+// ratio give (a drag, a step and a re-fit each truncate one side).
+bool FrameHasRatio(int64_t fw, int64_t fh, double ratio);
+
 // The largest window on `screen` whose frame, inside a band of `band`, has
 // the proportion `ratio` (width / height): placed with the zero-point
 // corner where `window` has it, as far as the screen allows. Nothing when

@@ -122,6 +122,12 @@ class HostedWindow {
     virtual void OnScreensChanged() {}
     // The tray icon was clicked, or the show/hide key pressed anywhere.
     virtual void OnShowHide() {}
+    // The program was started again while this copy runs: the user wants
+    // the overlay. It is shown where hidden and unlocked where locked; the
+    // answer says what was done ("", "shown", "unlocked", "shown, unlocked")
+    // for the second start to tell. The host brings it to the
+    // front.
+    virtual std::string OnStartedAgain() { return {}; }
     // A key grabbed with DesktopServices::GrabHotkey was pressed anywhere.
     virtual void OnHotkey(HotkeyUse use) {
         if (use == HotkeyUse::ShowHide) {

@@ -231,6 +231,10 @@ class HeadlessHost : public WindowHost,
         return trayAvailable_;
     }
     bool GrabHotkey(HotkeyUse use, const Hotkey& hotkey, std::string* error) override;
+    bool HotkeysReachEveryProgram() const override { return hotkeysReachAll_; }
+    // As under a Wayland compositor's X server, whose grabs see only keys
+    // sent to X11 windows.
+    void SetHotkeysReachEveryProgram(bool all) { hotkeysReachAll_ = all; }
     bool OpenWebPage(const std::string& url) override {
         Note("OpenWebPage");
         pages_.push_back(url);
@@ -256,6 +260,7 @@ class HeadlessHost : public WindowHost,
     Rect desktop_{0, 0, 1920, 1080};
     std::optional<Rect> virtualDesktop_;
     std::vector<ScreenArea> areas_;
+    bool hotkeysReachAll_ = true;
     bool canBlend_ = true;
     int32_t band_ = 15;
     std::optional<bool> allWorkspaces_;

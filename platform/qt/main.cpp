@@ -77,21 +77,21 @@ int main(int argc, char** argv) {
     FollowInterfaceScale(scaleWish);
     SingleInstance instance;
     if (!instance.Claim()) {
-        if (instance.RaiseRunning()) {
-            std::fprintf(stderr, "plenwick: already running; its overlay was raised\n");
+        if (const auto done = instance.RaiseRunning()) {
+            std::fprintf(stderr, "plenwick: already running; its overlay was %s\n", done->c_str());
             return 0;
         }
         std::fprintf(stderr, "plenwick: another copy holds the lock but does not answer\n");
         return 1;
     }
     QtHost host(scaleWish, plan.throughXWayland);
-    instance.OnRaiseRequest([&host] { host.RaiseWindow(); });
+    instance.OnRaiseRequest([&host] { return host.RaiseWindow(); });
     // A signal or the end of the desktop session stores the settings first.
     StopOnSignals(&application, [&host] { host.RequestClose(); });
     QObject::connect(&application, &QGuiApplication::commitDataRequest,
                      [&host](QSessionManager&) { host.EndSession(); });
     QtDialogs dialogs([&host] { return host.Widget(); });
-    QtDesktop desktop(host.WindowSlot());
+    QtDesktop desktop(host.WindowSlot(), plan.throughXWayland);
     QtScreenReader screen(
         [&host] { return host.Widget() != nullptr ? host.Widget()->winId() : 0; });
     CPlenwickApp app;

@@ -383,21 +383,20 @@ void QtHost::Paint() {
     }
 }
 
-void QtHost::RaiseWindow() {
-    if (!shown_) {
-        return;
+std::string QtHost::RaiseWindow() {
+    if (!shown_ || window_ == nullptr) {
+        return "not yet shown: it is starting";
     }
-    if (hidden_ && window_ != nullptr) {
-        window_->OnShowHide();  // the user asked for the overlay: it comes back
-    }
+    // The user asked for the overlay: it comes back where hidden, and
+    // unlocked where locked.
+    const std::string done = window_->OnStartedAgain();
     // Raised without taking the keyboard from the program in use.
-    widget_->raise();
-    // A window manager may refuse a raise it did not ask for; the overlay
-    // kept on top stays there anyway, and one that is not comes up once.
-    SetStayAbove(X11Display(), widget_->winId(), true);
-    if (!topmost_) {
-        SetStayAbove(X11Display(), widget_->winId(), false);
-    }
+    const int above = RaiseWithoutFocus(X11Display(), widget_->winId());
+    const std::string raised = above <= 0 ? std::string("raised")
+                                          : "asked to the front, but the window manager keeps " +
+                                                std::to_string(above) +
+                                                (above == 1 ? " window" : " windows") + " above it";
+    return done.empty() ? raised : done + " and " + raised;
 }
 
 void QtHost::OnDragMotion(QPoint at) {

@@ -94,7 +94,7 @@ class QtHost : public WindowHost, private PresentedWindow {
         }
     }
     // Another copy of the program was started: the user is shown this one.
-    void RaiseWindow();
+    std::string RaiseWindow();
     // The native window became visible: a window manager that manages it
     // now sees the shapes, which it may not have read at managing.
     void OnExposed();

@@ -5,11 +5,13 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace {
 
 constexpr char kRequest[] = "raise\n";
-constexpr char kAnswer[] = "raised\n";
+// The answer: this word, then what was done, on one line.
+constexpr char kAnswer[] = "done ";
 
 }  // namespace
 
@@ -29,10 +31,12 @@ SingleInstance::SingleInstance() {
                 if (!peer->canReadLine()) {
                     return;
                 }
+                std::string done = "raised";
                 if (peer->readLine(64) == kRequest && raise_) {
-                    raise_();
+                    done = raise_();
                 }
-                peer->write(kAnswer);
+                done.erase(std::remove(done.begin(), done.end(), '\n'), done.end());
+                peer->write((kAnswer + done + "\n").c_str());
                 peer->flush();
                 peer->disconnectFromServer();
             });
@@ -77,22 +81,29 @@ bool SingleInstance::ClearUnreadableLock() {
     return lock_->removeStaleLockFile();
 }
 
-bool SingleInstance::RaiseRunning() {
+std::optional<std::string> SingleInstance::RaiseRunning() {
     QLocalSocket socket;
     socket.connectToServer(folder_ + "/plenwick.socket");
     if (!socket.waitForConnected(2000)) {
-        return false;
+        return std::nullopt;
     }
     socket.write(kRequest);
     socket.flush();
     while (!socket.canReadLine()) {
         if (!socket.waitForReadyRead(3000)) {
-            return false;
+            return std::nullopt;
         }
     }
-    return socket.readLine(64) == kAnswer;
+    const std::string line = socket.readLine(512).trimmed().toStdString();
+    if (line == "raised") {
+        return line;  // an earlier version's answer
+    }
+    if (line.rfind(kAnswer, 0) != 0) {
+        return std::nullopt;
+    }
+    return line.substr(sizeof kAnswer - 1);
 }
 
-void SingleInstance::OnRaiseRequest(std::function<void()> raise) {
+void SingleInstance::OnRaiseRequest(std::function<std::string()> raise) {
     raise_ = std::move(raise);
 }

@@ -8,6 +8,8 @@
 #include <QLockFile>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 class SingleInstance {
   public:
@@ -16,10 +18,12 @@ class SingleInstance {
 
     // True when this is the only copy; it then listens for later ones.
     bool Claim();
-    // Asks the running copy to raise its window; true when it answered.
-    bool RaiseRunning();
-    // Called in the running copy when a later copy asks.
-    void OnRaiseRequest(std::function<void()> raise);
+    // Asks the running copy to raise its window; what it did ("raised", "shown,
+    // unlocked and raised", ...) when it answered.
+    std::optional<std::string> RaiseRunning();
+    // Called in the running copy when a later copy asks; returns what was
+    // done, for the later copy to tell.
+    void OnRaiseRequest(std::function<std::string()> raise);
 
   private:
     // A lock file that names no live holder (empty, garbage, a folder in
@@ -29,5 +33,5 @@ class SingleInstance {
     QString folder_;
     std::unique_ptr<QLockFile> lock_;
     QLocalServer server_;
-    std::function<void()> raise_;
+    std::function<std::string()> raise_;
 };

@@ -3,6 +3,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <cstring>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -48,4 +50,51 @@ bool WindowManagerKeepsAbove(void* display) {
     const std::vector<unsigned long> supported = RootProperty(dpy, "_NET_SUPPORTED", XA_ATOM);
     const Atom above = XInternAtom(dpy, "_NET_WM_STATE_ABOVE", False);
     return std::find(supported.begin(), supported.end(), above) != supported.end();
+}
+
+namespace {
+
+// Listed windows above `window` in the window manager's stacking order
+// (bottom to top); -1 when the list is empty or does not hold it.
+int WindowsAbove(Display* dpy, unsigned long window) {
+    const std::vector<unsigned long> stacking =
+        RootProperty(dpy, "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
+    const auto at = std::find(stacking.begin(), stacking.end(), window);
+    if (at == stacking.end()) {
+        return -1;
+    }
+    return static_cast<int>(stacking.end() - at - 1);
+}
+
+}  // namespace
+
+int RaiseWithoutFocus(void* display, unsigned long window) {
+    auto* dpy = static_cast<Display*>(display);
+    if (dpy == nullptr) {
+        return -1;
+    }
+    XRaiseWindow(dpy, window);
+    const int before = WindowsAbove(dpy, window);
+    if (before < 0) {
+        XFlush(dpy);
+        return -1;
+    }
+    XEvent event;
+    std::memset(&event, 0, sizeof event);
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(dpy, "_NET_RESTACK_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2;  // from a pager: the user's own request
+    event.xclient.data.l[1] = None;
+    event.xclient.data.l[2] = Above;
+    XSendEvent(dpy, DefaultRootWindow(dpy), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(dpy);
+    int above = before;
+    for (int i = 0; i < 25 && above != 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        above = WindowsAbove(dpy, window);
+    }
+    return above < 0 ? before : above;
 }

@@ -8,3 +8,12 @@
 // window, which the compositor shows above every window at its own place.
 // `display`: an Xlib Display*.
 bool WindowManagerKeepsAbove(void* display);
+
+// Brings the window to the front without taking the keyboard: asked of the
+// window manager as a pager asks it (_NET_RESTACK_WINDOW, source 2), which
+// window managers carry out without their focus-stealing rules; raised
+// directly where none lists its windows. Then waits, up to half a second,
+// for the window manager's stacking list to show it. Returns how many
+// listed windows stay above it (0: it is in front), or -1 where no window
+// manager lists windows (the direct raise then holds).
+int RaiseWithoutFocus(void* display, unsigned long window);

@@ -12,10 +12,10 @@ constexpr uint32_t kWindowBeneath = kFitCommands;
 constexpr uint32_t kPictureBeneath = kFitCommands + 1;
 constexpr uint32_t kScreen = kFitCommands + 2;
 
-// The guides' rectangle on screen: the frame, or with the border outside,
-// the frame and its line.
-Rect Guides(User& u) {
-    return u.Window().Inflated(u.dlg->settings.borderOutside ? -14 : -15);
+// The frame on screen: the rectangle the readout measures and the guides
+// divide, one band inside the window in both border modes.
+Rect FrameOf(User& u) {
+    return u.Window().Inflated(-15);
 }
 
 // A 1920 x 1080 screen of grey with a textured picture at `picture`.
@@ -43,16 +43,14 @@ TEST(Fit, TheGuidesLieOnTheWindowThePictureOrTheScreen) {
         for (const auto& [what, command, target] :
              {std::tuple{"window", kWindowBeneath, window},
               std::tuple{"picture", kPictureBeneath, picture},
-              std::tuple{"screen", kScreen,
-                         Rect{15 - (outside ? 1 : 0), 15 - (outside ? 1 : 0),
-                              1905 + (outside ? 1 : 0), 1065 + (outside ? 1 : 0)}}}) {
+              std::tuple{"screen", kScreen, Rect{15, 15, 1905, 1065}}}) {
             GridSettings s = DefaultRecord();
             s.borderOutside = outside;
             User u(Rect{600, 300, 1000, 700}, s);
             u.o.host.SetWindowsBeneath({window});
             u.o.host.SetScreenPicture(ScreenWithPicture(picture));
             Fit(u, command);
-            EXPECT_EQ(Guides(u), target) << what << (outside ? ", border outside" : "");
+            EXPECT_EQ(FrameOf(u), target) << what << (outside ? ", border outside" : "");
             // The fitted proportion is held as the "x.xxx" choice.
             const GridSettings& now = u.dlg->settings;
             EXPECT_EQ(now.aspectIndex, 19) << what;
@@ -61,6 +59,9 @@ TEST(Fit, TheGuidesLieOnTheWindowThePictureOrTheScreen) {
             EXPECT_DOUBLE_EQ(now.aspectRatio,
                              static_cast<double>(w.Width() - 30) / (w.Height() - 30))
                 << what;
+            // The readout shows the target's size.
+            EXPECT_EQ(u.dlg->frameRect().Width(), target.Width()) << what;
+            EXPECT_EQ(u.dlg->frameRect().Height(), target.Height()) << what;
             EXPECT_TRUE(u.o.host.Messages().empty()) << what;
         }
     }
@@ -74,10 +75,10 @@ TEST(Fit, TheKeysFitAndTheWheelKeepsTheProportion) {
     u.o.host.SetScreenPicture(ScreenWithPicture(picture));
     u.o.host.PressKey(Key::F);
     u.o.host.AdvanceClock(200);
-    EXPECT_EQ(Guides(u), window);
+    EXPECT_EQ(FrameOf(u), window);
     u.o.host.PressKey(Key::F, true);
     u.o.host.AdvanceClock(200);
-    EXPECT_EQ(Guides(u), picture);
+    EXPECT_EQ(FrameOf(u), picture);
     // A step of the minus key keeps 678 : 412.
     u.Type(Key::Minus);
     const Rect w = u.Window();
@@ -127,9 +128,53 @@ TEST(Fit, AFitWhoseBandRunsOffTheScreenKeepsTheFrameOnItAndSaysSo) {
     u.o.host.SetWindowsBeneath({Rect{0, 40, 1920, 1080}});
     Fit(u, kWindowBeneath);
     EXPECT_EQ(u.Window(), (Rect{0, 25, 1920, 1080}));
-    EXPECT_EQ(Guides(u), (Rect{15, 40, 1905, 1065}));
+    EXPECT_EQ(FrameOf(u), (Rect{15, 40, 1905, 1065}));
     ASSERT_EQ(u.o.host.Messages().size(), 1u);
     EXPECT_NE(u.o.host.Messages()[0].find("would run off the screen"), std::string::npos);
+}
+
+TEST(Fit, ATargetBelowTheSmallestFrameStaysOnTheScreen) {
+    const struct {
+        const char* what;
+        Rect start;  // the frame's centre over the target
+        Rect target;
+        Rect window;
+        std::vector<const char*> said;
+    } cases[] = {
+        // The band above a window at the screen's top cannot lie on the
+        // screen: the window keeps to it, at its smallest height.
+        {"a wide short window at the top",
+         Rect{535, 0, 665, 130},
+         Rect{100, 0, 1100, 100},
+         Rect{85, 0, 1115, 130},
+         {"would run off the screen"}},
+        {"a small window at the corner",
+         Rect{0, 0, 130, 130},
+         Rect{20, 20, 70, 70},
+         Rect{0, 0, 130, 130},
+         {"no smaller than 100 pixels a side", "would run off the screen"}},
+        {"a small window in the middle",
+         Rect{800, 400, 1060, 660},
+         Rect{900, 500, 950, 550},
+         Rect{860, 460, 990, 590},
+         {"no smaller than 100 pixels a side"}},
+    };
+    for (const auto& c : cases) {
+        User u(c.start);
+        u.o.host.SetWindowsBeneath({c.target});
+        Fit(u, kWindowBeneath);
+        EXPECT_EQ(u.Window(), c.window) << c.what;
+        EXPECT_TRUE((Rect{0, 0, 1920, 1080}).Contains(u.Window())) << c.what;
+        ASSERT_EQ(u.o.host.Messages().size(), 1u) << c.what;
+        const std::string& message = u.o.host.Messages()[0];
+        for (const char* said : c.said) {
+            EXPECT_NE(message.find(said), std::string::npos) << c.what << ": " << message;
+        }
+        EXPECT_EQ(message.find("smallest around"), std::string::npos) << message;
+        // The stored place is the one shown.
+        u.o.host.AdvanceClock(5000);
+        EXPECT_EQ(StoredWindow(u.o.MainPath()), c.window) << c.what;
+    }
 }
 
 TEST(Fit, WithoutAWindowBeneathThePictureIsSoughtOnTheScreen) {
@@ -138,7 +183,7 @@ TEST(Fit, WithoutAWindowBeneathThePictureIsSoughtOnTheScreen) {
     u.o.host.SetWindowsBeneath({});
     u.o.host.SetScreenPicture(ScreenWithPicture(picture));
     Fit(u, kPictureBeneath);
-    EXPECT_EQ(Guides(u), picture);
+    EXPECT_EQ(FrameOf(u), picture);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "commands/menu_tables.h"
 #include "settings/presets.h"
 #include "support/user.h"
 
@@ -94,6 +95,27 @@ TEST(Presets, SavedUnderANameAndAppliedWholeTheOldPictureAndFilesComeBack) {
     EXPECT_EQ(ReadText(u.o.MainPath()), saved) << "the main file holds the preset's record";
     EXPECT_EQ(ReadText(file), saved) << "applying leaves the preset as it was";
     EXPECT_TRUE(u.o.host.Messages().empty());
+}
+
+// A window dragged to a size with a held ratio comes back to the pixel: the
+// drag takes the height from the width, a re-fit the width from the height,
+// and at the golden ratio these two part by up to two pixels.
+TEST(Presets, APresetRestoresTheWindowItStored) {
+    for (const int32_t dx : {0, 7, 200, 613}) {
+        PresetUser u;
+        u.Choose(kAspectCommands + 1);  // Width/Height > 1.618
+        const Rect w = u.Window();
+        u.Drag(Point{w.Width() - 3, w.Height() - 3}, dx, 0);
+        const Rect saved = u.Window();
+        u.SaveAs("Golden");
+        u.Type(Key::Minus);
+        u.Type(Key::Left);
+        ASSERT_NE(u.Window(), saved);
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            u.Choose(kFirstPreset);
+            EXPECT_EQ(u.Window(), saved) << dx << ", cycle " << cycle;
+        }
+    }
 }
 
 TEST(Presets, ControlAndADigitApplyThePresetsInNameOrder) {

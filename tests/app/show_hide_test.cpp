@@ -163,3 +163,89 @@ TEST(Lock, EveryClickPassesUntilUnlockedAndARestartKeepsIt) {
     EXPECT_TRUE(next.host.ClickThrough());
     EXPECT_TRUE(next.dlg->popupMenu.FindItem(kLockCommand)->checked);
 }
+
+// A locked overlay always has a way back: where its key is taken, set for
+// show/hide as well, or cannot reach every program, the user is told it is
+// locked and how to unlock it; a second start unlocks it and says so.
+TEST(Lock, ALockedOverlayWithoutAWorkingKeyIsToldAndASecondStartUnlocksIt) {
+    const struct {
+        const char* name;
+        const char* toml;
+        std::optional<Hotkey> taken;
+        bool reachAll;
+        bool tray;
+        std::vector<const char*> said;  // in the one message at start
+    } cases[] = {
+        {"the key taken",
+         "",
+         Hotkey{true, true, false, false, "L"},
+         true,
+         true,
+         {"\"Ctrl+Alt+L\" cannot lock and unlock", "locked now", "start Plenwick again",
+          "tray icon"}},
+        {"the key taken, no tray",
+         "",
+         Hotkey{true, true, false, false, "L"},
+         true,
+         false,
+         {"locked now", "start Plenwick again."}},
+        {"one key for both",
+         "[hotkeys]\nshow_hide = \"Ctrl+Alt+L\"\n",
+         std::nullopt,
+         true,
+         true,
+         {"set both as show_hide and as lock", "locked now", "start Plenwick again"}},
+        {"no key",
+         "[hotkeys]\nlock = \"\"\n",
+         std::nullopt,
+         true,
+         true,
+         {"no lock key", "locked now", "start Plenwick again"}},
+        {"keys that reach X11 programs only",
+         "",
+         std::nullopt,
+         false,
+         true,
+         {"only while an X11 program has the keyboard", "locked now", "start Plenwick again"}},
+    };
+    for (const auto& c : cases) {
+        Overlay o;
+        o.Store(o.MainPath(), DefaultRecord(), {}, Rect{300, 200, 900, 640});
+        WriteText(o.SettingsFolder() + "/plenwick.toml",
+                  std::string("[window]\nlocked = true\n") + c.toml);
+        o.host.SetHotkeyTaken(c.taken);
+        o.host.SetHotkeysReachEveryProgram(c.reachAll);
+        o.host.SetTrayAvailable(c.tray);
+        CPlenwickDlg& dlg = o.Start();
+        ASSERT_TRUE(o.host.ClickThrough()) << c.name;
+        ASSERT_EQ(o.host.Messages().size(), 1u) << c.name;
+        const std::string said = o.host.Messages()[0];
+        for (const char* part : c.said) {
+            EXPECT_NE(said.find(part), std::string::npos) << c.name << ": " << said;
+        }
+        if (!c.taken) {
+            EXPECT_EQ(said.find("another program"), std::string::npos) << c.name << ": " << said;
+        }
+        EXPECT_EQ(said.find("tray icon") != std::string::npos, c.tray) << c.name << ": " << said;
+
+        // A second start: unlocked, and said.
+        EXPECT_EQ(dlg.OnStartedAgain(), "unlocked") << c.name;
+        EXPECT_FALSE(o.host.ClickThrough()) << c.name;
+        EXPECT_FALSE(dlg.extension.locked) << c.name;
+        ASSERT_EQ(o.host.Messages().size(), 2u) << c.name;
+        EXPECT_NE(o.host.Messages()[1].find("starting Plenwick again unlocked it"),
+                  std::string::npos)
+            << c.name;
+    }
+}
+
+TEST(Lock, ASecondStartShowsAHiddenOverlayAndLeavesAnUnlockedOneAsItIs) {
+    User u(Rect{300, 200, 900, 640});
+    EXPECT_EQ(u.dlg->OnStartedAgain(), "");
+    u.o.host.PressHotkey(HotkeyUse::ShowHide);
+    ASSERT_TRUE(u.o.host.Hidden());
+    u.Choose(kLockCommand);
+    EXPECT_EQ(u.dlg->OnStartedAgain(), "shown, unlocked");
+    EXPECT_FALSE(u.o.host.Hidden());
+    EXPECT_FALSE(u.o.host.ClickThrough());
+}

@@ -66,6 +66,50 @@ TEST(WindowSetup, APlaceOnAnyScreenIsKept) {
     }
 }
 
+// A start while no screen has any area (the only monitor asleep or
+// undocked) keeps the stored place in the window and in both files; once a
+// screen comes, the place is taken as at any start.
+TEST(WindowSetup, AStartWithoutAScreenKeepsTheStoredPlace) {
+    const struct {
+        const char* name;
+        Rect stored;
+        Rect placed;  // once the screen is back
+    } cases[] = {
+        {"a place on the screen", {100, 200, 900, 800}, {100, 200, 900, 800}},
+        {"a place on a screen that did not come back",
+         {2000, 100, 2600, 500},
+         {660, 340, 1260, 740}},
+    };
+    for (const auto& c : cases) {
+        Overlay o;
+        o.host.SetDesktopRect(Rect{0, 0, 0, 0});
+        o.host.SetScreenAreas({{Rect{0, 0, 0, 0}, 1.0}});
+        o.Store(o.MainPath(), DefaultRecord(), {}, c.stored);
+        CPlenwickDlg& dlg = o.Start();
+        EXPECT_EQ(o.host.GetWindowRect(), c.stored) << c.name;
+        // A window system's own idea of the place, without a screen, is not
+        // taken either.
+        dlg.OnWindowPlaced(Rect{-300, -240, 300, 240});
+        o.host.AdvanceClock(5000);
+        dlg.OnCancel();
+        EXPECT_EQ(StoredWindow(o.MainPath()), c.stored) << c.name;
+        EXPECT_EQ(StoredWindow(o.BackupPath()), c.stored) << c.name;
+    }
+    for (const auto& c : cases) {
+        Overlay o;
+        o.host.SetDesktopRect(Rect{0, 0, 0, 0});
+        o.host.SetScreenAreas({{Rect{0, 0, 0, 0}, 1.0}});
+        o.Store(o.MainPath(), DefaultRecord(), {}, c.stored);
+        CPlenwickDlg& dlg = o.Start();
+        o.host.SetDesktopRect(Rect{0, 0, 1920, 1080});
+        o.host.SetScreenAreas({{Rect{0, 0, 1920, 1080}, 1.0}});
+        dlg.OnScreensChanged();
+        EXPECT_EQ(o.host.GetWindowRect(), c.placed) << c.name;
+        o.host.AdvanceClock(5000);
+        EXPECT_EQ(StoredWindow(o.MainPath()), c.placed) << c.name;
+    }
+}
+
 TEST(WindowSetup, LayeringTopmostAndDerivedValues) {
     for (const bool onTop : {false, true}) {
         Overlay o;

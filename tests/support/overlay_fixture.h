@@ -49,6 +49,17 @@ class Overlay {
     }
 };
 
+// The window rectangle a settings file holds; empty when it cannot be read.
+inline Rect StoredWindow(const std::string& path) {
+    GridSettings s;
+    GuideKindList kinds;
+    if (!LoadSettings(path, s, kinds)) {
+        return Rect{};
+    }
+    return Rect{s.windowLeft, s.windowTop, s.windowLeft + s.windowWidth,
+                s.windowTop + s.windowHeight};
+}
+
 // The default record on a 1920 x 1080 screen.
 inline GridSettings DefaultRecord() {
     GridSettings s;

@@ -115,9 +115,7 @@ INT_PTR Win32Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     if (raiseMessage_ != 0 && message == raiseMessage_) {
         // Another start of the program: the user asked for the overlay.
         // It comes up without taking the keyboard from the program in use.
-        if (!IsWindowVisible(hwnd_)) {
-            window_->OnShowHide();
-        }
+        window_->OnStartedAgain();  // shown where hidden, unlocked where locked
         ::SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         return TRUE;
     }
