@@ -18,9 +18,22 @@ void CPlenwickDlg::LoadExtension() {
         // the next change writes a sound file. The original settings files
         // are not touched. Where it cannot be moved aside it stays where it
         // is, and nothing is written over it.
-        const std::string aside = *path + ".damaged";
+        // Earlier damaged files are kept too: the first free name of
+        // plenwick.toml.damaged, plenwick.toml.damaged.2 to .9.
+        std::string aside = *path + ".damaged";
+        std::error_code seen;
+        for (int n = 2; n <= 9 && std::filesystem::symlink_status(PathOfUtf8(aside), seen).type() !=
+                                      std::filesystem::file_type::not_found;
+             ++n) {
+            aside = *path + ".damaged." + std::to_string(n);
+        }
         std::error_code moved;
-        std::filesystem::rename(PathOfUtf8(*path), PathOfUtf8(aside), moved);
+        if (std::filesystem::symlink_status(PathOfUtf8(aside), seen).type() !=
+            std::filesystem::file_type::not_found) {
+            moved = std::make_error_code(std::errc::file_exists);
+        } else {
+            std::filesystem::rename(PathOfUtf8(*path), PathOfUtf8(aside), moved);
+        }
         extensionKept_ = !moved;
         const std::string what =
             extensionKept_
@@ -34,7 +47,19 @@ void CPlenwickDlg::LoadExtension() {
         extension = ExtensionSettings{};
         return;
     }
-    ReadExtensionSettings(extensionFile_, extension);
+    const std::vector<std::string> notes = ReadExtensionSettings(extensionFile_, extension);
+    if (!notes.empty()) {
+        std::string names;
+        for (const std::string& note : notes) {
+            names += (names.empty() ? "" : "; ") + note;
+        }
+        dialogs_.ShowMessage(
+            "Plenwick", "Settings in " + DisplayPath(*path) +
+                            " that this version does not understand: " + names +
+                            ". They are at their defaults; the file keeps what it says until "
+                            "they are changed from the program. The README lists each setting's "
+                            "values.");
+    }
 }
 
 void CPlenwickDlg::SaveExtension() {

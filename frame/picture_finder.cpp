@@ -1,5 +1,7 @@
 #include "frame/picture_finder.h"
 
+#include "frame/picture_rays.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -18,7 +20,7 @@ constexpr int32_t kFlat = 16;
 // belong to one surround (a gradient of about one level a pixel).
 constexpr int32_t kStep = 12;
 // A step between neighbouring pixels larger than this is an edge.
-constexpr int32_t kEdge = 10;
+constexpr int32_t kEdge = kPictureEdgeStep;
 // The share of its bounding box's blocks the picture must fill, in percent.
 constexpr int32_t kFill = 75;
 
@@ -87,6 +89,25 @@ class Finder {
         if (columns_ < 3 || rows_ < 3) {
             return std::nullopt;
         }
+        if (const auto found = FromBlocks(seed)) {
+            return found;
+        }
+        // The surround's flood may have run into a soft picture: the rays
+        // from the capture's sides still stop at most of its edge.
+        const auto rays = PictureFromRays(capture_, seed, leftOut_);
+        if (!rays) {
+            return std::nullopt;
+        }
+        const Rect blocks{rays->left / kBlock, rays->top / kBlock,
+                          (rays->right + kBlock - 1) / kBlock,
+                          (rays->bottom + kBlock - 1) / kBlock};
+        return Bounded(blocks, *rays) ? rays : std::nullopt;
+    }
+
+  private:
+    // The first way: the surround flooded block by block, the picture the
+    // content it does not reach.
+    std::optional<Rect> FromBlocks(Point seed) {
         Sample();
         FloodSurround();
         const std::optional<Rect> blocks = PictureBlocks(seed);
@@ -101,7 +122,6 @@ class Finder {
         return picture;
     }
 
-  private:
     size_t Index(int32_t bx, int32_t by) const { return static_cast<size_t>(by) * columns_ + bx; }
 
     // Each block's range of colours over its even rows: 16 bytes (four

@@ -29,6 +29,13 @@ class ExtensionFile {
     std::optional<double> GetNumber(std::string_view table, std::string_view key) const;
     // Whether table.key holds any value.
     bool Has(std::string_view table, std::string_view key) const;
+    // Whether the top-level key `table` holds something other than a table
+    // (a value, an array, an array of tables).
+    bool HoldsOtherThanTable(std::string_view table) const;
+    // The TOML text of table.key's value, or with `key` empty of the
+    // top-level key `table`; none where there is no value. Long texts are
+    // cut short with "...".
+    std::optional<std::string> ValueText(std::string_view table, std::string_view key) const;
     void Remove(std::string_view table, std::string_view key);
     // Writes every table and key, known or not, replacing the file whole.
     // What is written is read back first and must give the same settings,

@@ -2,6 +2,9 @@
 
 #include "common/scale.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 constexpr std::string_view kGuides = "guides";
@@ -57,58 +60,146 @@ std::string ColourText(Colorref c) {
 
 }  // namespace
 
-void ReadExtensionSettings(const ExtensionFile& file, ExtensionSettings& settings) {
-    if (const auto turn = file.GetString(kGuides, kSpiralTurn)) {
-        if (*turn == kClockwise) {
-            settings.spiralsCounterClockwise = false;
-        } else if (*turn == kCounterClockwise) {
-            settings.spiralsCounterClockwise = true;
+namespace {
+
+// Reads one setting: what the file holds at table.key, where this version
+// understands it. A value it does not understand (of another type, out of
+// range, a table that is not one) is noted with its text, and the setting
+// keeps its value.
+class SettingsReader {
+  public:
+    explicit SettingsReader(const ExtensionFile& file) : file_(file) {}
+
+    template <typename Value, typename Take>
+    void Read(std::string_view table, std::string_view key, const std::optional<Value>& value,
+              Take take) {
+        if (file_.HoldsOtherThanTable(table)) {
+            NoteTable(table);
+            return;
+        }
+        if (!file_.Has(table, key)) {
+            return;
+        }
+        if (!value || !take(*value)) {
+            notes_.push_back("[" + std::string(table) + "] " + std::string(key) + " = " +
+                             file_.ValueText(table, key).value_or("?"));
         }
     }
-    if (const auto outline = file.GetBool(kColors, kContrastOutline)) {
-        settings.contrastOutline = *outline;
+    std::vector<std::string> Notes() && { return std::move(notes_); }
+
+  private:
+    void NoteTable(std::string_view table) {
+        const std::string text = file_.ValueText(table, "").value_or("?");
+        const std::string note =
+            (text.rfind("[[", 0) == 0 ? text : std::string(table) + " = " + text) +
+            " (not a table)";
+        if (std::find(notes_.begin(), notes_.end(), note) == notes_.end()) {
+            notes_.push_back(note);
+        }
     }
-    if (const auto custom = file.GetString(kColors, kCustomLine)) {
-        settings.customLineColour = ParseColour(*custom);
-    }
-    if (const auto hotkey = file.GetString(kHotkeys, kShowHide)) {
-        settings.showHideHotkey = *hotkey;
-    }
+
+    const ExtensionFile& file_;
+    std::vector<std::string> notes_;
+};
+
+// Whether the file holds, where `table`.`key` goes, text this version did
+// not understand (so a setting still at the value read in its place leaves
+// it as the user wrote it).
+bool NotUnderstood(const ExtensionFile& file, std::string_view table, std::string_view key,
+                   bool understood) {
+    return file.HoldsOtherThanTable(table) || (file.Has(table, key) && !understood);
+}
+
+}  // namespace
+
+std::vector<std::string> ReadExtensionSettings(const ExtensionFile& file,
+                                               ExtensionSettings& settings) {
+    SettingsReader reader(file);
+    reader.Read(kGuides, kSpiralTurn, file.GetString(kGuides, kSpiralTurn),
+                [&](const std::string& turn) {
+                    if (turn == kClockwise || turn == kCounterClockwise) {
+                        settings.spiralsCounterClockwise = turn == kCounterClockwise;
+                        return true;
+                    }
+                    return false;
+                });
+    reader.Read(kColors, kContrastOutline, file.GetBool(kColors, kContrastOutline),
+                [&](bool outline) { return settings.contrastOutline = outline, true; });
+    reader.Read(kColors, kCustomLine, file.GetString(kColors, kCustomLine),
+                [&](const std::string& text) {
+                    settings.customLineColour = ParseColour(text);
+                    return settings.customLineColour.has_value();
+                });
+    reader.Read(kHotkeys, kShowHide, file.GetString(kHotkeys, kShowHide),
+                [&](const std::string& key) { return settings.showHideHotkey = key, true; });
+    reader.Read(kWindow, kAllWorkspaces, file.GetBool(kWindow, kAllWorkspaces),
+                [&](bool all) { return settings.allWorkspaces = all, true; });
+    reader.Read(kWindow, kLocked, file.GetBool(kWindow, kLocked),
+                [&](bool locked) { return settings.locked = locked, true; });
+    reader.Read(kHotkeys, kLock, file.GetString(kHotkeys, kLock),
+                [&](const std::string& key) { return settings.lockHotkey = key, true; });
     // A number from 1 to 4, or "auto"; the program never writes over what
     // the user wrote, so a value it does not take stays in the file too.
-    if (const auto all = file.GetBool(kWindow, kAllWorkspaces)) {
-        settings.allWorkspaces = *all;
-    }
-    if (const auto locked = file.GetBool(kWindow, kLocked)) {
-        settings.locked = *locked;
-    }
-    if (const auto hotkey = file.GetString(kHotkeys, kLock)) {
-        settings.lockHotkey = *hotkey;
-    }
-    if (const auto scale = file.GetNumber(kDisplay, kScale)) {
-        if (*scale >= kMinScale && *scale <= kMaxScale) {
-            settings.displayScale = *scale;
-        }
-    } else if (file.GetString(kDisplay, kScale) == kAutoScale) {
-        settings.displayScale.reset();
-    }
+    const auto scale = file.GetNumber(kDisplay, kScale);
+    const auto scaleText = file.GetString(kDisplay, kScale);
+    reader.Read(kDisplay, kScale, std::optional<bool>(scale.has_value() || scaleText.has_value()),
+                [&](bool) {
+                    if (scale && *scale >= kMinScale && *scale <= kMaxScale) {
+                        settings.displayScale = *scale;
+                        return true;
+                    }
+                    if (scaleText == kAutoScale) {
+                        settings.displayScale.reset();
+                        return true;
+                    }
+                    return false;
+                });
+    return std::move(reader).Notes();
 }
 
 void WriteExtensionSettings(const ExtensionSettings& settings, ExtensionFile& file) {
-    file.SetString(kGuides, kSpiralTurn,
-                   settings.spiralsCounterClockwise ? kCounterClockwise : kClockwise);
-    file.SetBool(kColors, kContrastOutline, settings.contrastOutline);
+    // A setting still at its default where the file holds text this version
+    // did not understand keeps that text: the user's, until the setting is
+    // changed from the program.
+    const ExtensionSettings defaults;
+    const auto keep = [&](std::string_view table, std::string_view key, bool understood,
+                          bool atDefault) {
+        return atDefault && NotUnderstood(file, table, key, understood);
+    };
+    const auto turn = file.GetString(kGuides, kSpiralTurn);
+    if (!keep(kGuides, kSpiralTurn, turn == kClockwise || turn == kCounterClockwise,
+              settings.spiralsCounterClockwise == defaults.spiralsCounterClockwise)) {
+        file.SetString(kGuides, kSpiralTurn,
+                       settings.spiralsCounterClockwise ? kCounterClockwise : kClockwise);
+    }
+    if (!keep(kColors, kContrastOutline, file.GetBool(kColors, kContrastOutline).has_value(),
+              settings.contrastOutline == defaults.contrastOutline)) {
+        file.SetBool(kColors, kContrastOutline, settings.contrastOutline);
+    }
+    const auto custom = file.GetString(kColors, kCustomLine);
     if (settings.customLineColour) {
         file.SetString(kColors, kCustomLine, ColourText(*settings.customLineColour));
-    } else {
+    } else if (!keep(kColors, kCustomLine, custom && ParseColour(*custom), true)) {
         file.Remove(kColors, kCustomLine);
     }
-    file.SetString(kHotkeys, kShowHide, settings.showHideHotkey);
-    file.SetBool(kWindow, kAllWorkspaces, settings.allWorkspaces);
-    file.SetBool(kWindow, kLocked, settings.locked);
-    file.SetString(kHotkeys, kLock, settings.lockHotkey);
+    if (!keep(kHotkeys, kShowHide, file.GetString(kHotkeys, kShowHide).has_value(),
+              settings.showHideHotkey == defaults.showHideHotkey)) {
+        file.SetString(kHotkeys, kShowHide, settings.showHideHotkey);
+    }
+    if (!keep(kWindow, kAllWorkspaces, file.GetBool(kWindow, kAllWorkspaces).has_value(),
+              settings.allWorkspaces == defaults.allWorkspaces)) {
+        file.SetBool(kWindow, kAllWorkspaces, settings.allWorkspaces);
+    }
+    if (!keep(kWindow, kLocked, file.GetBool(kWindow, kLocked).has_value(),
+              settings.locked == defaults.locked)) {
+        file.SetBool(kWindow, kLocked, settings.locked);
+    }
+    if (!keep(kHotkeys, kLock, file.GetString(kHotkeys, kLock).has_value(),
+              settings.lockHotkey == defaults.lockHotkey)) {
+        file.SetString(kHotkeys, kLock, settings.lockHotkey);
+    }
     // Set by the user only: written once, as "auto", so that it can be found.
-    if (!file.Has(kDisplay, kScale)) {
+    if (!file.Has(kDisplay, kScale) && !file.HoldsOtherThanTable(kDisplay)) {
         file.SetString(kDisplay, kScale, kAutoScale);
     }
 }

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/geometry.h"
 #include "host/extension_file.h"
@@ -35,6 +36,11 @@ struct ExtensionSettings {
 };
 
 // Values the file does not hold, or holds in a form this version does not
-// know, stay as they are.
-void ReadExtensionSettings(const ExtensionFile& file, ExtensionSettings& settings);
+// know, stay as they are; each of the latter is named in the answer
+// ("[hotkeys] lock = 12", "display = \"big\" (not a table)").
+std::vector<std::string> ReadExtensionSettings(const ExtensionFile& file,
+                                               ExtensionSettings& settings);
+// Writes every setting, except where the file holds text this version did
+// not understand for a setting still at its default: the user's text stays
+// until the setting is changed from the program.
 void WriteExtensionSettings(const ExtensionSettings& settings, ExtensionFile& file);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <set>
@@ -268,6 +269,72 @@ std::optional<double> ExtensionFile::GetNumber(std::string_view table, std::stri
 
 bool ExtensionFile::Has(std::string_view table, std::string_view key) const {
     return static_cast<bool>(content_->table[table][key]);
+}
+
+bool ExtensionFile::HoldsOtherThanTable(std::string_view table) const {
+    const toml::node* node = content_->table.get(table);
+    return node != nullptr && !node->is_table();
+}
+
+std::optional<std::string> ExtensionFile::ValueText(std::string_view table,
+                                                    std::string_view key) const {
+    const toml::node* node = content_->table.get(table);
+    if (node != nullptr && !key.empty()) {
+        const toml::table* inner = node->as_table();
+        node = inner != nullptr ? inner->get(key) : nullptr;
+    }
+    if (node == nullptr) {
+        return std::nullopt;
+    }
+    if (const toml::array* array = node->as_array();
+        array != nullptr && key.empty() && array->is_array_of_tables()) {
+        return "[[" + std::string(table) + "]]";
+    }
+    if (const auto* number = node->as_floating_point()) {
+        // The shortest text that reads back as the same number, as the user
+        // most likely wrote it.
+        const double v = number->get();
+        if (std::isnan(v)) {
+            return std::string("nan");
+        }
+        if (std::isinf(v)) {
+            return std::string(v < 0 ? "-inf" : "inf");
+        }
+        char text[32];
+        for (int digits = 1; digits <= 17; ++digits) {
+            std::snprintf(text, sizeof text, "%.*g", digits, v);
+            if (std::strtod(text, nullptr) == v) {
+                break;
+            }
+        }
+        return std::string(text);
+    }
+    toml::table alone;
+    alone.insert("v", *node);
+    std::string text = TextOf(alone);
+    // "v = value" after the first line; an array of tables is written as
+    // "[[v]]" headers.
+    text.erase(0, kFirstLine.size());
+    if (text.rfind("v = ", 0) == 0) {
+        text.erase(0, 4);
+    }
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) {
+        text.pop_back();
+    }
+    for (char& c : text) {
+        if (c == '\n') {
+            c = ' ';
+        }
+    }
+    constexpr size_t kLongest = 40;
+    if (text.size() > kLongest) {
+        size_t cut = kLongest;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+            --cut;  // not inside a character
+        }
+        text = text.substr(0, cut) + "...";
+    }
+    return text;
 }
 
 void ExtensionFile::Remove(std::string_view table, std::string_view key) {

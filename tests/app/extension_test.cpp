@@ -69,6 +69,99 @@ TEST(Extension, ADamagedFileIsReportedOnceKeptAsideAndReplacedByDefaults) {
     EXPECT_EQ(o.host.Messages().size(), 1u);
 }
 
+// A second damaged file is kept beside the first, under the next number.
+TEST(Extension, AnEarlierDamagedFileIsKeptBesideTheNext) {
+    Overlay o;
+    o.Store(o.MainPath(), DefaultRecord(), {}, Rect{100, 100, 530, 430});
+    const std::string extension = o.SettingsFolder() + "/plenwick.toml";
+    WriteText(extension, "[first\n");
+    o.Start();
+    WriteText(extension, "[second\n");
+    o.Start();
+    WriteText(extension, "[third\n");
+    o.Start();
+    EXPECT_EQ(ReadText(extension + ".damaged"), "[first\n");
+    EXPECT_EQ(ReadText(extension + ".damaged.2"), "[second\n");
+    EXPECT_EQ(ReadText(extension + ".damaged.3"), "[third\n");
+    ASSERT_FALSE(o.host.Messages().empty());
+    EXPECT_NE(o.host.Messages().back().find("plenwick.toml.damaged.3"), std::string::npos);
+}
+
+// Values of the wrong type, tables that are not tables and scales out of
+// range: each is named once at start, the setting is at its default, and
+// the user's text stays in the file until that setting is changed from the
+// program.
+TEST(Extension, WhatIsNotUnderstoodIsNamedAndKeptUntilChanged) {
+    const struct {
+        const char* text;
+        std::vector<const char*> named;
+    } cases[] = {
+        {"[hotkeys]\nshow_hide = 5\nlock = 12\n[window]\nall_workspaces = 'yes'\n"
+         "locked = 'true'\n",
+         {"[hotkeys] show_hide = 5", "[hotkeys] lock = 12", "[window] all_workspaces = \"yes\"",
+          "[window] locked = \"true\""}},
+        {"display = 'big'\nwindow = [1, 2, 3]\n",
+         {"display = \"big\" (not a table)", "window = [ 1, 2, 3 ] (not a table)"}},
+        {"[[display]]\nscale = 2\n", {"[[display]] (not a table)"}},
+        {"[display]\nscale = 0\n", {"[display] scale = 0"}},
+        {"[display]\nscale = -1\n", {"[display] scale = -1"}},
+        {"[display]\nscale = 4.0001\n", {"[display] scale = 4.0001"}},
+        {"[display]\nscale = '2'\n", {"[display] scale = \"2\""}},
+        {"[display]\nscale = nan\n", {"[display] scale = nan"}},
+        {"[display]\nscale = inf\n", {"[display] scale = inf"}},
+        {"[display]\nscale = true\n", {"[display] scale = true"}},
+        {"[display]\nscale = [2]\n", {"[display] scale = [ 2 ]"}},
+        {"[display]\nscale = 'AUTO'\n", {"[display] scale = \"AUTO\""}},
+    };
+    for (const auto& c : cases) {
+        Overlay o;
+        o.Store(o.MainPath(), DefaultRecord(), {Spiral90}, Rect{100, 100, 530, 430});
+        const std::string extension = o.SettingsFolder() + "/plenwick.toml";
+        WriteText(extension, c.text);
+        CPlenwickDlg& dlg = o.Start();
+        ASSERT_EQ(o.host.Messages().size(), 1u) << c.text;
+        const std::string said = o.host.Messages()[0];
+        for (const char* name : c.named) {
+            EXPECT_NE(said.find(name), std::string::npos) << c.text << "\n" << said;
+        }
+        EXPECT_EQ(dlg.extension.showHideHotkey, "Ctrl+Alt+G") << c.text;
+        EXPECT_FALSE(dlg.extension.locked) << c.text;
+        EXPECT_FALSE(dlg.extension.displayScale.has_value()) << c.text;
+
+        // A change of another setting keeps the user's text.
+        dlg.OnCommand(kCounterClockwise);
+        ExtensionFile written;
+        ASSERT_TRUE(written.Load(extension, nullptr)) << c.text;
+        EXPECT_EQ(written.GetString("guides", "spiral_turn"), "counter-clockwise") << c.text;
+        ExtensionFile original;
+        WriteText(extension + ".original", c.text);
+        ASSERT_TRUE(original.Load(extension + ".original", nullptr));
+        for (const char* table : {"hotkeys", "window", "display"}) {
+            if (original.HoldsOtherThanTable(table)) {
+                EXPECT_EQ(written.ValueText(table, ""), original.ValueText(table, ""))
+                    << c.text << " [" << table << "]";
+                continue;
+            }
+            for (const char* key : {"show_hide", "lock", "all_workspaces", "locked", "scale"}) {
+                if (original.Has(table, key)) {
+                    EXPECT_EQ(written.ValueText(table, key), original.ValueText(table, key))
+                        << c.text << " [" << table << "] " << key;
+                }
+            }
+        }
+    }
+    // Changed from the program, the setting is written.
+    Overlay o;
+    o.Store(o.MainPath(), DefaultRecord(), {}, Rect{100, 100, 530, 430});
+    const std::string extension = o.SettingsFolder() + "/plenwick.toml";
+    WriteText(extension, "[window]\nlocked = 'true'\n");
+    CPlenwickDlg& dlg = o.Start();
+    dlg.OnCommand(kLockCommand);
+    ExtensionFile written;
+    ASSERT_TRUE(written.Load(extension, nullptr));
+    EXPECT_EQ(written.GetBool("window", "locked"), true);
+}
+
 // Where the damaged file cannot be moved aside (here a folder of that name
 // is in the way, which no permission lets a rename replace), the message
 // says so, and no later change writes over the user's file.
@@ -78,7 +171,11 @@ TEST(Extension, ADamagedFileThatCannotBeMovedAsideIsLeftAsItIs) {
     const std::string extension = o.SettingsFolder() + "/plenwick.toml";
     const std::string damaged = "[guides\nspiral_turn = \"counter-clockwise\"\n";
     WriteText(extension, damaged);
+    // Every name it could be kept as is taken.
     std::filesystem::create_directories(extension + ".damaged/in-the-way");
+    for (int n = 2; n <= 9; ++n) {
+        std::filesystem::create_directories(extension + ".damaged." + std::to_string(n));
+    }
     CPlenwickDlg& dlg = o.Start();
     ASSERT_EQ(o.host.Messages().size(), 1u);
     EXPECT_EQ(o.host.Messages()[0].find("was kept as"), std::string::npos) << o.host.Messages()[0];

@@ -45,8 +45,9 @@ read -r px py pw ph < <(client_area plain)
 echo "viewer's content at $vx,$vy; the plain window's at $px,$py ${pw}x$ph"
 
 overlay_pid=
+border=--border-inside
 start_overlay_at() {
-  "$build/plenwick-settings" "$main" --guides 0 --grid 0 --border-inside --on-top \
+  "$build/plenwick-settings" "$main" --guides 0 --grid 0 $border --on-top \
     --size "$3x$4" --at "$1,$2"
   rm -f "$backup"
   "$build/plenwick" >"$E2E_WORK/plenwick.log" 2>&1 &
@@ -89,6 +90,19 @@ screenshot "$E2E_WORK/picture-fit.png"
 stop_overlay
 "$build/plenwick-settings" --print "$main" | grep -q "^window $want\$" ||
   fail "the stored window is not the fitted one: $("$build/plenwick-settings" --print "$main")"
+
+echo "== the border outside: the frame is still what it fits (the outline one pixel around it)"
+border=
+start_overlay_at $((vx + 300)) $((vy + 150)) 300 250
+key_to_overlay f
+want=$(window_for "$vx" "$vy" 900 600)
+wait_until 10 geometry_becomes "$want" || fail "F gave $(window_geometry), not $want (border outside)"
+key_to_overlay shift+f
+want=$(window_for $((vx + 131)) $((vy + 97)) 437 291)
+wait_until 10 geometry_becomes "$want" || fail "Shift+F gave $(window_geometry), not $want (border outside)"
+echo "window: $(window_geometry), border outside"
+stop_overlay
+border=--border-inside
 
 echo "== Fit > Picture Beneath from the menu"
 start_overlay_at $((vx + 300)) $((vy + 150)) 300 250

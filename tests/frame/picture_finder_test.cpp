@@ -72,11 +72,46 @@ Paint ShadowBottom(int32_t top, int32_t height) {
     };
 }
 
+// A soft photograph (out of focus, or a painting's soft light): colours
+// that change by a level or two a pixel, passing through the surround's own
+// grey along parts of its edge.
+Paint SoftPhoto() {
+    return [](int32_t x, int32_t y) {
+        const double v = 40 * std::sin(x * 0.021 + 0.7) + 35 * std::cos(y * 0.027 + 0.3);
+        return Rgb(128 + static_cast<int>(v), 128 + static_cast<int>(v * 0.8),
+                   128 + static_cast<int>(v * 0.6 + 10 * std::sin(y * 0.05)));
+    };
+}
+
 struct Scene {
     int32_t width = 0;
     int32_t height = 0;
     std::vector<uint32_t> pixels;
     PixelView View() const { return PixelView{pixels.data(), width, height, width}; }
+    // Each pixel the mean of the 3 x 3 around it: a slightly blurred
+    // capture, as a scaled-down picture shows.
+    void Blur() {
+        std::vector<uint32_t> out(pixels.size());
+        for (int32_t y = 0; y < height; ++y) {
+            for (int32_t x = 0; x < width; ++x) {
+                int sum[3] = {0, 0, 0};
+                int n = 0;
+                for (int32_t dy = -1; dy <= 1; ++dy) {
+                    for (int32_t dx = -1; dx <= 1; ++dx) {
+                        const int32_t sx = std::clamp(x + dx, 0, width - 1);
+                        const int32_t sy = std::clamp(y + dy, 0, height - 1);
+                        const uint32_t p = pixels[static_cast<size_t>(sy) * width + sx];
+                        sum[0] += (p >> 16) & 0xFF;
+                        sum[1] += (p >> 8) & 0xFF;
+                        sum[2] += p & 0xFF;
+                        ++n;
+                    }
+                }
+                out[static_cast<size_t>(y) * width + x] = Rgb(sum[0] / n, sum[1] / n, sum[2] / n);
+            }
+        }
+        pixels = std::move(out);
+    }
     void Fill(const Paint& paint, const Rect& r) {
         for (int32_t y = r.top; y < r.bottom; ++y) {
             for (int32_t x = r.left; x < r.right; ++x) {
@@ -241,6 +276,37 @@ TEST(PictureFinder, FindsThePictureToThePixelOrSaysThereIsNone) {
          },
          Point{220, 170}, std::nullopt},
         {"a tiny capture", [&] { return Make(16, 16, Photo()); }, Point{8, 8}, std::nullopt},
+        // The surround's flood runs into it where its edge is grey; most of
+        // the edge differs, and is the edge.
+        {"a soft photograph through the surround's grey",
+         [&] {
+             Scene s = Make(900, 600, Flat(Rgb(128, 128, 128)));
+             Place(s, wide, SoftPhoto());
+             return s;
+         },
+         Centre(wide), wide},
+        {"a soft photograph, the seed where it is grey",
+         [&] {
+             Scene s = Make(900, 600, Flat(Rgb(128, 128, 128)));
+             Place(s, wide, SoftPhoto());
+             return s;
+         },
+         Point{wide.left + 5, wide.top + 5}, wide},
+        {"a soft photograph running off the capture",
+         [&] {
+             Scene s = Make(800, 600, Flat(Rgb(128, 128, 128)));
+             Place(s, Rect{300, 200, 800, 500}, SoftPhoto());
+             return s;
+         },
+         Point{500, 300}, std::nullopt},
+        {"a soft L is no rectangle",
+         [&] {
+             Scene s = Make(800, 600, Flat(Rgb(128, 128, 128)));
+             Place(s, Rect{200, 150, 600, 250}, SoftPhoto());
+             Place(s, Rect{200, 150, 300, 450}, SoftPhoto());
+             return s;
+         },
+         Point{220, 170}, std::nullopt},
     };
     for (const Case& c : cases) {
         const Scene scene = c.scene();
@@ -262,6 +328,62 @@ TEST(PictureFinder, EverySizePlaceSurroundAndEdge) {
         const Paint photo = i % 3 == 0 ? SkyTop(y, h) : i % 3 == 1 ? ShadowBottom(y, h) : Photo();
         Place(s, r, photo, i % 5 == 0 ? std::optional<uint32_t>(Rgb(40, 40, 40)) : std::nullopt);
         EXPECT_EQ(Text(FindPicture(s.View(), Centre(r))), Text(r)) << "case " << i;
+    }
+}
+
+// The share of the picture's edge pixels, on its least distinct side, that
+// differ from a surround of colour `around` by more than a slight step.
+double LeastDistinctSide(const Paint& paint, const Rect& r, uint32_t around) {
+    const auto share = [&](int32_t x, int32_t y, int32_t dx, int32_t dy, int32_t count) {
+        int32_t distinct = 0;
+        for (int32_t n = 0; n < count; ++n) {
+            const uint32_t p = paint(x + n * dx, y + n * dy);
+            int32_t most = 0;
+            for (int shift = 0; shift < 24; shift += 8) {
+                most = std::max(most, std::abs(static_cast<int32_t>((p >> shift) & 0xFF) -
+                                               static_cast<int32_t>((around >> shift) & 0xFF)));
+            }
+            distinct += most > 12 ? 1 : 0;
+        }
+        return static_cast<double>(distinct) / count;
+    };
+    return std::min(
+        {share(r.left, r.top, 0, 1, r.Height()), share(r.right - 1, r.top, 0, 1, r.Height()),
+         share(r.left, r.top, 1, 0, r.Width()), share(r.left, r.bottom - 1, 1, 0, r.Width())});
+}
+
+// Soft photographs of many sizes and places whose edges pass through the
+// surround's colour but differ from it along most of their length, sharp
+// and slightly blurred (a scaled-down view): sharp ones to the pixel,
+// blurred ones within the pixel the blur shares between picture and
+// surround.
+TEST(PictureFinder, SoftPhotographsSharpAndBlurred) {
+    const uint32_t greys[] = {Rgb(128, 128, 128), Rgb(128, 128, 128), Rgb(140, 136, 130)};
+    const Paint surrounds[] = {Flat(greys[0]), Noisy(128, 2), Flat(greys[2])};
+    int32_t tried = 0;
+    for (uint32_t i = 0; tried < 24; ++i) {
+        const int32_t w = 90 + static_cast<int32_t>(Hash(i, 1, 5) % 500);
+        const int32_t h = 90 + static_cast<int32_t>(Hash(i, 2, 5) % 400);
+        const int32_t x = 3 + static_cast<int32_t>(Hash(i, 3, 5) % 300);
+        const int32_t y = 3 + static_cast<int32_t>(Hash(i, 4, 5) % 150);
+        const Rect r{x, y, x + w, y + h};
+        if (LeastDistinctSide(SoftPhoto(), r, greys[i % 3]) < 0.6) {
+            continue;
+        }
+        ++tried;
+        Scene s = Make(900, 620, surrounds[i % 3]);
+        Place(s, r, SoftPhoto());
+        const bool blurred = i % 2 == 1;
+        if (blurred) {
+            s.Blur();
+        }
+        const auto found = FindPicture(s.View(), Centre(r));
+        ASSERT_TRUE(found.has_value()) << "case " << i << (blurred ? ", blurred" : "");
+        const int32_t slack = blurred ? 1 : 0;
+        EXPECT_LE(std::abs(found->left - r.left), slack) << "case " << i << ": " << Text(found);
+        EXPECT_LE(std::abs(found->top - r.top), slack) << "case " << i << ": " << Text(found);
+        EXPECT_LE(std::abs(found->right - r.right), slack) << "case " << i << ": " << Text(found);
+        EXPECT_LE(std::abs(found->bottom - r.bottom), slack) << "case " << i << ": " << Text(found);
     }
 }
 

@@ -2,7 +2,7 @@
 # End-to-end test of Fit in plenwick.exe under Wine, Xvfb and openbox, over
 # a Win32 window (tests/windows/picture_window.cpp) that shows a picture on
 # a grey canvas: F gives its client area exactly, Shift+F the picture to the
-# pixel; over a window of flat colour Shift+F shows a message and changes
+# pixel, with the border inside and outside alike; over a window of flat colour Shift+F shows a message and changes
 # nothing.
 # Usage: tests/windows/fit_e2e_windows.sh LINUX_BUILD WINDOWS_BUILD
 set -euo pipefail
@@ -44,8 +44,9 @@ overlay_window() {
   fi
 }
 overlay_pid=
+border=--border-inside
 start_overlay_at() {
-  "$linux/plenwick-settings" "$main" --guides 0 --grid 0 --border-inside --on-top \
+  "$linux/plenwick-settings" "$main" --guides 0 --grid 0 $border --on-top \
     --size "$3x$4" --at "$1,$2"
   rm -f "$backup"
   wine "$windows/plenwick.exe" >"$E2E_WORK/plenwick.log" 2>&1 &
@@ -68,6 +69,20 @@ key_to_overlay shift+f
 want=$(window_for $((vx + 131)) $((vy + 97)) 437 291)
 wait_until 20 geometry_becomes "$want" || fail "Shift+F gave $(window_geometry), not $want"
 echo "window: $(window_geometry)"
+
+echo "== the border outside: the frame is still what it fits"
+xdotool key --window "$overlay" alt+F4 2>/dev/null || true
+wait_until 30 bash -c "! kill -0 $overlay_pid 2>/dev/null" || fail "the overlay did not close"
+overlay=
+border=
+start_overlay_at $((vx + 300)) $((vy + 150)) 300 250
+key_to_overlay f
+want=$(window_for "$vx" "$vy" 900 600)
+wait_until 20 geometry_becomes "$want" || { screenshot /tmp/fitwin-fail.png; fail "F gave $(window_geometry), not $want (border outside)"; }
+key_to_overlay shift+f
+want=$(window_for $((vx + 131)) $((vy + 97)) 437 291)
+wait_until 20 geometry_becomes "$want" || fail "Shift+F gave $(window_geometry), not $want (border outside)"
+echo "window: $(window_geometry), border outside"
 
 echo "== over a window of flat colour: Shift+F shows a message and changes nothing"
 read -r x y w h < <(window_geometry)
