@@ -1,5 +1,7 @@
 #include "app/plenwick_dlg.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cmath>
 
@@ -81,6 +83,7 @@ void CPlenwickDlg::SaveAtClose() {
     std::string file;
     std::string reason;
     if (!StoreSettings(kMainSettingsFile, &file, &reason)) {
+        TellStandardError(file, reason);
         // Read before the program ends, or the user never learns of it.
         dialogs_.ShowMessageAndWait("Plenwick: settings not saved",
                                     "Plenwick could not save its settings to\n" +
@@ -177,6 +180,23 @@ void CPlenwickDlg::OnEndSession() {
     SaveSettings(kMainSettingsFile);
 }
 
+void CPlenwickDlg::OnConnectionLost() {
+    // No window can be shown now: a failure goes to standard error only.
+    if (Snapshot() == lastSaved_) {
+        return;
+    }
+    std::string file;
+    std::string reason;
+    if (!StoreSettings(kMainSettingsFile, &file, &reason)) {
+        TellStandardError(file, reason);
+    }
+}
+
+void CPlenwickDlg::TellStandardError(const std::string& file, const std::string& reason) {
+    std::fprintf(stderr, "plenwick: the settings were not saved to %s (%s)\n",
+                 DisplayPath(file).c_str(), reason.c_str());
+}
+
 std::vector<uint8_t> CPlenwickDlg::Snapshot() {
     return SettingsBytes(settings, guideKinds, StoredRect(placed_));
 }
@@ -197,6 +217,7 @@ void CPlenwickDlg::SaveAfterChanges() {
 }
 
 void CPlenwickDlg::ReportSaveFailure(const std::string& file, const std::string& reason) {
+    TellStandardError(file, reason);
     if (saveFailureShown_) {
         return;
     }

@@ -64,6 +64,7 @@ class CPlenwickDlg : public HostedWindow {
     void OnClose() override { OnCancel(); }
     // The session ends: the main file is written now.
     void OnEndSession() override;
+    void OnConnectionLost() override;
 
     // Settings.
     bool LoadSettings(std::string_view relativeName);
@@ -282,6 +283,8 @@ class CPlenwickDlg : public HostedWindow {
     void SaveAtClose();
     // SaveSettings without telling the user: the full path and why it failed.
     bool StoreSettings(std::string_view relativeName, std::string* file, std::string* reason);
+    // Writes a failed save to standard error, as every one is.
+    static void TellStandardError(const std::string& file, const std::string& reason);
     // Tells the user, once per session, that the settings were not saved.
     void ReportSaveFailure(const std::string& file, const std::string& reason);
 

@@ -122,6 +122,10 @@ class HostedWindow {
     virtual void OnScreensChanged() {}
     // The tray icon was clicked, or the show/hide key pressed anywhere.
     virtual void OnShowHide() {}
+    // The window system went away under the program (the display server
+    // ended, the window was killed): the program ends now, and the window
+    // stores what would otherwise be lost, telling only standard error.
+    virtual void OnConnectionLost() {}
     // The program was started again while this copy runs: the user wants
     // the overlay. It is shown where hidden and unlocked where locked; the
     // answer says what was done ("", "shown", "unlocked", "shown, unlocked")

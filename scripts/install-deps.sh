@@ -8,7 +8,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev libpng-dev fonts-dejavu-core fonts-wine
   qt6-base-dev libx11-dev libxext-dev libxtst-dev libtomlplusplus-dev
-  xvfb xdotool imagemagick openbox x11-utils xcompmgr trayer
+  xvfb xdotool imagemagick openbox x11-utils xcompmgr trayer xserver-xorg-core
+  xserver-xorg-video-dummy
   desktop-file-utils appstream dpkg-dev file
   g++-mingw-w64-x86-64-posix wine wine64 googletest
   clang libclang-rt-14-dev

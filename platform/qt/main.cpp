@@ -18,6 +18,21 @@
 #include "platform/qt/stop_signals.h"
 #include "platform/x11/display_check.h"
 
+namespace {
+
+// The host while the overlay runs. Qt ends the program with exit() when the
+// X connection breaks (the server ended, the window was killed); what was
+// not yet saved is saved on the way out.
+QtHost* runningHost = nullptr;
+
+void SaveOnExit() {
+    if (runningHost != nullptr) {
+        runningHost->ConnectionLost();
+    }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     switch (ParseArguments(arguments)) {
@@ -94,7 +109,10 @@ int main(int argc, char** argv) {
     QtDesktop desktop(host.WindowSlot(), plan.throughXWayland);
     QtScreenReader screen(
         [&host] { return host.Widget() != nullptr ? host.Widget()->winId() : 0; });
+    runningHost = &host;
+    std::atexit(SaveOnExit);
     CPlenwickApp app;
     app.InitInstance(OverlayHosts{host, dialogs, desktop, screen, UserAppDataFolder()});
+    runningHost = nullptr;
     return 0;
 }

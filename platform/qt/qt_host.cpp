@@ -207,8 +207,10 @@ void QtHost::Attach(HostedWindow* window) {
 
 int32_t QtHost::RunModal(HostedWindow& window) {
     Attach(&window);
+    running_ = true;
     window.OnInitDialog();
     qApp->exec();
+    running_ = false;
     return modalResult_;
 }
 

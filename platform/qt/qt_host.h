@@ -87,6 +87,13 @@ class QtHost : public WindowHost, private PresentedWindow {
             window_->OnClose();
         }
     }
+    // The X connection broke and the program ends: the window, while it
+    // runs, stores what would be lost.
+    void ConnectionLost() {
+        if (window_ != nullptr && running_) {
+            window_->OnConnectionLost();
+        }
+    }
     // The desktop session ends: the window stores its settings.
     void EndSession() {
         if (window_ != nullptr) {
@@ -165,6 +172,7 @@ class QtHost : public WindowHost, private PresentedWindow {
     // resize stage, the compositing manager).
     std::unique_ptr<Presenter> presenter_;
     HostedWindow* window_ = nullptr;
+    bool running_ = false;  // within RunModal: the window exists
     RasterSurface surface_{0, 0};
     Colorref key_ = 0;
     QTimer restTimer_;        // the pointer rests during a drag

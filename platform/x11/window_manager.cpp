@@ -54,8 +54,28 @@ bool WindowManagerKeepsAbove(void* display) {
 
 namespace {
 
-// Listed windows above `window` in the window manager's stacking order
-// (bottom to top); -1 when the list is empty or does not hold it.
+// The process that made a window, as it says (_NET_WM_PID); 0 where unsaid.
+unsigned long ProcessOf(Display* dpy, unsigned long window) {
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    unsigned long pid = 0;
+    if (XGetWindowProperty(dpy, window, XInternAtom(dpy, "_NET_WM_PID", False), 0, 1, False,
+                           XA_CARDINAL, &actualType, &format, &count, &after, &data) == Success &&
+        data != nullptr && actualType == XA_CARDINAL && format == 32 && count == 1) {
+        pid = *reinterpret_cast<const unsigned long*>(data);
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return pid;
+}
+
+// Listed windows of other programs above `window` in the window manager's
+// stacking order (bottom to top; the overlay's own dialogs stay above it);
+// -1 when the list is empty or does not hold it.
 int WindowsAbove(Display* dpy, unsigned long window) {
     const std::vector<unsigned long> stacking =
         RootProperty(dpy, "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
@@ -63,7 +83,10 @@ int WindowsAbove(Display* dpy, unsigned long window) {
     if (at == stacking.end()) {
         return -1;
     }
-    return static_cast<int>(stacking.end() - at - 1);
+    const unsigned long own = ProcessOf(dpy, window);
+    return static_cast<int>(std::count_if(at + 1, stacking.end(), [&](unsigned long other) {
+        return own == 0 || ProcessOf(dpy, other) != own;
+    }));
 }
 
 }  // namespace

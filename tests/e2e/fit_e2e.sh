@@ -101,6 +101,11 @@ key_to_overlay shift+f
 want=$(window_for $((vx + 131)) $((vy + 97)) 437 291)
 wait_until 10 geometry_becomes "$want" || fail "Shift+F gave $(window_geometry), not $want (border outside)"
 echo "window: $(window_geometry), border outside"
+# The outline: one pixel outside the photograph's edge pixels.
+pause
+screenshot "$shot"
+[ "$(pixel_at "$shot" $((vx + 130)) $((vy + 200)))" = f00000 ] ||
+  fail "no outline one pixel left of the photograph: $(pixel_at "$shot" $((vx + 130)) $((vy + 200)))"
 stop_overlay
 border=--border-inside
 

@@ -34,8 +34,8 @@ wait_until() {
   done
 }
 
-# Starts Xvfb on a free display (1920 x 1080, or the size given) and
-# exports DISPLAY.
+# Starts Xvfb on a free display (1920 x 1080, or the size given), exports
+# DISPLAY and sets xvfb_pid.
 start_xvfb() {
   local size=${1:-1920x1080}
   local fd_file="$E2E_WORK/display"
@@ -45,6 +45,7 @@ start_xvfb() {
   Xvfb -displayfd "$xfd" -screen 0 "${size}x24" -nolisten tcp -noreset +extension SHAPE >"$E2E_WORK/xvfb.log" 2>&1 &
   local pid=$!
   E2E_PIDS+=("$pid")
+  xvfb_pid=$pid
   wait_until 10 test -s "$fd_file" || fail "Xvfb did not start"
   kill -0 "$pid" || { cat "$E2E_WORK/xvfb.log" >&2; fail "Xvfb ended at start"; }
   export DISPLAY=":$(head -n1 "$fd_file" | tr -d '[:space:]')"

@@ -2,8 +2,8 @@
 # End-to-end test of Fit in plenwick.exe under Wine, Xvfb and openbox, over
 # a Win32 window (tests/windows/picture_window.cpp) that shows a picture on
 # a grey canvas: F gives its client area exactly, Shift+F the picture to the
-# pixel, with the border inside and outside alike; over a window of flat colour Shift+F shows a message and changes
-# nothing.
+# pixel, with the border inside and outside alike; over a window of flat
+# colour Shift+F shows a message and changes nothing.
 # Usage: tests/windows/fit_e2e_windows.sh LINUX_BUILD WINDOWS_BUILD
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,6 +19,7 @@ start_openbox
 
 use_wine_settings
 shot="$E2E_WORK/shot.png"
+red=f00000
 
 # Opens a picture window ($5: picture or flat) whose client area is $3 x $4
 # at ($1, $2), and reads where its client area is: "x y width height".
@@ -44,9 +45,8 @@ overlay_window() {
   fi
 }
 overlay_pid=
-border=--border-inside
 start_overlay_at() {
-  "$linux/plenwick-settings" "$main" --guides 0 --grid 0 $border --on-top \
+  "$linux/plenwick-settings" "$main" --guides 0 --grid 0 --border-inside --on-top \
     --size "$3x$4" --at "$1,$2"
   rm -f "$backup"
   wine "$windows/plenwick.exe" >"$E2E_WORK/plenwick.log" 2>&1 &
@@ -71,18 +71,29 @@ wait_until 20 geometry_becomes "$want" || fail "Shift+F gave $(window_geometry),
 echo "window: $(window_geometry)"
 
 echo "== the border outside: the frame is still what it fits"
-xdotool key --window "$overlay" alt+F4 2>/dev/null || true
-wait_until 30 bash -c "! kill -0 $overlay_pid 2>/dev/null" || fail "the overlay did not close"
-overlay=
-border=
-start_overlay_at $((vx + 300)) $((vy + 150)) 300 250
+read -r x y w _ < <(window_geometry)
+open_menu "$x" "$y" "$w"
+# From the bottom: Close, Lock, Fit, Presets, Save Picture..., Help, Border;
+# its first item, Outside.
+xdotool key Up Up Up Up Up Up Up Right
+pause
+xdotool key Return
+pause
+# F over the viewer again: its client area, the outline one pixel around it.
+xdotool windowmove "$overlay" $((vx + 300)) $((vy + 150))
+wait_until 20 geometry_becomes "$((vx + 300)) $((vy + 150)) 467 321" ||
+  fail "the overlay did not move: $(window_geometry)"
 key_to_overlay f
 want=$(window_for "$vx" "$vy" 900 600)
-wait_until 20 geometry_becomes "$want" || { screenshot /tmp/fitwin-fail.png; fail "F gave $(window_geometry), not $want (border outside)"; }
+wait_until 20 geometry_becomes "$want" || fail "F gave $(window_geometry), not $want (border outside)"
 key_to_overlay shift+f
 want=$(window_for $((vx + 131)) $((vy + 97)) 437 291)
 wait_until 20 geometry_becomes "$want" || fail "Shift+F gave $(window_geometry), not $want (border outside)"
 echo "window: $(window_geometry), border outside"
+# The outline: one pixel outside the picture's edge pixels.
+screenshot "$shot"
+[ "$(pixel_at "$shot" $((vx + 130)) $((vy + 200)))" = "$red" ] ||
+  fail "no outline one pixel left of the picture: $(pixel_at "$shot" $((vx + 130)) $((vy + 200)))"
 
 echo "== over a window of flat colour: Shift+F shows a message and changes nothing"
 read -r x y w h < <(window_geometry)

@@ -32,22 +32,6 @@ wait_until 60 test -s "$backup" || fail "the backup file was not written"
 wait_until 30 bash -c "xdotool search --onlyvisible --class plenwick.exe" || fail "no window"
 wait_until 30 geometry_becomes "300 200 721 442" || fail "the window is at $(window_geometry)"
 
-# Opens the menu with a right click on the top handle's mark of the window
-# at ($1, $2), $3 wide.
-open_menu() {
-  local x=$(($1 + $3 / 2)) y=$(($2 + 5))
-  xdotool mousemove "$x" $((y + 20))
-  wait_until 10 pixel_becomes "$x" "$y" fff0f0 || fail "no hover mark at $x,$y"
-  xdotool mousemove "$x" "$y"
-  pause
-  local before
-  before=$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l)
-  xdotool click 3
-  wait_until 10 bash -c "[ \$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l) -gt $before ]" ||
-    fail "the popup menu did not open"
-  pause
-}
-
 echo "== Width/Height > 1:3 on a frame whose fit (412 x 1236) is taller than the screen"
 open_menu 300 200 721
 # From the bottom: Close, Lock, Fit, Presets, Save Picture..., Help, Border,

@@ -49,3 +49,19 @@ use_wine_settings() {
 win_path() {
   printf 'Z:%s' "${1//\//\\}"
 }
+
+# Opens the menu with a right click on the top handle's mark of the window
+# at ($1, $2), $3 wide.
+open_menu() {
+  local x=$(($1 + $3 / 2)) y=$(($2 + 5))
+  xdotool mousemove "$x" $((y + 20))
+  wait_until 10 pixel_becomes "$x" "$y" fff0f0 || fail "no hover mark at $x,$y"
+  xdotool mousemove "$x" "$y"
+  pause
+  local before
+  before=$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l)
+  xdotool click 3
+  wait_until 10 bash -c "[ \$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l) -gt $before ]" ||
+    fail "the popup menu did not open"
+  pause
+}
