@@ -196,6 +196,7 @@ QtHost::QtHost(const ScaleWish& scaleWish, bool throughXWayland)
     });
     QObject::connect(&compositorTimer_, &QTimer::timeout, [this] { CheckCompositor(); });
     WatchScreens();
+    scales_ = ScreenScales();
     compositorTimer_.start(2000);
 }
 
@@ -414,6 +415,23 @@ void QtHost::CheckCompositor() {
     if (shown_ && !hidden_ && !captured_ && presenter_->CompositingChanged()) {
         Recreate(presenter_->Composited());
     }
+    // The density: Xft.dpi set anew (xrdb) tells Qt nothing, so the scales
+    // are read again at each look.
+    std::vector<double> scales = ScreenScales();
+    if (scales != scales_) {
+        scales_ = std::move(scales);
+        if (window_ != nullptr) {
+            window_->OnScreensChanged();
+        }
+    }
+}
+
+std::vector<double> QtHost::ScreenScales() const {
+    std::vector<double> scales;
+    for (const ScreenArea& area : ScreenAreas(scaleWish_)) {
+        scales.push_back(area.scale);
+    }
+    return scales;
 }
 
 void QtHost::Present(int32_t top, int32_t bottom) {

@@ -173,6 +173,8 @@ class QtHost : public WindowHost, private PresentedWindow {
     std::unique_ptr<Presenter> presenter_;
     HostedWindow* window_ = nullptr;
     bool running_ = false;  // within RunModal: the window exists
+    std::vector<double> scales_;  // each screen's scale at the last look
+    std::vector<double> ScreenScales() const;
     RasterSurface surface_{0, 0};
     Colorref key_ = 0;
     QTimer restTimer_;        // the pointer rests during a drag

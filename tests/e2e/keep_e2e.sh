@@ -4,6 +4,7 @@
 # - The lock key held by another program (openbox binds Super+F1) at a
 #   locked start: a message says so; a second start unlocks the overlay,
 #   raises it above the window openbox put on top, and says both.
+# - Xft.dpi set anew while it runs: the chrome takes the new scale.
 # - A change made a moment before the connection breaks (the window killed
 #   with xkill, the X server ending) is in the main file.
 # Usage: tests/e2e/keep_e2e.sh BUILD_DIR
@@ -81,9 +82,18 @@ wait_until 10 bash -c "[ \$(xdotool search --onlyvisible --name '^Plenwick\$' | 
 kill -TERM "$overlay_pid"
 wait_until 15 bash -c "! kill -0 $overlay_pid" || fail "the overlay did not end"
 
-echo "== the window killed a moment after a change: the change is kept"
+echo "== Xft.dpi set anew while it runs: the band follows, the frame keeps its place"
 rm -f "$folder/plenwick.toml"
 "$build/plenwick-settings" "$main" --guides 0 --size 330x330 --at 100,100
+start_overlay "100 100 330 330"
+echo "Xft.dpi: 192" | xrdb -merge
+wait_until 10 geometry_becomes "85 85 360 360" || fail "at 192 dpi the window is $(window_geometry)"
+xrdb -remove
+wait_until 10 geometry_becomes "100 100 330 330" || fail "back at 96 dpi the window is $(window_geometry)"
+kill -TERM "$overlay_pid"
+wait_until 15 bash -c "! kill -0 $overlay_pid" || fail "the overlay did not end"
+
+echo "== the window killed a moment after a change: the change is kept"
 start_overlay "100 100 330 330"
 key_to_overlay Right
 wait_until 5 geometry_becomes "110 100 330 330" || fail "the arrow key did not move it: $(window_geometry)"
