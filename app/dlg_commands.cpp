@@ -10,6 +10,7 @@
 void CPlenwickDlg::BuildContextMenu() {
     BuildMenus(Menus(), settings, guideKinds);
     MarkExtensionItems(extension, Menus());
+    MarkKeys(extension, Menus());
     RefreshPresets();
     UpdateLayout();
 }

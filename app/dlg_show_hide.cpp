@@ -140,6 +140,6 @@ const CMenu* CPlenwickDlg::TrayMenu() {
     PrepareCustomAspectItem(settings, Menus());
     RefreshPresets();
     GreyWhatCannotShow();
-    BuildTrayMenu(trayMenu_, popupMenu);
+    BuildTrayMenu(trayMenu_, popupMenu, extension.showHideHotkey);
     return &trayMenu_;
 }

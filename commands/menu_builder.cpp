@@ -101,6 +101,14 @@ void MarkExtensionItems(const ExtensionSettings& extension, const MenuSet& menus
     menus[lock.menu].CheckMenuItem(lock.ids.first, extension.locked ? kMfChecked : kMfUnchecked);
 }
 
+void MarkKeys(const ExtensionSettings& extension, const MenuSet& menus) {
+    const CommandGroup& fit = GroupOf(kFitCommands);
+    menus[fit.menu].SetKeys(fit.IdOf(0), "F");
+    menus[fit.menu].SetKeys(fit.IdOf(1), "Shift+F");
+    const CommandGroup& lock = GroupOf(kLockCommand);
+    menus[lock.menu].SetKeys(lock.ids.first, extension.lockHotkey);
+}
+
 void BuildPresetsMenu(const MenuSet& menus, CMenu& deleteMenu,
                       const std::vector<std::string>& names) {
     for (const MenuTable& table : MenuTables()) {
@@ -120,13 +128,16 @@ void BuildPresetsMenu(const MenuSet& menus, CMenu& deleteMenu,
     for (size_t i = 0; i < listed; ++i) {
         const auto index = static_cast<int32_t>(i);
         menu.AppendMenu(kMfString, apply.IdOf(index), CaptionOf(names[i]));
+        if (i < 9) {
+            menu.SetKeys(apply.IdOf(index), "Ctrl+" + std::to_string(i + 1));
+        }
         deleteMenu.AppendMenu(kMfString, remove.IdOf(index), CaptionOf(names[i]));
     }
     menu.AppendSeparator();
     menu.AppendMenu(kMfPopup, deleteMenu, "Delete");
 }
 
-void BuildTrayMenu(CMenu& tray, const CMenu& popup) {
+void BuildTrayMenu(CMenu& tray, const CMenu& popup, const std::string& showHideKey) {
     tray.CreatePopupMenu();
     // The overlay's menu with the tray's own items before its last one,
     // Close, which stays last and is the only way out.
@@ -137,6 +148,7 @@ void BuildTrayMenu(CMenu& tray, const CMenu& popup) {
             tray.AppendSeparator();
         } else {
             tray.AppendMenu(kMfString, e.id, e.caption);
+            tray.SetKeys(e.id, showHideKey);
         }
     }
     tray.AppendItemsOf(popup, beforeClose, 1);

@@ -21,6 +21,9 @@ void MarkOnTop(const GridSettings& settings, const MenuSet& menus);
 
 // Marks the items of the extension file's settings.
 void MarkExtensionItems(const ExtensionSettings& extension, const MenuSet& menus);
+// Shows beside their items the keys that do the same: F and Shift+F for
+// Fit's first two, the lock key the extension file sets for Lock.
+void MarkKeys(const ExtensionSettings& extension, const MenuSet& menus);
 
 // The Presets menu afresh: "Save As...", then one item per name (at most
 // kMaxPresetItems) and a Delete submenu of the same names.
@@ -28,5 +31,5 @@ void BuildPresetsMenu(const MenuSet& menus, CMenu& deleteMenu,
                       const std::vector<std::string>& names);
 
 // The tray icon's menu: the overlay's own menu as it stands, then the
-// tray's items.
-void BuildTrayMenu(CMenu& tray, const CMenu& popup);
+// tray's items, Show/Hide with its key beside it.
+void BuildTrayMenu(CMenu& tray, const CMenu& popup, const std::string& showHideKey = {});

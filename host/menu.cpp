@@ -99,6 +99,12 @@ void CMenu::CheckMenuRadioItem(uint32_t first, uint32_t last, uint32_t check) {
     }
 }
 
+void CMenu::SetKeys(uint32_t id, const std::string& keys) {
+    if (MenuItem* item = FindMutable(id)) {
+        item->keys = keys;
+    }
+}
+
 void CMenu::ModifyMenu(uint32_t id, const std::string& text) {
     if (MenuItem* item = FindMutable(id)) {
         item->text = text;

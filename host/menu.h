@@ -26,6 +26,9 @@ struct MenuItem {
     bool radio = false;              // the check is drawn as a radio mark
     bool enabled = true;             // false: shown greyed, cannot be chosen
     const CMenu* submenu = nullptr;  // popup items; owned by its own CMenu
+    // The key that does the same ("Shift+F"), shown beside the caption as
+    // menus show keys; empty for none. The caption itself stays as it is.
+    std::string keys;
 };
 
 class CMenu {
@@ -56,6 +59,8 @@ class CMenu {
     // Enables or greys every command item of this menu and its submenus
     // whose id lies in [first, last].
     void EnableMenuItems(uint32_t first, uint32_t last, bool enabled);
+    // Sets the key shown beside item `id` (in this menu or its submenus).
+    void SetKeys(uint32_t id, const std::string& keys);
     // Replaces the text of item `id`; its check mark is cleared with it.
     void ModifyMenu(uint32_t id, const std::string& text);
 

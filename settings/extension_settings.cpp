@@ -81,8 +81,11 @@ class SettingsReader {
             return;
         }
         if (!value || !take(*value)) {
-            notes_.push_back("[" + std::string(table) + "] " + std::string(key) + " = " +
-                             file_.ValueText(table, key).value_or("?"));
+            // Appended piece by piece: MinGW's GCC warns falsely on a chain of +.
+            std::string note = "[";
+            note.append(table).append("] ").append(key).append(" = ");
+            note.append(file_.ValueText(table, key).value_or("?"));
+            notes_.push_back(std::move(note));
         }
     }
     std::vector<std::string> Notes() && { return std::move(notes_); }
@@ -90,9 +93,11 @@ class SettingsReader {
   private:
     void NoteTable(std::string_view table) {
         const std::string text = file_.ValueText(table, "").value_or("?");
-        const std::string note =
-            (text.rfind("[[", 0) == 0 ? text : std::string(table) + " = " + text) +
-            " (not a table)";
+        std::string note;
+        if (text.rfind("[[", 0) != 0) {
+            note.append(table).append(" = ");
+        }
+        note.append(text).append(" (not a table)");
         if (std::find(notes_.begin(), notes_.end(), note) == notes_.end()) {
             notes_.push_back(note);
         }

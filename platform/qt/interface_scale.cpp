@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/qt/qt_screens.h"
+#include "platform/qt/scaled_style.h"
 
 namespace {
 
@@ -31,6 +32,10 @@ void FollowInterfaceScale(const ScaleWish& wish) {
         QFont font = QApplication::font();
         font.setPointSizeF(font.pointSizeF() * more);
         QApplication::setFont(font);
+    }
+    if (more > 1.01) {
+        // The style's arrows, marks and icons at the same scale as the text.
+        QApplication::setStyle(new ScaledStyle(more));
     }
 }
 

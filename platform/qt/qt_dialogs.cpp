@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "platform/qt/interface_scale.h"
 #include "platform/qt/qt_about_box.h"
 
 namespace {
@@ -63,6 +64,8 @@ std::optional<std::string> QtDialogs::AskSavePictureName() {
                        "PNG pictures (*.png)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    // Room for a long path and the folder's list at any scale.
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(720, 440) * InterfaceScale()));
     BelongToOverlay(dialog);
     TakeKeyboardOnceShown(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

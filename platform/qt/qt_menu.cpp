@@ -9,7 +9,9 @@
 void FillMenu(QMenu& target, const CMenu& source) {
     QActionGroup* radios = nullptr;
     for (const MenuItem& item : source.Items()) {
-        const QString text = QString::fromStdString(item.text);
+        // After a tab, the key, which Qt shows apart, on the right.
+        const QString text =
+            QString::fromStdString(item.keys.empty() ? item.text : item.text + "\t" + item.keys);
         switch (item.kind) {
             case MenuItemKind::Separator:
                 target.addSeparator();

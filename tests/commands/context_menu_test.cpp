@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "commands/menu_tables.h"
 #include "support/user.h"
 
 namespace {
@@ -87,6 +90,32 @@ TEST(ContextMenu, ItemsInOrder) {
     EXPECT_EQ(Texts(d.ratioLinesMenu).size(), 18u);
     EXPECT_EQ(Texts(d.widthHeightMenu).size(), 24u);
     EXPECT_EQ(Texts(d.transparentMenu).size(), 9u);
+}
+
+// The keys that do what an item does are shown beside it; the captions stay.
+TEST(ContextMenu, KeysBesideTheirItems) {
+    Overlay o;
+    o.Store(o.MainPath(), DefaultRecord(), {}, Rect{100, 100, 530, 430});
+    WriteText(o.SettingsFolder() + "/plenwick.toml",
+              "[hotkeys]\nlock = \"Super+F9\"\nshow_hide = \"Ctrl+Alt+H\"\n");
+    std::filesystem::create_directories(o.SettingsFolder() + "/presets");
+    for (const char* name : {"b", "a", "c", "d", "e", "f", "g", "h", "i", "j"}) {
+        o.Store(o.SettingsFolder() + "/presets/" + name + ".pwk", DefaultRecord(), {},
+                Rect{100, 100, 530, 430});
+    }
+    CPlenwickDlg& d = o.Start();
+    EXPECT_EQ(d.fitMenu.FindItem(kFitCommands)->keys, "F");
+    EXPECT_EQ(d.fitMenu.FindItem(kFitCommands + 1)->keys, "Shift+F");
+    EXPECT_EQ(d.fitMenu.FindItem(kFitCommands + 2)->keys, "");
+    EXPECT_EQ(d.popupMenu.FindItem(kLockCommand)->keys, "Super+F9");
+    EXPECT_EQ(d.popupMenu.FindItem(kLockCommand)->text, "Lock");
+    EXPECT_EQ(d.presetsMenu.FindItem(kApplyPresetCommands)->text, "a");
+    EXPECT_EQ(d.presetsMenu.FindItem(kApplyPresetCommands)->keys, "Ctrl+1");
+    EXPECT_EQ(d.presetsMenu.FindItem(kApplyPresetCommands + 8)->keys, "Ctrl+9");
+    EXPECT_EQ(d.presetsMenu.FindItem(kApplyPresetCommands + 9)->keys, "") << "a tenth has none";
+    const CMenu* tray = d.TrayMenu();
+    EXPECT_EQ(tray->FindItem(850)->keys, "Ctrl+Alt+H");
+    EXPECT_EQ(tray->FindItem(kLockCommand)->keys, "Super+F9");
 }
 
 TEST(MenuModel, RadioRangesStayInTheirMenu) {

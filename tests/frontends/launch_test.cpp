@@ -78,6 +78,8 @@ TEST(Launch, TheHelpTellsEveryWayInAndEveryFile) {
                              "Presets",
                              "Fit",
                              "Lock",
+                             "unlocked\n  by starting Plenwick again",
+                             "click a corner handle's mark",
                              "notification area",
                              "gridData.pwk",
                              "gridData2.pwk",

@@ -55,6 +55,9 @@ start_overlay_at() {
   wait_until 60 test -s "$backup" || fail "the backup file was not written"
   wait_until 30 geometry_becomes "$1 $2 $3 $4" || fail "the overlay is at $(window_geometry)"
   overlay=$(xdotool search --onlyvisible --class 'plenwick.exe' | head -n1)
+  # Named for task switchers, though it has no caption bar.
+  [ "$(xdotool getwindowname "$overlay")" = Plenwick ] ||
+    fail "the overlay's window is named '$(xdotool getwindowname "$overlay")'"
 }
 
 echo "== F: the guides on the window's client area"

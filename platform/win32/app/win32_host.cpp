@@ -86,6 +86,8 @@ INT_PTR CALLBACK Win32Host::DialogProc(HWND hwnd, UINT message, WPARAM wParam, L
         auto* host = reinterpret_cast<Win32Host*>(lParam);
         host->hwnd_ = hwnd;
         SetPropW(hwnd, kOverlayWindowProperty, reinterpret_cast<HANDLE>(1));
+        // A name for task switchers; the window still has no caption bar.
+        SetWindowTextW(hwnd, L"Plenwick");
         host->raiseMessage_ = RegisterWindowMessageW(kRaiseMessageName);
         KeepDialogSizeAcrossDpi(hwnd);
         return host->window_->OnInitDialog() ? TRUE : FALSE;

@@ -10,7 +10,9 @@ HMENU BuildNativeMenu(const CMenu& menu) {
     for (const MenuItem& item : menu.Items()) {
         MENUITEMINFOW info{};
         info.cbSize = sizeof info;
-        std::wstring text = WideOfUtf8(item.text);
+        // After a tab, the key, which Windows shows apart, on the right.
+        std::wstring text =
+            WideOfUtf8(item.keys.empty() ? item.text : item.text + "\t" + item.keys);
         switch (item.kind) {
             case MenuItemKind::Separator:
                 info.fMask = MIIM_FTYPE;
