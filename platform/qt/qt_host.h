@@ -172,7 +172,7 @@ class QtHost : public WindowHost, private PresentedWindow {
     // resize stage, the compositing manager).
     std::unique_ptr<Presenter> presenter_;
     HostedWindow* window_ = nullptr;
-    bool running_ = false;  // within RunModal: the window exists
+    bool running_ = false;        // within RunModal: the window exists
     std::vector<double> scales_;  // each screen's scale at the last look
     std::vector<double> ScreenScales() const;
     RasterSurface surface_{0, 0};
