@@ -121,7 +121,7 @@ bool CPlenwickDlg::OnMouseWheel(const PointerEvent& event, int16_t zDelta) {
     if (!dragging) {
         if (!wheelGesture_) {
             wheelGesture_ = true;
-            host_.SetCapture();
+            host_.HoldWheel(true);
         }
         wheelPoint_ = event.screen;
         host_.SetTimer(kWheelTimer, kWheelPauseMs);
@@ -136,7 +136,7 @@ void CPlenwickDlg::EndWheelGesture() {
     }
     wheelGesture_ = false;
     host_.KillTimer(kWheelTimer);
-    host_.ReleaseCapture();
+    host_.HoldWheel(false);
 }
 
 bool CPlenwickDlg::PreTranslateMessage(const KeyMessage& message) {

@@ -199,6 +199,17 @@ class WindowHost {
     virtual void KillTimer(uint32_t id) = 0;
     virtual void SetCapture() = 0;
     virtual void ReleaseCapture() = 0;
+    // Keeps every wheel notch at the window while a wheel gesture lasts,
+    // wherever the pointer is (each notch moves the mark away from under
+    // it), with the pointer's moves, until released. Where the capture does
+    // that (an X11 pointer grab), it is the capture.
+    virtual void HoldWheel(bool hold) {
+        if (hold) {
+            SetCapture();
+        } else {
+            ReleaseCapture();
+        }
+    }
     // Where the pointer is on the desktop now, over the window or not.
     virtual Point GetCursorPos() = 0;
 

@@ -1,7 +1,8 @@
 // A window for the Windows end-to-end tests of Fit: its client area, of a
 // given size at a given place, shows a grey canvas with a textured picture
 // of 437 x 291 at (131, 97) in it, or one flat colour. It writes its client
-// area's screen rectangle ("x y width height") to a file once shown.
+// area's screen rectangle ("x y width height") to a file once shown, then a
+// line "wheel DELTA" for each wheel notch it receives.
 // Usage: picture_window X Y WIDTH HEIGHT picture|flat TITLE OUT_FILE
 #include <windows.h>
 
@@ -22,6 +23,7 @@ int width = 0;
 int height = 0;
 bool flat = false;
 std::vector<uint32_t> pixels;
+const wchar_t* outFile = nullptr;
 
 void Draw() {
     pixels.assign(static_cast<size_t>(width) * height, flat ? 0x336699u : 0x808080u);
@@ -55,6 +57,12 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
             EndPaint(window, &paint);
             return 0;
         }
+        case WM_MOUSEWHEEL:
+            if (FILE* out = _wfopen(outFile, L"a")) {
+                std::fprintf(out, "wheel %d\n", static_cast<int>(GET_WHEEL_DELTA_WPARAM(wParam)));
+                std::fclose(out);
+            }
+            return 0;
         case WM_DESTROY:
             PostQuitMessage(0);
             return 0;
@@ -103,7 +111,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     POINT origin{0, 0};
     GetClientRect(window, &client);
     ClientToScreen(window, &origin);
-    if (FILE* out = _wfopen(argv[7], L"w")) {
+    outFile = argv[7];
+    if (FILE* out = _wfopen(outFile, L"w")) {
         std::fprintf(out, "%ld %ld %ld %ld\n", origin.x, origin.y, client.right, client.bottom);
         std::fclose(out);
     }

@@ -121,6 +121,20 @@ INT_PTR Win32Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         ::SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         return TRUE;
     }
+    if (message == kHeldWheelMessage || message == kHeldMoveMessage) {
+        // What the wheel gesture's hook took: a notch, or a move that ends
+        // the gesture. Both carry the pointer's screen point.
+        POINT client{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        const Point screen{client.x, client.y};
+        ScreenToClient(hwnd_, &client);
+        const PointerEvent event{Point{client.x, client.y}, screen, 0};
+        if (message == kHeldWheelMessage) {
+            window_->OnMouseWheel(event, static_cast<int16_t>(LOWORD(wParam)));
+        } else {
+            window_->OnMouseMove(event);
+        }
+        return TRUE;
+    }
     if (messageHandler_ != nullptr && messageHandler_->HandleMessage(message, wParam, lParam)) {
         return TRUE;
     }
@@ -296,6 +310,18 @@ void Win32Host::SetCapture() {
 
 void Win32Host::ReleaseCapture() {
     ::ReleaseCapture();
+}
+
+void Win32Host::HoldWheel(bool hold) {
+    if (!hold) {
+        if (wheelHold_.Held()) {
+            wheelHold_.Release();
+        } else {
+            ::ReleaseCapture();
+        }
+    } else if (!wheelHold_.Hold(hwnd_)) {
+        ::SetCapture(hwnd_);
+    }
 }
 
 Point Win32Host::GetCursorPos() {

@@ -11,6 +11,7 @@
 
 #include "frame/frame_layout.h"
 #include "host/window_host.h"
+#include "platform/win32/app/win32_wheel_hold.h"
 #include "platform/win32/gdi/gdi_surface.h"
 #include "platform/win32/windows_api.h"
 
@@ -56,6 +57,9 @@ class Win32Host : public WindowHost {
     void KillTimer(uint32_t id) override;
     void SetCapture() override;
     void ReleaseCapture() override;
+    // A low-level mouse hook for the gesture (the capture where the system
+    // refuses the hook).
+    void HoldWheel(bool hold) override;
     Point GetCursorPos() override;
     CursorHandle LoadCursor(int32_t resourceId, int32_t side) override;
     void SetBandWidth(int32_t band) override;
@@ -91,4 +95,5 @@ class Win32Host : public WindowHost {
     std::map<IconHandle, HICON> icons_;
     Win32MessageHandler* messageHandler_ = nullptr;
     UINT raiseMessage_ = 0;  // a later start of the program asks for the overlay
+    WheelHold wheelHold_;
 };
