@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/plenwick_dlg.h"
+#include "commands/menu_builder.h"
 #include "frame/picture_finder.h"
 #include "frame/placement.h"
 #include "frame/screen_scale.h"
@@ -124,8 +125,7 @@ void CPlenwickDlg::FitGuides(const Rect& guides, const char* what) {
     settings.aspectIndex = kCustomAspectIndex;
     settings.aspectLocked = true;
     settings.aspectRatio = settings.customAspect;
-    widthHeightMenu.CheckMenuRadioItem(kAspectCommands, kAspectCommands + 20,
-                                       kAspectCommands + kCustomAspectIndex);
+    PrepareCustomAspectItem(settings, Menus());
     host_.RedrawWindow();
     NoteChanges();
     if (!note.empty()) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/window_timers.h"
 #include "commands/menu_tables.h"
 #include "common/geometry.h"
 #include "frame/frame_layout.h"

@@ -3,6 +3,8 @@
 // where there is nothing to fit to.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "commands/menu_tables.h"
 #include "support/user.h"
 
@@ -55,6 +57,12 @@ TEST(Fit, TheGuidesLieOnTheWindowThePictureOrTheScreen) {
             const GridSettings& now = u.dlg->settings;
             EXPECT_EQ(now.aspectIndex, 19) << what;
             EXPECT_TRUE(now.aspectLocked) << what;
+            const MenuItem* custom = u.dlg->widthHeightMenu.FindItem(kAspectCommands + 19);
+            EXPECT_TRUE(custom->checked) << what;
+            char text[16];
+            std::snprintf(text, sizeof text, "%.3f",
+                          static_cast<double>(target.Width()) / target.Height());
+            EXPECT_EQ(custom->text, text) << what << ": the menu shows the fitted ratio";
             const Rect w = u.Window();
             EXPECT_DOUBLE_EQ(now.aspectRatio,
                              static_cast<double>(w.Width() - 30) / (w.Height() - 30))
