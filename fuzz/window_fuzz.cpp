@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             case 5:
                 pointer = Point{pointer.x + in.Signed(), pointer.y + in.Signed()};
-                host.MovePointer(pointer, 1);
+                host.MovePointer(pointer);
                 break;
             case 6:
                 host.ReleaseLeft();

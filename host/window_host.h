@@ -54,7 +54,6 @@ enum class Key : int32_t {
 struct PointerEvent {
     Point client;
     Point screen;
-    uint32_t flags = 0;
 };
 
 // A key going down, with the modifier the overlay reads.

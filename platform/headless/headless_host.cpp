@@ -45,22 +45,21 @@ void HeadlessHost::Repaint() {
     ++paintCount_;
 }
 
-PointerEvent HeadlessHost::EventAt(Point screen, uint32_t flags) const {
-    return PointerEvent{Point{screen.x - window_rect_.left, screen.y - window_rect_.top}, screen,
-                        flags};
+PointerEvent HeadlessHost::EventAt(Point screen) const {
+    return PointerEvent{Point{screen.x - window_rect_.left, screen.y - window_rect_.top}, screen};
 }
 
-void HeadlessHost::MovePointer(Point screen, uint32_t flags) {
+void HeadlessHost::MovePointer(Point screen) {
     cursor_ = screen;
     if (window_ != nullptr) {
-        window_->OnMouseMove(EventAt(screen, flags));
+        window_->OnMouseMove(EventAt(screen));
     }
 }
 
 void HeadlessHost::PressLeft(Point screen) {
     cursor_ = screen;
     if (window_ != nullptr) {
-        window_->OnLButtonDown(EventAt(screen, 1));
+        window_->OnLButtonDown(EventAt(screen));
     }
 }
 

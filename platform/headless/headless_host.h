@@ -43,7 +43,7 @@ class HeadlessHost : public WindowHost,
     // Input, pushed into the window as a window system does: the pointer
     // moved to, pressed or released at a screen point (or where it is),
     // a wheel notch, a key going down with the keys held.
-    void MovePointer(Point screen, uint32_t flags = 0);
+    void MovePointer(Point screen);
     void PressLeft(Point screen);
     void ReleaseLeft();
     void ReleaseRight(Point screen);
@@ -55,7 +55,7 @@ class HeadlessHost : public WindowHost,
     bool TurnWheelWhereItLands(int16_t zDelta);
     void PressKey(Key key, bool shift = false);
     // The event a pointer at `screen` makes over the window.
-    PointerEvent EventAt(Point screen, uint32_t flags = 0) const;
+    PointerEvent EventAt(Point screen) const;
 
     // How many calls the core made of the host since the last reset, in all
     // and of one operation.

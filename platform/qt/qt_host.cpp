@@ -93,14 +93,14 @@ Point OverlayWidget::ClientPoint(const QPointF& position) const {
     return Point{p.x(), p.y()};
 }
 
-PointerEvent OverlayWidget::EventOf(const QSinglePointEvent& event, uint32_t flags) const {
+PointerEvent OverlayWidget::EventOf(const QSinglePointEvent& event) const {
     const QPoint screen = event.globalPosition().toPoint();
-    return PointerEvent{ClientPoint(event.position()), Point{screen.x(), screen.y()}, flags};
+    return PointerEvent{ClientPoint(event.position()), Point{screen.x(), screen.y()}};
 }
 
 void OverlayWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && host_.Window() != nullptr) {
-        host_.Window()->OnLButtonDown(EventOf(*event, 1));
+        host_.Window()->OnLButtonDown(EventOf(*event));
     }
 }
 
@@ -111,7 +111,7 @@ void OverlayWidget::mouseDoubleClickEvent(QMouseEvent* /*event*/) {
 void OverlayWidget::mouseMoveEvent(QMouseEvent* event) {
     if (host_.Window() != nullptr) {
         host_.OnDragMotion(event->globalPosition().toPoint());
-        host_.Window()->OnMouseMove(EventOf(*event, 0));
+        host_.Window()->OnMouseMove(EventOf(*event));
     }
 }
 
@@ -120,17 +120,16 @@ void OverlayWidget::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     if (event->button() == Qt::LeftButton) {
-        host_.Window()->OnLButtonUp(EventOf(*event, 0));
+        host_.Window()->OnLButtonUp(EventOf(*event));
     } else if (event->button() == Qt::RightButton) {
-        host_.Window()->OnRButtonUp(EventOf(*event, 0));
+        host_.Window()->OnRButtonUp(EventOf(*event));
     }
 }
 
 void OverlayWidget::wheelEvent(QWheelEvent* event) {
     const int delta = event->angleDelta().y();
     if (delta != 0 && host_.Window() != nullptr) {
-        host_.Window()->OnMouseWheel(EventOf(*event, 0),
-                                     static_cast<int16_t>(delta > 0 ? 120 : -120));
+        host_.Window()->OnMouseWheel(EventOf(*event), static_cast<int16_t>(delta > 0 ? 120 : -120));
     }
 }
 

@@ -48,7 +48,7 @@ class OverlayWidget : public QWidget {
     // An event's place in the overlay's own pixels.
     Point ClientPoint(const QPointF& position) const;
     // The event as the overlay takes it.
-    PointerEvent EventOf(const QSinglePointEvent& event, uint32_t flags) const;
+    PointerEvent EventOf(const QSinglePointEvent& event) const;
 
     QtHost& host_;
     bool exposed_ = false;

@@ -47,7 +47,7 @@ TEST(ChromeScale, AWindowDraggedOntoADenserScreenRescalesAndKeepsItsFrame) {
     o.host.PressLeft(o.ToScreen(handle));
     const Point pressed = o.host.GetCursorPos();
     for (int32_t step = 1; step <= 4; ++step) {
-        o.host.MovePointer(Point{pressed.x + 300 * step, pressed.y}, 1);
+        o.host.MovePointer(Point{pressed.x + 300 * step, pressed.y});
     }
     o.host.ReleaseLeft();
 
@@ -75,7 +75,7 @@ TEST(ChromeScale, AWindowDraggedOntoADenserScreenRescalesAndKeepsItsFrame) {
     const Point back{w.Width() / 2, 8};
     o.host.PressLeft(o.ToScreen(back));
     const Point from = o.host.GetCursorPos();
-    o.host.MovePointer(Point{from.x - 1200, from.y}, 1);
+    o.host.MovePointer(Point{from.x - 1200, from.y});
     o.host.ReleaseLeft();
     EXPECT_EQ(o.dlg->Chrome().band, 15);
     EXPECT_EQ(FrameOnScreen(o), frameBefore);

@@ -111,8 +111,7 @@ INT_PTR Win32Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         } else {
             ClientToScreen(hwnd_, &screen);
         }
-        return PointerEvent{Point{client.x, client.y}, Point{screen.x, screen.y},
-                            static_cast<uint32_t>(GET_KEYSTATE_WPARAM(wParam))};
+        return PointerEvent{Point{client.x, client.y}, Point{screen.x, screen.y}};
     };
     if (raiseMessage_ != 0 && message == raiseMessage_) {
         // Another start of the program: the user asked for the overlay.
@@ -127,7 +126,7 @@ INT_PTR Win32Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         POINT client{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         const Point screen{client.x, client.y};
         ScreenToClient(hwnd_, &client);
-        const PointerEvent event{Point{client.x, client.y}, screen, 0};
+        const PointerEvent event{Point{client.x, client.y}, screen};
         if (message == kHeldWheelMessage) {
             window_->OnMouseWheel(event, static_cast<int16_t>(LOWORD(wParam)));
         } else {
