@@ -1,35 +1,51 @@
 #include "settings/settings_codec.h"
 
+#include <string>
+
+namespace {
+
+// The 28 fields in the file's order, written down once for the writer and
+// the reader. `reserved` stands for the two unused ints (written as 0),
+// `gridStyle` for the style stored as a bool; each step returns false to
+// stop (a reader at the end of its bytes).
+template <typename Record, typename Fields>
+bool EachField(Record& s, int32_t& reserved, bool& gridStyle, Fields&& f) {
+    return f.Bool(s.gridInPixels) && f.Bool(s.aspectLocked) && f.Bool(s.gridShown) &&
+           f.Bool(s.onTop) && f.Bool(s.borderOutside) && f.Double(s.aspectRatio) &&
+           f.Double(s.ratioValue) && f.Double(s.customAspect) && f.Int(s.colorScheme) &&
+           f.Int(s.aspectIndex) && f.Int(s.zeroPoint) && f.Int(s.ratioIndex) && f.Int(reserved) &&
+           f.Int(s.gridChoice) && f.Int(s.gridStepX) && f.Int(s.gridStepY) &&
+           f.Int(s.transparency) && f.Int(reserved) && f.Int(s.wheelStep) && f.Int(s.windowLeft) &&
+           f.Int(s.windowTop) && f.Int(s.windowHeight) && f.Int(s.windowWidth) && f.UnusedText() &&
+           f.UnusedText() && f.Bool(s.ratioMultiply) && f.Bool(gridStyle) &&
+           f.Text(s.guideKindsText);
+}
+
+struct Writing {
+    ArchiveWriter& w;
+    bool Bool(bool v) { return w.WriteBool(v), true; }
+    bool Double(double v) { return w.WriteDouble(v), true; }
+    bool Int(int32_t v) { return w.WriteInt(v), true; }
+    bool UnusedText() { return w.WriteString({}), true; }
+    bool Text(const std::string& text) { return w.WriteString(text), true; }
+};
+
+struct Reading {
+    ArchiveReader& r;
+    bool Bool(bool& v) { return r.ReadBool(v); }
+    bool Double(double& v) { return r.ReadDouble(v); }
+    bool Int(int32_t& v) { return r.ReadInt(v); }
+    bool UnusedText() { return r.SkipString(); }
+    bool Text(std::string& text) { return r.ReadString(text, kMaxGuideKindsText); }
+};
+
+}  // namespace
+
 std::vector<uint8_t> EncodeSettings(const GridSettings& s) {
     ArchiveWriter w;
-    w.WriteBool(s.gridInPixels);
-    w.WriteBool(s.aspectLocked);
-    w.WriteBool(s.gridShown);
-    w.WriteBool(s.onTop);
-    w.WriteBool(s.borderOutside);
-    w.WriteDouble(s.aspectRatio);
-    w.WriteDouble(s.ratioValue);
-    w.WriteDouble(s.customAspect);
-    w.WriteInt(s.colorScheme);
-    w.WriteInt(s.aspectIndex);
-    w.WriteInt(s.zeroPoint);
-    w.WriteInt(s.ratioIndex);
-    w.WriteInt(0);
-    w.WriteInt(s.gridChoice);
-    w.WriteInt(s.gridStepX);
-    w.WriteInt(s.gridStepY);
-    w.WriteInt(s.transparency);
-    w.WriteInt(0);
-    w.WriteInt(s.wheelStep);
-    w.WriteInt(s.windowLeft);
-    w.WriteInt(s.windowTop);
-    w.WriteInt(s.windowHeight);
-    w.WriteInt(s.windowWidth);
-    w.WriteString({});
-    w.WriteString({});
-    w.WriteBool(s.ratioMultiply);
-    w.WriteBool(s.gridStyle != 0);
-    w.WriteString(s.guideKindsText);
+    int32_t reserved = 0;
+    bool gridStyle = s.gridStyle != 0;
+    EachField(s, reserved, gridStyle, Writing{w});
     return w.Bytes();
 }
 
@@ -38,18 +54,7 @@ bool DecodeSettings(ByteSource& source, GridSettings& out) {
     GridSettings s;
     int32_t reserved = 0;
     bool gridStyle = false;
-    const bool ok = r.ReadBool(s.gridInPixels) && r.ReadBool(s.aspectLocked) &&
-                    r.ReadBool(s.gridShown) && r.ReadBool(s.onTop) && r.ReadBool(s.borderOutside) &&
-                    r.ReadDouble(s.aspectRatio) && r.ReadDouble(s.ratioValue) &&
-                    r.ReadDouble(s.customAspect) && r.ReadInt(s.colorScheme) &&
-                    r.ReadInt(s.aspectIndex) && r.ReadInt(s.zeroPoint) && r.ReadInt(s.ratioIndex) &&
-                    r.ReadInt(reserved) && r.ReadInt(s.gridChoice) && r.ReadInt(s.gridStepX) &&
-                    r.ReadInt(s.gridStepY) && r.ReadInt(s.transparency) && r.ReadInt(reserved) &&
-                    r.ReadInt(s.wheelStep) && r.ReadInt(s.windowLeft) && r.ReadInt(s.windowTop) &&
-                    r.ReadInt(s.windowHeight) && r.ReadInt(s.windowWidth) && r.SkipString() &&
-                    r.SkipString() && r.ReadBool(s.ratioMultiply) && r.ReadBool(gridStyle) &&
-                    r.ReadString(s.guideKindsText, kMaxGuideKindsText);
-    if (!ok) {
+    if (!EachField(s, reserved, gridStyle, Reading{r})) {
         return false;
     }
     s.gridStyle = gridStyle ? 1 : 0;
