@@ -5,7 +5,6 @@
 void CMenu::CreatePopupMenu() {
     items_.clear();
     submenus_.clear();
-    created_ = true;
 }
 
 void CMenu::AppendMenu(uint32_t flags, uint32_t id, const std::string& text) {

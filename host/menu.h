@@ -37,9 +37,8 @@ class CMenu {
     CMenu(const CMenu&) = delete;
     CMenu& operator=(const CMenu&) = delete;
 
-    // Gives the object its (empty) menu; until then it has no handle.
+    // Empties the menu, to be filled afresh.
     void CreatePopupMenu();
-    bool HasHandle() const { return created_; }
 
     void AppendMenu(uint32_t flags, uint32_t id, const std::string& text);
     void AppendMenu(uint32_t flags, CMenu& submenu, const std::string& text);
@@ -72,5 +71,4 @@ class CMenu {
     MenuItem* FindMutable(uint32_t id);
     std::vector<MenuItem> items_;
     std::vector<CMenu*> submenus_;
-    bool created_ = false;
 };
