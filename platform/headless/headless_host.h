@@ -1,4 +1,5 @@
-// A scripted host for tests and tools: a virtual screen, a window
+// A scripted host for tests and tools (implements every WindowHost call,
+// and the desktop services and screen reader besides): a virtual screen, a window
 // rectangle, a pointer and keys whose events it pushes into the window, a
 // manual clock that fires due timers, popup menu choices and dialog answers
 // given in advance, recorded page opens, a drawing surface that every

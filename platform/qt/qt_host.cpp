@@ -1,3 +1,22 @@
+// The Linux host: Qt 6 widgets on an X11 server (native or XWayland).
+// Implements:
+//  - a borderless top-level window, placed and sized in screen pixels (Qt's
+//    own scaling off), above others when asked (_NET_WM_STATE_ABOVE, or an
+//    override-redirect window where the window manager would tile it);
+//  - presenting through X11Presenter: a 32-bit window with a compositor, a
+//    bounding shape made from the colour key without one, the band's
+//    painted pixels as the input region;
+//  - pointer, wheel and keys pushed as complete events; the capture and
+//    the wheel held as an X pointer grab;
+//  - timers, cursors, the icon, popup menus from the core's menu model;
+//  - the screens with their scales, followed while it runs (Qt's screen
+//    signals, and a look every two seconds for Xft.dpi and a compositor
+//    starting or stopping, which remakes the window);
+//  - click-through for the lock, every workspace, raising without the
+//    keyboard, the save on the way out when the X connection breaks.
+// Does not implement: a pointer read outside the window on Wayland (under
+// XWayland the pointer is seen only over X11 windows), global keys that
+// Wayland windows receive, a picture the compositor does not scale.
 #include "platform/qt/qt_host.h"
 
 #include <QApplication>

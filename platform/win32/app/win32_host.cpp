@@ -1,3 +1,20 @@
+// The Windows host: Win32 and GDI.
+// Implements:
+//  - the overlay as a modeless dialog without caption (named "Plenwick"),
+//    a layered window whose colour key makes the frame's inside see-through
+//    and click-through, topmost when asked;
+//  - painting through GdiSurface into the window;
+//  - pointer, wheel and keys pushed as complete events (the key hook runs
+//    before the dialog manager); the capture with SetCapture; the wheel
+//    held for a gesture by a low-level mouse hook (WheelHold), since a
+//    capture gets no input over another program's window;
+//  - per-monitor DPI (v2): WM_DPICHANGED rescales the chrome around the
+//    frame; WM_DISPLAYCHANGE re-reads the screens;
+//  - timers, cursors, icons, the system menu item, popup menus from the
+//    core's menu model; WS_EX_TRANSPARENT for the lock; the raise a second
+//    start asks for.
+// Does not implement: workspaces (Windows has virtual desktops the program
+// does not manage).
 #include "platform/win32/app/win32_host.h"
 
 #include <windowsx.h>
