@@ -261,10 +261,8 @@ class CPlenwickDlg : public HostedWindow {
     // The tray icon and the show/hide key, set up once at start; a key that
     // cannot be had is reported once.
     void SetUpShowHide();
-    // Where a stored window opens on the screens as they are now; nothing
-    // while no screen has any area.
-    std::optional<Rect> OpeningPlaceOf(int32_t left, int32_t top, int32_t width,
-                                       int32_t height) const;
+    // Where a stored window opens on the screens as they are now.
+    Rect OpeningPlaceOf(int32_t left, int32_t top, int32_t width, int32_t height) const;
     // Once a screen with area comes after a start without one, the stored
     // place is taken as at start.
     void PlaceOnFirstScreen();

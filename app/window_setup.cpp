@@ -13,22 +13,16 @@ void CPlenwickDlg::ApplyWindowSetup() {
     ApplyCustomLineColour();
     host_.SetLayeredAttributes(transparentKey, WindowAlpha(settings.transparency));
 
-    if (const auto opening = OpeningPlaceOf(settings.windowLeft, settings.windowTop,
-                                            settings.windowWidth, settings.windowHeight)) {
-        settings.windowLeft = opening->left;
-        settings.windowTop = opening->top;
-        settings.windowWidth = opening->Width();
-        settings.windowHeight = opening->Height();
-        awaitingScreen_ = false;
-    } else {
-        // No screen has any area (a monitor asleep or undocked): the stored
-        // place is kept, and looked at again once a screen comes.
-        awaitingScreen_ = true;
-    }
+    // Where no screen has any area (a monitor asleep or undocked), the stored
+    // place is kept and looked at again once a screen comes.
+    awaitingScreen_ = !AnyScreenHasArea(screens_);
+    const Rect window = OpeningPlaceOf(settings.windowLeft, settings.windowTop,
+                                       settings.windowWidth, settings.windowHeight);
+    settings.windowLeft = window.left;
+    settings.windowTop = window.top;
+    settings.windowWidth = window.Width();
+    settings.windowHeight = window.Height();
     MarkOnTop(settings, Menus());
-    const Rect window{settings.windowLeft, settings.windowTop,
-                      settings.windowLeft + settings.windowWidth,
-                      settings.windowTop + settings.windowHeight};
     windowRect = window;
     // The stored window is in screen pixels, its band at the scale of its
     // screen: the chrome takes that scale before the window is placed.
@@ -42,22 +36,21 @@ void CPlenwickDlg::ApplyWindowSetup() {
     host_.RedrawWindow();
 }
 
-std::optional<Rect> CPlenwickDlg::OpeningPlaceOf(int32_t left, int32_t top, int32_t width,
-                                                 int32_t height) const {
+Rect CPlenwickDlg::OpeningPlaceOf(int32_t left, int32_t top, int32_t width, int32_t height) const {
     const double scale = ScaleFor(screens_.primary);
     return OpeningPlace(left, top, width, height, screens_,
                         Point{ScaledSide(600, scale), ScaledSide(480, scale)});
 }
 
 void CPlenwickDlg::PlaceOnFirstScreen() {
-    const auto opening =
-        OpeningPlaceOf(placed_.left, placed_.top, placed_.Width(), placed_.Height());
-    if (!opening) {
+    if (!AnyScreenHasArea(screens_)) {
         return;
     }
     awaitingScreen_ = false;
-    SetChrome(ChromeAt(ScaleFor(*opening)));
-    PlaceWindowTopmost(settings.onTop, *opening);
+    const Rect opening =
+        OpeningPlaceOf(placed_.left, placed_.top, placed_.Width(), placed_.Height());
+    SetChrome(ChromeAt(ScaleFor(opening)));
+    PlaceWindowTopmost(settings.onTop, opening);
     UpdateLayout();
     host_.RedrawWindow();
     NoteChanges();

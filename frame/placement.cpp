@@ -1,6 +1,7 @@
 #include "frame/placement.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "frame/frame_layout.h"
 
@@ -12,14 +13,17 @@ bool AnyScreenHasArea(const Screens& screens) {
                        [](const ScreenArea& area) { return !area.rect.IsEmpty(); });
 }
 
-std::optional<Rect> OpeningPlace(int32_t left, int32_t top, int32_t width, int32_t height,
-                                 const Screens& screens, Point fallbackSize) {
-    if (!AnyScreenHasArea(screens)) {
-        return std::nullopt;
-    }
+Rect OpeningPlace(int32_t left, int32_t top, int32_t width, int32_t height, const Screens& screens,
+                  Point fallbackSize) {
     // 64-bit sums: stored values come from a file and may be anything.
     const int64_t right = static_cast<int64_t>(left) + width;
     const int64_t bottom = static_cast<int64_t>(top) + height;
+    if (!AnyScreenHasArea(screens)) {
+        // Kept as stored, where it is a window at all.
+        if (width > 0 && height > 0 && right <= INT32_MAX && bottom <= INT32_MAX) {
+            return Rect{left, top, static_cast<int32_t>(right), static_cast<int32_t>(bottom)};
+        }
+    }
     const auto whollyOn = [&](const Rect& screen) {
         const auto inside = [&](int64_t x, int64_t y) {
             return x >= screen.left && x < screen.right && y >= screen.top && y < screen.bottom;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "common/geometry.h"
 #include "host/window_host.h"
@@ -15,10 +14,11 @@ bool AnyScreenHasArea(const Screens& screens);
 // Where a stored window (left, top, width, height, as the file has them)
 // opens: where it was when it lies wholly on one screen, any screen; else
 // centred on the primary one, at `fallbackSize` when its own size is not
-// positive or does not fit there. Nothing while no screen has any area: the
-// stored place is then kept as it is until one does.
-std::optional<Rect> OpeningPlace(int32_t left, int32_t top, int32_t width, int32_t height,
-                                 const Screens& screens, Point fallbackSize);
+// positive or does not fit there. While no screen has any area (see
+// AnyScreenHasArea) the stored place is kept as it is, where it is a window
+// at all.
+Rect OpeningPlace(int32_t left, int32_t top, int32_t width, int32_t height, const Screens& screens,
+                  Point fallbackSize);
 
 // A window placed around a fitted rectangle.
 struct FitPlacement {

@@ -73,34 +73,42 @@ TEST(WindowSetup, AStartWithoutAScreenKeepsTheStoredPlace) {
     const struct {
         const char* name;
         Rect stored;
-        Rect placed;  // once the screen is back
+        Rect meanwhile;  // while no screen has any area
+        Rect placed;     // once the screen is back
     } cases[] = {
-        {"a place on the screen", {100, 200, 900, 800}, {100, 200, 900, 800}},
+        {"a place on the screen", {100, 200, 900, 800}, {100, 200, 900, 800}, {100, 200, 900, 800}},
         {"a place on a screen that did not come back",
          {2000, 100, 2600, 500},
+         {2000, 100, 2600, 500},
          {660, 340, 1260, 740}},
+        // A place no window can have (its right edge past the largest
+        // coordinate): the first window's, as before.
+        {"a place past the coordinates",
+         {2147483600, 10, 2147483647, 200},
+         {-300, -240, 300, 240},
+         {660, 300, 1260, 780}},
+    };
+    const auto startWithoutScreen = [](Overlay& o, const Rect& stored) -> CPlenwickDlg& {
+        o.host.SetDesktopRect(Rect{0, 0, 0, 0});
+        o.host.SetScreenAreas({{Rect{0, 0, 0, 0}, 1.0}});
+        o.Store(o.MainPath(), DefaultRecord(), {}, stored);
+        return o.Start();
     };
     for (const auto& c : cases) {
         Overlay o;
-        o.host.SetDesktopRect(Rect{0, 0, 0, 0});
-        o.host.SetScreenAreas({{Rect{0, 0, 0, 0}, 1.0}});
-        o.Store(o.MainPath(), DefaultRecord(), {}, c.stored);
-        CPlenwickDlg& dlg = o.Start();
-        EXPECT_EQ(o.host.GetWindowRect(), c.stored) << c.name;
+        CPlenwickDlg& dlg = startWithoutScreen(o, c.stored);
+        EXPECT_EQ(o.host.GetWindowRect(), c.meanwhile) << c.name;
         // A window system's own idea of the place, without a screen, is not
         // taken either.
         dlg.OnWindowPlaced(Rect{-300, -240, 300, 240});
         o.host.AdvanceClock(5000);
         dlg.OnCancel();
-        EXPECT_EQ(StoredWindow(o.MainPath()), c.stored) << c.name;
-        EXPECT_EQ(StoredWindow(o.BackupPath()), c.stored) << c.name;
+        EXPECT_EQ(StoredWindow(o.MainPath()), c.meanwhile) << c.name;
+        EXPECT_EQ(StoredWindow(o.BackupPath()), c.meanwhile) << c.name;
     }
     for (const auto& c : cases) {
         Overlay o;
-        o.host.SetDesktopRect(Rect{0, 0, 0, 0});
-        o.host.SetScreenAreas({{Rect{0, 0, 0, 0}, 1.0}});
-        o.Store(o.MainPath(), DefaultRecord(), {}, c.stored);
-        CPlenwickDlg& dlg = o.Start();
+        CPlenwickDlg& dlg = startWithoutScreen(o, c.stored);
         o.host.SetDesktopRect(Rect{0, 0, 1920, 1080});
         o.host.SetScreenAreas({{Rect{0, 0, 1920, 1080}, 1.0}});
         dlg.OnScreensChanged();
