@@ -1,5 +1,7 @@
 #include "platform/x11/shape_mask.h"
 
+#include "platform/x11/window_manager.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/shape.h>
@@ -244,17 +246,10 @@ void SetStayAbove(void* display, unsigned long window, bool above) {
     if (dpy == nullptr) {
         return;
     }
-    XEvent event;
-    std::memset(&event, 0, sizeof event);
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(dpy, "_NET_WM_STATE", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = above ? 1 : 0;  // _NET_WM_STATE_ADD or _REMOVE
-    event.xclient.data.l[1] = static_cast<long>(XInternAtom(dpy, "_NET_WM_STATE_ABOVE", False));
-    event.xclient.data.l[3] = 1;  // from a normal application
-    XSendEvent(dpy, DefaultRootWindow(dpy), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    // _NET_WM_STATE_ADD or _REMOVE of ABOVE, from a normal application.
+    AskWindowManager(
+        dpy, window, "_NET_WM_STATE",
+        {above ? 1 : 0, static_cast<long>(XInternAtom(dpy, "_NET_WM_STATE_ABOVE", False)), 0, 1});
     if (above) {
         XRaiseWindow(dpy, window);
     }

@@ -12,17 +12,18 @@
 
 namespace {
 
-// The root window's property `name` as 32-bit items of `type`; none when it
-// is not set or not of that type.
-std::vector<unsigned long> RootProperty(Display* dpy, const char* name, Atom type) {
+// A window's property `name` as 32-bit items of `type`; none when it is not
+// set or not of that type.
+std::vector<unsigned long> WindowProperty(Display* dpy, Window window, const char* name,
+                                          Atom type) {
     Atom actualType = None;
     int format = 0;
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
     std::vector<unsigned long> items;
-    if (XGetWindowProperty(dpy, DefaultRootWindow(dpy), XInternAtom(dpy, name, False), 0, 4096,
-                           False, type, &actualType, &format, &count, &after, &data) == Success &&
+    if (XGetWindowProperty(dpy, window, XInternAtom(dpy, name, False), 0, 4096, False, type,
+                           &actualType, &format, &count, &after, &data) == Success &&
         data != nullptr && actualType == type && format == 32) {
         // Xlib hands 32-bit items as longs.
         const auto* values = reinterpret_cast<const unsigned long*>(data);
@@ -34,7 +35,30 @@ std::vector<unsigned long> RootProperty(Display* dpy, const char* name, Atom typ
     return items;
 }
 
+std::vector<unsigned long> RootProperty(Display* dpy, const char* name, Atom type) {
+    return WindowProperty(dpy, DefaultRootWindow(dpy), name, type);
+}
+
 }  // namespace
+
+void AskWindowManager(void* display, unsigned long window, const char* message,
+                      std::initializer_list<long> values) {
+    auto* dpy = static_cast<Display*>(display);
+    XEvent event;
+    std::memset(&event, 0, sizeof event);
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(dpy, message, False);
+    event.xclient.format = 32;
+    size_t i = 0;
+    for (const long value : values) {
+        if (i < 5) {
+            event.xclient.data.l[i++] = value;
+        }
+    }
+    XSendEvent(dpy, DefaultRootWindow(dpy), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+}
 
 bool WindowManagerKeepsAbove(void* display) {
     auto* dpy = static_cast<Display*>(display);
@@ -56,21 +80,8 @@ namespace {
 
 // The process that made a window, as it says (_NET_WM_PID); 0 where unsaid.
 unsigned long ProcessOf(Display* dpy, unsigned long window) {
-    Atom actualType = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    unsigned long pid = 0;
-    if (XGetWindowProperty(dpy, window, XInternAtom(dpy, "_NET_WM_PID", False), 0, 1, False,
-                           XA_CARDINAL, &actualType, &format, &count, &after, &data) == Success &&
-        data != nullptr && actualType == XA_CARDINAL && format == 32 && count == 1) {
-        pid = *reinterpret_cast<const unsigned long*>(data);
-    }
-    if (data != nullptr) {
-        XFree(data);
-    }
-    return pid;
+    const std::vector<unsigned long> pid = WindowProperty(dpy, window, "_NET_WM_PID", XA_CARDINAL);
+    return pid.empty() ? 0 : pid.front();
 }
 
 // Listed windows of other programs above `window` in the window manager's
@@ -102,17 +113,8 @@ int RaiseWithoutFocus(void* display, unsigned long window) {
         XFlush(dpy);
         return -1;
     }
-    XEvent event;
-    std::memset(&event, 0, sizeof event);
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(dpy, "_NET_RESTACK_WINDOW", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = 2;  // from a pager: the user's own request
-    event.xclient.data.l[1] = None;
-    event.xclient.data.l[2] = Above;
-    XSendEvent(dpy, DefaultRootWindow(dpy), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    // From a pager (source 2): the user's own request; no sibling; above.
+    AskWindowManager(dpy, window, "_NET_RESTACK_WINDOW", {2, None, Above});
     XFlush(dpy);
     int above = before;
     for (int i = 0; i < 25 && above != 0; ++i) {

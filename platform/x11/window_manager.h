@@ -1,6 +1,8 @@
 // What the X window manager can do for the overlay window.
 #pragma once
 
+#include <initializer_list>
+
 // Whether the window manager keeps a window above others when asked
 // (it offers _NET_WM_STATE_ABOVE). Under a Wayland compositor that does not
 // (sway, for one), a managed window is tiled or centred and where it asks to
@@ -8,6 +10,12 @@
 // window, which the compositor shows above every window at its own place.
 // `display`: an Xlib Display*.
 bool WindowManagerKeepsAbove(void* display);
+
+// Sends the window manager a request about `window`: an EWMH client message
+// `message` to the root window with up to five 32-bit values (the rest 0).
+// `display`: an Xlib Display*.
+void AskWindowManager(void* display, unsigned long window, const char* message,
+                      std::initializer_list<long> values);
 
 // Brings the window to the front without taking the keyboard: asked of the
 // window manager as a pager asks it (_NET_RESTACK_WINDOW, source 2), which

@@ -1,9 +1,9 @@
 #include "platform/x11/workspaces.h"
 
+#include "platform/x11/window_manager.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-
-#include <cstring>
 
 void ShowOnAllWorkspaces(void* display, unsigned long window) {
     auto* dpy = static_cast<Display*>(display);
@@ -14,15 +14,7 @@ void ShowOnAllWorkspaces(void* display, unsigned long window) {
     const unsigned long all = 0xFFFFFFFFul;
     XChangeProperty(dpy, window, desktop, XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&all), 1);
-    XEvent event;
-    std::memset(&event, 0, sizeof event);
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = desktop;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(all);
-    event.xclient.data.l[1] = 1;  // from a normal application
-    XSendEvent(dpy, DefaultRootWindow(dpy), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    // All desktops, from a normal application.
+    AskWindowManager(dpy, window, "_NET_WM_DESKTOP", {static_cast<long>(all), 1});
     XFlush(dpy);
 }
