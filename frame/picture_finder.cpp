@@ -1,5 +1,6 @@
 #include "frame/picture_finder.h"
 
+#include "frame/picture_edges.h"
 #include "frame/picture_rays.h"
 
 #include <algorithm>
@@ -55,16 +56,6 @@ Quad Fold(Bytes four, bool least) {
 
 int32_t Channel(uint32_t p, int shift) {
     return static_cast<int32_t>((p >> shift) & 0xFF);
-}
-
-// The largest difference of two colours over the channels.
-int32_t Difference(uint32_t a, uint32_t b) {
-    Quad x;
-    Quad y;
-    std::memcpy(&x, &a, sizeof x);
-    std::memcpy(&y, &b, sizeof y);
-    const Quad d = x > y ? x - y : y - x;
-    return std::max({d[0], d[1], d[2]});
 }
 
 enum class BlockKind : uint8_t { Content, Flat, Unknown };
@@ -224,7 +215,7 @@ class Finder {
                     return;  // nothing known to start from
                 }
                 block.middle = from;
-            } else if (!edge && Difference(block.middle, from) > kStep) {
+            } else if (!edge && ColourDifference(block.middle, from) > kStep) {
                 return;
             }
             surround_[i] = 1;
@@ -340,7 +331,7 @@ class Finder {
                 continue;
             }
             const uint32_t p = capture_.At(x, y);
-            if (last && Difference(p, *last) > kEdge) {
+            if (last && ColourDifference(p, *last) > kEdge) {
                 return dx != 0 ? x : y;
             }
             last = p;
@@ -374,7 +365,7 @@ class Finder {
                     continue;
                 }
                 const uint32_t p = row[x];
-                if (state[k] == 1 && Difference(p, last[k]) > kEdge) {
+                if (state[k] == 1 && ColourDifference(p, last[k]) > kEdge) {
                     state[k] = 2;
                     edges.push_back(y);
                     continue;
@@ -383,17 +374,6 @@ class Finder {
                 state[k] = 1;
             }
         }
-    }
-
-    // One edge: of the places each line across it meets the edge, the one
-    // that only the outermost few (a speck of dust on the surround) pass.
-    static int32_t Outermost(std::vector<int32_t>& places, int32_t fallback, bool smallest) {
-        if (places.empty()) {
-            return fallback;
-        }
-        std::sort(places.begin(), places.end());
-        const size_t skip = places.size() / 50;
-        return smallest ? places[skip] : places[places.size() - 1 - skip];
     }
 
     // The picture's edges to the pixel: each lies in its outermost block of
@@ -417,8 +397,11 @@ class Finder {
         for (int32_t& y : bottom) {
             ++y;
         }
-        return Rect{Outermost(left, coarse.left, true), Outermost(top, coarse.top, true),
-                    Outermost(right, coarse.right, false), Outermost(bottom, coarse.bottom, false)};
+        // Each edge: of the places each line across it meets the edge, the
+        // outermost that more than a speck on the surround passes.
+        return Rect{OutermostPlace(left, coarse.left, true), OutermostPlace(top, coarse.top, true),
+                    OutermostPlace(right, coarse.right, false),
+                    OutermostPlace(bottom, coarse.bottom, false)};
     }
 
     // Whether the surround bounds the picture on all four sides. Where its
@@ -431,7 +414,7 @@ class Finder {
             for (int32_t n = 1; n < count; ++n) {
                 const int32_t px = x + n * dx;
                 const int32_t py = y + n * dy;
-                if (Difference(capture_.At(px, py), capture_.At(px - dx, py - dy)) > kEdge) {
+                if (ColourDifference(capture_.At(px, py), capture_.At(px - dx, py - dy)) > kEdge) {
                     ++steps;
                 }
             }

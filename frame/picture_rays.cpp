@@ -1,18 +1,10 @@
 #include "frame/picture_rays.h"
 
+#include "frame/picture_edges.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
-
-int32_t ColourDifference(uint32_t a, uint32_t b) {
-    int32_t most = 0;
-    for (int shift = 0; shift < 24; shift += 8) {
-        const int32_t d =
-            static_cast<int32_t>((a >> shift) & 0xFF) - static_cast<int32_t>((b >> shift) & 0xFF);
-        most = std::max(most, std::abs(d));
-    }
-    return most;
-}
 
 namespace {
 
@@ -76,9 +68,7 @@ int32_t Outermost(const std::vector<int32_t>& places, int32_t place, bool smalle
             near.push_back(p);
         }
     }
-    std::sort(near.begin(), near.end());
-    const size_t skip = near.size() / 50;
-    return smallest ? near[skip] : near[near.size() - 1 - skip];
+    return OutermostPlace(near, place, smallest);
 }
 
 // How many of places[from, to) lie within a pixel of `place`.

@@ -10,12 +10,6 @@
 
 #include "frame/picture_finder.h"
 
-// A step between neighbouring pixels larger than this is an edge.
-inline constexpr int32_t kPictureEdgeStep = 10;
-
-// The largest difference of two colours over the channels.
-int32_t ColourDifference(uint32_t a, uint32_t b);
-
 // The rectangle whose four sides the rays meet most often, each along at
 // least half its length, holding the seed and at least kSmallestPicture each
 // way; none where there is no such rectangle. Whether a surround bounds it is
