@@ -1,11 +1,32 @@
 // The extension file, as the window keeps it.
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "app/plenwick_dlg.h"
 #include "host/app_data_folder.h"
 #include "host/file_open.h"
 #include "settings/settings_store.h"
+
+namespace {
+
+// Where a damaged extension file is kept, earlier ones kept too: the first
+// free name of `path`.damaged, .damaged.2 to .damaged.9; none when all are
+// taken.
+std::optional<std::string> FreeDamagedName(const std::string& path) {
+    for (int n = 1; n <= 9; ++n) {
+        const std::string name = path + ".damaged" + (n == 1 ? "" : "." + std::to_string(n));
+        std::error_code seen;
+        if (std::filesystem::symlink_status(PathOfUtf8(name), seen).type() ==
+            std::filesystem::file_type::not_found) {
+            return name;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 void CPlenwickDlg::LoadExtension() {
     const auto path = AppDataPath(appDataFolder_, kExtensionSettingsFile);
@@ -18,26 +39,16 @@ void CPlenwickDlg::LoadExtension() {
         // the next change writes a sound file. The original settings files
         // are not touched. Where it cannot be moved aside it stays where it
         // is, and nothing is written over it.
-        // Earlier damaged files are kept too: the first free name of
-        // plenwick.toml.damaged, plenwick.toml.damaged.2 to .9.
-        std::string aside = *path + ".damaged";
-        std::error_code seen;
-        for (int n = 2; n <= 9 && std::filesystem::symlink_status(PathOfUtf8(aside), seen).type() !=
-                                      std::filesystem::file_type::not_found;
-             ++n) {
-            aside = *path + ".damaged." + std::to_string(n);
-        }
-        std::error_code moved;
-        if (std::filesystem::symlink_status(PathOfUtf8(aside), seen).type() !=
-            std::filesystem::file_type::not_found) {
-            moved = std::make_error_code(std::errc::file_exists);
-        } else {
-            std::filesystem::rename(PathOfUtf8(*path), PathOfUtf8(aside), moved);
+        const std::optional<std::string> aside = FreeDamagedName(*path);
+        std::error_code moved = std::make_error_code(std::errc::file_exists);
+        if (aside) {
+            moved.clear();
+            std::filesystem::rename(PathOfUtf8(*path), PathOfUtf8(*aside), moved);
         }
         extensionKept_ = !moved;
         const std::string what =
             extensionKept_
-                ? "It was kept as " + DisplayPath(aside) +
+                ? "It was kept as " + DisplayPath(*aside) +
                       "; its settings are back to their defaults."
                 : "It could not be moved aside (" + moved.message() +
                       "), so it is left as it is and changes to its settings are not saved "

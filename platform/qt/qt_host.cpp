@@ -212,7 +212,10 @@ QtHost::QtHost(const ScaleWish& scaleWish, bool throughXWayland)
         }
         presenter_->Rest();
     });
-    QObject::connect(&compositorTimer_, &QTimer::timeout, [this] { CheckCompositor(); });
+    QObject::connect(&compositorTimer_, &QTimer::timeout, [this] {
+        CheckCompositor();
+        CheckScales();
+    });
     WatchScreens();
     scales_ = ScreenScales();
     compositorTimer_.start(2000);
@@ -433,8 +436,11 @@ void QtHost::CheckCompositor() {
     if (shown_ && !hidden_ && !captured_ && presenter_->CompositingChanged()) {
         Recreate(presenter_->Composited());
     }
-    // The density: Xft.dpi set anew (xrdb) tells Qt nothing, so the scales
-    // are read again at each look.
+}
+
+void QtHost::CheckScales() {
+    // Xft.dpi set anew (xrdb) tells Qt nothing, so the scales are read again
+    // at each look.
     std::vector<double> scales = ScreenScales();
     if (scales != scales_) {
         scales_ = std::move(scales);

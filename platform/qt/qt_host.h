@@ -147,6 +147,8 @@ class QtHost : public WindowHost, private PresentedWindow {
     void Present(int32_t top, int32_t bottom);
     // Follows a compositing manager starting or stopping.
     void CheckCompositor();
+    // Follows a change of a screen's scale that Qt does not report.
+    void CheckScales();
     void Recreate(bool composited);
     // Makes the widget's native window the one the presenter paints.
     void TakeWindow();
