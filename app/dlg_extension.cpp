@@ -16,7 +16,12 @@ namespace {
 // taken.
 std::optional<std::string> FreeDamagedName(const std::string& path) {
     for (int n = 1; n <= 9; ++n) {
-        const std::string name = path + ".damaged" + (n == 1 ? "" : "." + std::to_string(n));
+        // Appended piece by piece: MinGW's GCC warns falsely on a chain of +.
+        std::string name = path;
+        name.append(".damaged");
+        if (n > 1) {
+            name.append(".").append(std::to_string(n));
+        }
         std::error_code seen;
         if (std::filesystem::symlink_status(PathOfUtf8(name), seen).type() ==
             std::filesystem::file_type::not_found) {
