@@ -11,18 +11,14 @@ void CPlenwickDlg::BuildContextMenu() {
     BuildMenus(Menus(), settings, guideKinds);
     MarkExtensionItems(extension, Menus());
     MarkKeys(extension, Menus());
-    RefreshPresets();
-    UpdateLayout();
+    presets_.Refresh();
 }
 
 void CPlenwickDlg::WinHelp(uintptr_t /*data*/, uint32_t /*command*/) {
     // There is no help file.
 }
 
-bool CPlenwickDlg::OnCmdMsg(uint32_t id, int32_t code, void* /*extra*/, void* /*handlerInfo*/) {
-    if (code != kCnCommand) {
-        return false;
-    }
+bool CPlenwickDlg::OnCmdMsg(uint32_t id) {
     screens_ = host_.GetScreens();  // a command may place the window
     const MenuSet menus = Menus();
     CommandState state{settings, guideKinds, menus, &extension};
@@ -34,12 +30,7 @@ bool CPlenwickDlg::OnCmdMsg(uint32_t id, int32_t code, void* /*extra*/, void* /*
             host_.RedrawWindow();
             break;
         case CommandOutcome::ColorsChanged:
-            // A scheme chosen from the menu takes the place of a custom colour.
-            if (extension.customLineColour) {
-                extension.customLineColour.reset();
-                MarkExtensionItems(extension, Menus());
-                SaveExtension();
-            }
+            DropCustomLineColour();
             ApplyColorScheme(settings.colorScheme);
             host_.RedrawWindow();
             break;
@@ -47,8 +38,7 @@ bool CPlenwickDlg::OnCmdMsg(uint32_t id, int32_t code, void* /*extra*/, void* /*
             ResizeByStep(0);
             break;
         case CommandOutcome::TopmostChanged:
-            UpdateLayout();
-            PlaceWindowTopmost(settings.onTop, placed_);
+            PlaceWindowTopmost(settings.onTop, windowRect);
             break;
         case CommandOutcome::LayeringChanged:
             host_.SetLayeredAttributes(transparentKey, WindowAlpha(settings.transparency));
@@ -71,26 +61,28 @@ bool CPlenwickDlg::OnCmdMsg(uint32_t id, int32_t code, void* /*extra*/, void* /*
             ChooseCustomColour();
             break;
         case CommandOutcome::ExtensionChanged:
-            SaveExtension();
+            keeper_.SaveExtension(extension);
             host_.RedrawWindow();
             break;
         case CommandOutcome::SavePreset:
-            SavePresetAs();
+            presets_.SaveAs();
             break;
         case CommandOutcome::ApplyPreset:
-            ApplyPreset(outcome.value);
+            presets_.Apply(outcome.value);
             break;
         case CommandOutcome::DeletePreset:
-            DeletePreset(outcome.value);
+            presets_.Delete(outcome.value);
             break;
         case CommandOutcome::ShowHide:
             OnShowHide();
             break;
         case CommandOutcome::ToggleLock:
-            ToggleLock();
+            lock_.Toggle();
             break;
         case CommandOutcome::Fit:
-            FitTo(static_cast<FitTarget>(outcome.value));
+            if (showHide_.Shown()) {
+                fit_.Ask(static_cast<FitTarget>(outcome.value));
+            }
             break;
     }
     // The dialog's own routing knows no further commands.
@@ -102,17 +94,11 @@ void CPlenwickDlg::SavePicture() {
     if (!path) {
         return;
     }
-    const auto canvas = host_.NewCanvas(placed_.Width(), placed_.Height());
+    const auto canvas = host_.NewCanvas(windowRect.Width(), windowRect.Height());
     PaintExport(*canvas);
     std::string error;
     if (!canvas->WritePng(*path, transparentKey, error)) {
         dialogs_.ShowMessage("Plenwick", "The picture was not saved as " + *path + ": " + error);
-    }
-}
-
-void CPlenwickDlg::ApplyCustomLineColour() {
-    if (extension.customLineColour) {
-        lineColor = *extension.customLineColour;
     }
 }
 
@@ -124,6 +110,14 @@ void CPlenwickDlg::ChooseCustomColour() {
     extension.customLineColour = *chosen;
     lineColor = *chosen;
     MarkExtensionItems(extension, Menus());
-    SaveExtension();
+    keeper_.SaveExtension(extension);
     host_.RedrawWindow();
+}
+
+void CPlenwickDlg::DropCustomLineColour() {
+    if (extension.customLineColour) {
+        extension.customLineColour.reset();
+        MarkExtensionItems(extension, Menus());
+        keeper_.SaveExtension(extension);
+    }
 }

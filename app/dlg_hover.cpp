@@ -1,5 +1,8 @@
-// The hover tick and the cursor over the handles.
+// The hover tick and the cursor over the handles. The pointer's place is
+// what the last pointer event said; since it left the window no handle is
+// near it.
 #include "app/plenwick_dlg.h"
+#include "app/window_timers.h"
 #include "frame/frame_status.h"
 #include "frame/hover.h"
 
@@ -8,10 +11,11 @@ bool CPlenwickDlg::IsNear(int32_t x, int32_t y, int32_t cx, int32_t cy) {
 }
 
 FrameHandle CPlenwickDlg::FindHoverHandle() {
-    if (extension.locked) {
+    if (extension.locked || !pointer_) {
         return HandleNone;  // a locked overlay marks no handle
     }
-    return ::FindHoverHandle(Layout(), ScreenToClient(host_.GetCursorPos()));
+    return ::FindHoverHandle(Layout(),
+                             Point{pointer_->x - windowRect.left, pointer_->y - windowRect.top});
 }
 
 void CPlenwickDlg::RepaintHoverMarks(int32_t gone, int32_t shown) {
@@ -22,9 +26,9 @@ void CPlenwickDlg::RepaintHoverMarks(int32_t gone, int32_t shown) {
         return;
     }
     // Only the marks that go and come are painted again.
-    const FrameLayout layout = Layout();
+    const FrameLayout& layout = Layout();
     for (const int32_t handle : {gone, shown}) {
-        const Rect mark = HoverMarkRect(layout, placed_.Width(), placed_.Height(), handle);
+        const Rect mark = HoverMarkRect(layout, windowRect.Width(), windowRect.Height(), handle);
         if (!mark.IsEmpty()) {
             host_.RedrawRect(mark);
         }
@@ -39,13 +43,13 @@ void CPlenwickDlg::OnTimer(uint32_t id) {
             hoverHandle = h;
             RepaintHoverMarks(gone, h);
         }
-        NoteChanges();
+        keeper_.NoteChanges();
     } else if (id == kWheelTimer) {
-        EndWheelGesture();
+        wheel_.End();
     } else if (id == kSaveTimer) {
-        SaveAfterChanges();
+        keeper_.SaveAfterChanges();
     } else if (id == kFitTimer) {
-        FitNow();
+        fit_.Now();
     } else if (id == kClickTimer) {
         clickPending = false;
         host_.KillTimer(kClickTimer);

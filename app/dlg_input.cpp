@@ -1,9 +1,10 @@
-// Pointer, wheel and keys: the window reads the host, the frame code
-// decides, the window carries the result out.
+// Pointer, wheel and keys: the events carry what the window reads, the
+// frame code decides, the window carries the result out.
 #include <algorithm>
 #include <cstdint>
 
 #include "app/plenwick_dlg.h"
+#include "app/window_timers.h"
 #include "commands/menu_builder.h"
 #include "frame/keys.h"
 #include "frame/pointer.h"
@@ -13,24 +14,23 @@
 namespace {
 
 constexpr uint32_t kClickTimeMs = 200;
-// A wheel gesture ends when the wheel pauses this long.
-constexpr uint32_t kWheelPauseMs = 500;
 
 }  // namespace
 
 void CPlenwickDlg::ShowPopupMenu(Point screen) {
-    RefreshPresets();
+    presets_.Refresh();
     GreyWhatCannotShow();
     const uint32_t chosen = host_.TrackPopupMenu(popupMenu, screen);
     if (chosen != 0) {
-        OnCmdMsg(chosen, kCnCommand, nullptr, nullptr);
+        OnCmdMsg(chosen);
     }
 }
 
 void CPlenwickDlg::OnLButtonDown(const PointerEvent& event) {
-    EndWheelGesture();
+    wheel_.End();
+    pointer_ = event.screen;
     const Point p = event.client;
-    const FrameLayout layout = Layout();
+    const FrameLayout& layout = Layout();
     if (const auto anchor = ResizeAnchorAt(layout, p)) {
         resizeAnchor = *anchor;
         dragging = true;
@@ -41,7 +41,6 @@ void CPlenwickDlg::OnLButtonDown(const PointerEvent& event) {
         PrepareCustomAspectItem(settings, Menus());
         host_.SetTimer(kClickTimer, kClickTimeMs);
         clickPending = true;
-        UpdateLayout();
         dragOrigin = p;
         dragging = true;
         host_.SetCapture();
@@ -49,36 +48,34 @@ void CPlenwickDlg::OnLButtonDown(const PointerEvent& event) {
     if (dragging) {
         screens_ = host_.GetScreens();  // the drag's bounds, read once
     }
-    dragStartRect = placed_;
+    dragStartRect = windowRect;
 }
 
 void CPlenwickDlg::OnMouseMove(const PointerEvent& event) {
-    if (wheelGesture_ && event.screen != wheelPoint_) {
-        EndWheelGesture();  // the pointer moved on: the gesture is over
-    }
+    pointer_ = event.screen;
+    wheel_.PointerAt(event.screen);  // the pointer moved on: the gesture is over
     SetCursorForPoint(event.client);
     if (!dragging) {
         return;
     }
     cursorPos = event.screen;
-    UpdateLayout();
     Rect next;
     if (!resizing) {
         next = Rect{0, 0, windowRect.Width(), windowRect.Height()}.MovedTo(
             Point{cursorPos.x - dragOrigin.x, cursorPos.y - dragOrigin.y});
     } else {
         next = ResizeDragRect(ResizeDrag{resizeAnchor, cursorPos, dragOrigin, windowRect,
-                                         frameRect(), dragStartRect, settings.aspectLocked,
+                                         Layout().frameRect, dragStartRect, settings.aspectLocked,
                                          settings.aspectRatio, MaxSize()});
         dragOrigin = event.screen;
     }
     const bool sizeChanges =
         next.Width() != windowRect.Width() || next.Height() != windowRect.Height();
     ApplyWindowRect(next);
-    UpdateLayout();
     if (!settings.aspectLocked) {
+        const Rect& frame = Layout().frameRect;
         settings.customAspect =
-            static_cast<double>(frameRect().Width()) / static_cast<double>(frameRect().Height());
+            static_cast<double>(frame.Width()) / static_cast<double>(frame.Height());
     }
     // The picture depends on the window's size only: a move shows the same
     // picture elsewhere.
@@ -87,7 +84,16 @@ void CPlenwickDlg::OnMouseMove(const PointerEvent& event) {
     }
 }
 
+void CPlenwickDlg::OnMouseLeave() {
+    pointer_.reset();
+}
+
+void CPlenwickDlg::OnPointerSeen(Point screen) {
+    pointer_ = screen;
+}
+
 void CPlenwickDlg::OnLButtonUp(const PointerEvent& event) {
+    pointer_ = event.screen;
     const Point p = event.client;
     dragging = false;
     resizing = false;
@@ -95,7 +101,6 @@ void CPlenwickDlg::OnLButtonUp(const PointerEvent& event) {
     host_.RedrawWindow();
     if (clickPending) {
         clickPending = false;
-        UpdateLayout();
         if (!frameRect().Contains(p)) {
             ShowPopupMenu(event.screen);
         }
@@ -103,9 +108,9 @@ void CPlenwickDlg::OnLButtonUp(const PointerEvent& event) {
 }
 
 void CPlenwickDlg::OnRButtonUp(const PointerEvent& event) {
+    pointer_ = event.screen;
     const Point p = event.client;
     PrepareCustomAspectItem(settings, Menus());
-    UpdateLayout();
     if (!frameRect().Contains(p)) {
         ShowPopupMenu(event.screen);
     }
@@ -114,58 +119,39 @@ void CPlenwickDlg::OnRButtonUp(const PointerEvent& event) {
 bool CPlenwickDlg::OnMouseWheel(const PointerEvent& event, int16_t zDelta) {
     // In 64 bits: the negated step of a stored INT32_MIN does not fit 32.
     const int64_t step = zDelta > 0 ? int64_t{settings.wheelStep} : -int64_t{settings.wheelStep};
+    pointer_ = event.screen;
     screens_ = host_.GetScreens();
-    // A wheel gesture: each step moves the marks away from the pointer, so
-    // the window holds the pointer until it moves or the wheel pauses, and
-    // no notch of the gesture reaches the window beneath.
     if (!dragging) {
-        if (!wheelGesture_) {
-            wheelGesture_ = true;
-            host_.HoldWheel(true);
-        }
-        wheelPoint_ = event.screen;
-        host_.SetTimer(kWheelTimer, kWheelPauseMs);
+        wheel_.Notch(event.screen);
     }
     ResizeByStep(static_cast<int32_t>(std::clamp<int64_t>(step, INT32_MIN, INT32_MAX)));
     return false;
 }
 
-void CPlenwickDlg::EndWheelGesture() {
-    if (!wheelGesture_) {
-        return;
-    }
-    wheelGesture_ = false;
-    host_.KillTimer(kWheelTimer);
-    host_.HoldWheel(false);
-}
-
-bool CPlenwickDlg::PreTranslateMessage(const KeyMessage& message) {
-    if (message.message != kWmKeyDown) {
-        return false;
-    }
-    const bool control = message.control;
+bool CPlenwickDlg::PreTranslateMessage(const KeyEvent& key) {
     screens_ = host_.GetScreens();
-    if (message.key >= Key::Digit1 && message.key <= Key::Digit9) {
+    if (key.key >= Key::Digit1 && key.key <= Key::Digit9) {
         // Ctrl+1 to Ctrl+9: the presets in name order.
-        if (control && !dragging) {
-            RefreshPresets();
-            ApplyPreset(static_cast<int32_t>(message.key) - static_cast<int32_t>(Key::Digit1));
+        if (key.control && !dragging) {
+            presets_.Refresh();
+            presets_.Apply(static_cast<int32_t>(key.key) - static_cast<int32_t>(Key::Digit1));
         }
         return false;
     }
-    if (message.key == Key::Menu) {
+    if (key.key == Key::Menu) {
         // As a right click on the bottom-right handle opens it.
         PrepareCustomAspectItem(settings, Menus());
-        UpdateLayout();
-        ShowPopupMenu(ClientToScreen(handleBottomRight().Centre()));
+        const Point handle = Layout().handleBottomRight.Centre();
+        ShowPopupMenu(Point{handle.x + windowRect.left, handle.y + windowRect.top});
         return true;
     }
-    if (message.key == Key::F && !control && !dragging) {
-        FitTo(message.shift ? FitTarget::PictureBeneath : FitTarget::WindowBeneath);
+    if (key.key == Key::F && !key.control && !dragging) {
+        if (showHide_.Shown()) {
+            fit_.Ask(key.shift ? FitTarget::PictureBeneath : FitTarget::WindowBeneath);
+        }
         return true;
     }
-    const KeyEffect effect = EffectOfKey(message.key, control);
-    windowRect = placed_;
+    const KeyEffect effect = EffectOfKey(key.key, key.control);
     if (effect.dx != 0 || effect.dy != 0) {
         ApplyWindowRect(windowRect.Translated(effect.dx, effect.dy));
     } else if (effect.resizeStep != 0) {
@@ -177,14 +163,14 @@ bool CPlenwickDlg::PreTranslateMessage(const KeyMessage& message) {
 void CPlenwickDlg::GreyWhatCannotShow() {
     // Without blending the opacity items would change nothing on screen;
     // the stored value stays as it is.
-    transparentMenu.EnableMenuItems(0, UINT32_MAX, host_.CanBlend());
+    transparentMenu.EnableMenuItems(0, UINT32_MAX, can_.blend);
 }
 
 Point CPlenwickDlg::AnchoredOrigin(int32_t anchor, const Rect& newRect, const Rect& oldRect) {
     return ::AnchoredOrigin(anchor, newRect, oldRect);
 }
 
-Point CPlenwickDlg::MaxSize() {
+Point CPlenwickDlg::MaxSize() const {
     return MaxWindowSize(screens_.all, screens_.primary);
 }
 
@@ -198,16 +184,15 @@ bool CPlenwickDlg::ApplyWindowRect(const Rect& rect) {
 }
 
 void CPlenwickDlg::ResizeByStep(int32_t step) {
-    UpdateLayout();
     dragStartRect = windowRect;
-    const auto next =
-        StepResizeRect(step, frameRect(), settings, resizeAnchor, dragStartRect, MaxSize());
+    const Rect frame = Layout().frameRect;
+    const auto next = StepResizeRect(step, frame, settings, resizeAnchor, dragStartRect, MaxSize());
     if (!next || !ApplyWindowRect(*next)) {
         // A held ratio whose usual fit is larger than the screens: the
         // largest frame of that ratio on the window's screen instead, so
         // that the frame always has the ratio the menu shows. (A frame at
         // the smallest size keeps it: the choice is only stored.)
-        const bool smallest = frameRect().Width() <= kMinFrame || frameRect().Height() <= kMinFrame;
+        const bool smallest = frame.Width() <= kMinFrame || frame.Height() <= kMinFrame;
         const auto fit =
             step == 0 && settings.aspectLocked && !smallest
                 ? LargestFitOnScreen(settings.aspectRatio, Chrome().band, windowRect,
@@ -217,6 +202,19 @@ void CPlenwickDlg::ResizeByStep(int32_t step) {
             return;
         }
     }
-    UpdateLayout();
     host_.RedrawWindow();
+}
+
+bool CPlenwickDlg::EndDrag() {
+    wheel_.End();
+    if (!dragging) {
+        return false;
+    }
+    // A drag ends where it is.
+    host_.ReleaseCapture();
+    host_.KillTimer(kClickTimer);
+    clickPending = false;
+    dragging = false;
+    resizing = false;
+    return true;
 }

@@ -6,33 +6,41 @@
 #include "render/guide_renderer.h"
 #include "render/picture.h"
 
+const FrameLayout& CPlenwickDlg::Layout() const {
+    const LayoutInputs now{windowRect.Width(), windowRect.Height(), settings.zeroPoint,
+                           settings.borderOutside, Chrome()};
+    if (layoutFor_ != now) {
+        layout_ =
+            ComputeFrameLayout(now.width, now.height, now.zeroPoint, now.borderOutside, now.chrome);
+        layoutFor_ = now;
+    }
+    return layout_;
+}
+
 void CPlenwickDlg::UpdateLayout() {
-    windowRect = placed_;
-    SetLayout(ComputeFrameLayout(windowRect.Width(), windowRect.Height(), settings.zeroPoint,
-                                 settings.borderOutside, chrome_));
+    layoutFor_.reset();
+    Layout();
 }
 
 void CPlenwickDlg::PaintAs(DrawSurface& dc, PixelCanvas* canvas, bool exported) {
-    const int32_t w = placed_.Width();
-    const int32_t h = placed_.Height();
-    windowRect = Rect{0, 0, w, h};
     if (settings.gridChoice != 0) {
         UpdateGridStep();  // the record keeps the steps of the grid it shows
     }
-    const FrameLayout layout =
-        exported ? ComputeFrameLayout(w, h, settings.zeroPoint, settings.borderOutside, chrome_)
-                 : Layout();
     const PaintStyle style = Style();
-    const PictureState state{
-        settings,       guideKinds, layout,         w, h, exported ? HandleUnset : hoverHandle,
-        transparentKey, style,      OutlineColour()};
+    const PictureState state{settings,
+                             guideKinds,
+                             Layout(),
+                             windowRect.Width(),
+                             windowRect.Height(),
+                             exported ? HandleUnset : hoverHandle,
+                             transparentKey,
+                             style,
+                             OutlineColour()};
     if (canvas != nullptr) {
         PaintFinishedPicture(*canvas, state);
     } else {
         PaintPicture(dc, state);
     }
-    // The frame layer lays the window out afresh; so does the window.
-    UpdateLayout();
 }
 
 bool CPlenwickDlg::OnEraseBkgnd(DrawSurface& dc) {
@@ -63,12 +71,14 @@ void CPlenwickDlg::PaintGrid(DrawSurface& dc) {
 }
 
 void CPlenwickDlg::PaintGuide(DrawSurface& dc, int32_t kind, int32_t cx, int32_t cy) {
-    ::PaintGuide(dc, kind, cx, cy, GuideFrame{windowRect, frameRect(), outlineRect()}, settings,
-                 Style());
+    const FrameLayout& layout = Layout();
+    ::PaintGuide(dc, kind, cx, cy,
+                 GuideFrame{Rect{0, 0, windowRect.Width(), windowRect.Height()}, layout.frameRect,
+                            layout.outlineRect},
+                 settings, Style());
 }
 
 void CPlenwickDlg::PaintFrameAndStatus(DrawSurface& dc) {
-    UpdateLayout();
     ::PaintFrameAndStatus(dc, settings, Layout(), windowRect.Width(), windowRect.Height(),
                           hoverHandle, Style());
 }

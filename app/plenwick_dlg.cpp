@@ -1,6 +1,7 @@
+// The window's lifecycle and its record: start-up, Close, the session's
+// end, loading and storing the settings files.
 #include "app/plenwick_dlg.h"
-
-#include <cstdio>
+#include "app/window_timers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,9 +17,6 @@
 namespace {
 
 constexpr uint32_t kHoverPeriodMs = 100;
-// The main file is written this long after the last change, so that a crash
-// or a power cut loses at most this much.
-constexpr uint32_t kSaveDelayMs = 3000;
 
 }  // namespace
 
@@ -26,13 +24,20 @@ CPlenwickDlg::CPlenwickDlg(const OverlayHosts& hosts)
     : host_(hosts.window),
       dialogs_(hosts.dialogs),
       desktop_(hosts.desktop),
-      screen_(hosts.screen),
-      appDataFolder_(hosts.appDataFolder) {
+      appDataFolder_(hosts.appDataFolder),
+      keeper_(*this, hosts.window, hosts.dialogs, hosts.appDataFolder),
+      presets_(*this, hosts.dialogs, hosts.appDataFolder),
+      fit_(*this, hosts.window, hosts.screen, hosts.dialogs),
+      lock_(*this, hosts.desktop, hosts.dialogs),
+      showHide_(hosts.window, hosts.desktop, hosts.dialogs),
+      scale_(*this),
+      wheel_(hosts.window) {
     host_.Attach(this);
     icon = host_.LoadIcon(kIdrMainFrame);
 }
 
 bool CPlenwickDlg::OnInitDialog() {
+    can_ = host_.Capabilities();
     host_.SetBigIcon(icon);
     const std::string about = LoadResourceString(kIdsAboutBox);
     if (!about.empty()) {
@@ -46,16 +51,18 @@ bool CPlenwickDlg::OnInitDialog() {
     }
     screens_ = host_.GetScreens();
     // First: a fixed scale there sizes the first window of a fresh start.
-    LoadExtension();
+    keeper_.LoadExtension(extension);
     if (!LoadSettings(kMainSettingsFile) && !LoadSettings(kBackupSettingsFile)) {
         ApplyDefaults();
     }
     BuildContextMenu();
     ApplyWindowSetup();
-    SetUpShowHide();
+    showHide_.SetUp(can_.tray, extension.showHideHotkey);
+    lock_.SetUp(extension.lockHotkey, extension.showHideHotkey,
+                UnlockWays{showHide_.TrayShown(), can_.keysEverywhere});
     host_.SetTimer(kHoverTimer, kHoverPeriodMs);
     SaveSettings(kBackupSettingsFile);
-    lastSeen_ = lastSaved_ = Snapshot();
+    keeper_.Started();
     return true;
 }
 
@@ -65,31 +72,24 @@ void CPlenwickDlg::OnSysCommand(uint32_t id, int64_t /*lParam*/) {
     }
 }
 
-void CPlenwickDlg::OnPaint() {
-    // Everything is drawn in the background-erase step.
-}
+void CPlenwickDlg::OnPaint() {}
 
 void CPlenwickDlg::OnOK() {
-    SaveAtClose();
+    keeper_.SaveAtClose();
     host_.EndModal(kIdOk);
 }
 
 void CPlenwickDlg::OnCancel() {
-    SaveAtClose();
+    keeper_.SaveAtClose();
     host_.EndModal(kIdCancel);
 }
 
-void CPlenwickDlg::SaveAtClose() {
-    std::string file;
-    std::string reason;
-    if (!StoreSettings(kMainSettingsFile, &file, &reason)) {
-        TellStandardError(file, reason);
-        // Read before the program ends, or the user never learns of it.
-        dialogs_.ShowMessageAndWait("Plenwick: settings not saved",
-                                    "Plenwick could not save its settings to\n" +
-                                        DisplayPath(file) + "\n(" + reason +
-                                        ").\n\nChanges made since the last save are lost.");
-    }
+void CPlenwickDlg::OnEndSession() {
+    SaveSettings(kMainSettingsFile);
+}
+
+void CPlenwickDlg::OnConnectionLost() {
+    keeper_.SaveAtConnectionLost();
 }
 
 bool CPlenwickDlg::LoadSettings(std::string_view relativeName) {
@@ -148,85 +148,27 @@ void RepairStoredRecord(GridSettings& s) {
 }
 
 bool CPlenwickDlg::SaveSettings(std::string_view relativeName) {
-    std::string file;
-    std::string reason;
-    if (!StoreSettings(relativeName, &file, &reason)) {
-        ReportSaveFailure(file, reason);
-        return false;
-    }
-    return true;
+    return keeper_.Save(relativeName);
 }
 
-bool CPlenwickDlg::StoreSettings(std::string_view relativeName, std::string* file,
-                                 std::string* reason) {
-    windowRect = placed_;
+bool CPlenwickDlg::StoreRecord(std::string_view relativeName, std::string* file,
+                               std::string* reason) {
     const auto path = AppDataPath(appDataFolder_, relativeName);
     if (!path) {
         *file = std::string(relativeName);
-        *reason = "there is no folder for it (the user's home folder is not known)";
+        *reason = kNoAppDataFolder;
         return false;
     }
     *file = *path;
-    if (!::SaveSettings(*path, settings, guideKinds, StoredRect(windowRect), reason)) {
-        return false;
-    }
-    if (relativeName == kMainSettingsFile) {
-        lastSaved_ = Snapshot();
-    }
-    return true;
+    return ::SaveSettings(*path, settings, guideKinds, StoredRect(windowRect), reason);
 }
 
-void CPlenwickDlg::OnEndSession() {
-    SaveSettings(kMainSettingsFile);
-}
-
-void CPlenwickDlg::OnConnectionLost() {
-    // No window can be shown now: a failure goes to standard error only.
-    if (Snapshot() == lastSaved_) {
-        return;
-    }
-    std::string file;
-    std::string reason;
-    if (!StoreSettings(kMainSettingsFile, &file, &reason)) {
-        TellStandardError(file, reason);
-    }
-}
-
-void CPlenwickDlg::TellStandardError(const std::string& file, const std::string& reason) {
-    std::fprintf(stderr, "plenwick: the settings were not saved to %s (%s)\n",
-                 DisplayPath(file).c_str(), reason.c_str());
+bool CPlenwickDlg::WriteRecord(const std::string& path, std::string* why) {
+    return ::SaveSettings(path, settings, guideKinds, StoredRect(windowRect), why);
 }
 
 std::vector<uint8_t> CPlenwickDlg::Snapshot() {
-    return SettingsBytes(settings, guideKinds, StoredRect(placed_));
-}
-
-void CPlenwickDlg::NoteChanges() {
-    std::vector<uint8_t> now = Snapshot();
-    if (now != lastSeen_) {
-        lastSeen_ = std::move(now);
-        host_.SetTimer(kSaveTimer, kSaveDelayMs);  // restarts the wait
-    }
-}
-
-void CPlenwickDlg::SaveAfterChanges() {
-    host_.KillTimer(kSaveTimer);
-    if (Snapshot() != lastSaved_) {
-        SaveSettings(kMainSettingsFile);
-    }
-}
-
-void CPlenwickDlg::ReportSaveFailure(const std::string& file, const std::string& reason) {
-    TellStandardError(file, reason);
-    if (saveFailureShown_) {
-        return;
-    }
-    saveFailureShown_ = true;
-    dialogs_.ShowMessage("Plenwick: settings not saved",
-                         "Plenwick could not save its settings to\n" + DisplayPath(file) + "\n(" +
-                             reason +
-                             ").\n\nThe overlay keeps running, but changes made now will be lost "
-                             "when it ends.");
+    return SettingsBytes(settings, guideKinds, StoredRect(windowRect));
 }
 
 void CPlenwickDlg::ApplyDefaults() {
@@ -244,38 +186,6 @@ void CPlenwickDlg::ApplyColorScheme(int32_t scheme) {
         lightColor = colors->lightColor;
         lineColor = colors->lineColor;
     }
-}
-
-Point CPlenwickDlg::ScreenToClient(Point screen) {
-    return Point{screen.x - placed_.left, screen.y - placed_.top};
-}
-
-Point CPlenwickDlg::ClientToScreen(Point client) {
-    return Point{client.x + placed_.left, client.y + placed_.top};
-}
-
-void CPlenwickDlg::OnWindowPlaced(const Rect& window) {
-    screens_ = host_.GetScreens();
-    if (awaitingScreen_) {
-        // Where a window system puts it without a screen is no place to
-        // keep: the stored one holds until a screen comes.
-        PlaceOnFirstScreen();
-        return;
-    }
-    placed_ = window;
-    FollowScale();
-}
-
-void CPlenwickDlg::PlaceWindow(const Rect& rect) {
-    placed_ = rect;
-    host_.MoveWindow(rect);
-    FollowScale();
-}
-
-void CPlenwickDlg::PlaceWindowTopmost(bool topmost, const Rect& rect) {
-    placed_ = rect;
-    host_.SetWindowPos(topmost, rect);
-    FollowScale();
 }
 
 MenuSet CPlenwickDlg::Menus() {

@@ -20,8 +20,8 @@
 #include "platform/x11/shared_picture.h"
 #include "platform/x11/window_shapes.h"
 #include "render/picture.h"
+#include "settings/record_look.h"
 #include "settings/settings_store.h"
-#include "settings/value_tables.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ struct Scene {
         ApplyDefaults(settings, Rect{0, 0, w, h});
         settings.gridChoice = 10;
         settings.gridStyle = static_cast<uint8_t>(gridStyle);
-        settings.ratioValue = RatioForIndex(settings.ratioIndex, settings);
+        DeriveRatios(settings);
         for (int32_t k = 0; k < kGuideKindCount; ++k) {
             kinds.push_back(k);
         }
@@ -54,7 +54,7 @@ struct Scene {
             ComputeFrameLayout(w, h, settings.zeroPoint, settings.borderOutside, ChromeSizes{});
     }
     void Paint(int32_t hoverHandle) {
-        const ColorScheme& colors = *FindColorScheme(settings.colorScheme);
+        const ColorScheme colors = ShownColours(settings.colorScheme, std::nullopt);
         const PaintStyle style{colors.darkColor, colors.lightColor, colors.lineColor, rulerFont,
                                rulerFontVertical};
         PaintPicture(surface, PictureState{settings, kinds, layout, w, h, hoverHandle,

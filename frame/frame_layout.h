@@ -50,6 +50,17 @@ struct FrameLayout {
     ChromeSizes chrome = {};
 };
 
+// What a layout follows from; a window keeps its layout with these and
+// computes it again only when one of them changes.
+struct LayoutInputs {
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t zeroPoint = 0;
+    bool borderOutside = false;
+    ChromeSizes chrome = {};
+    friend bool operator==(const LayoutInputs&, const LayoutInputs&) = default;
+};
+
 // The layout of a W x H window (client coordinates) with the chrome's sizes.
 FrameLayout ComputeFrameLayout(int32_t width, int32_t height, int32_t zeroPoint, bool borderOutside,
                                const ChromeSizes& chrome);

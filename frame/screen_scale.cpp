@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/scale.h"
+
 namespace {
 
 int64_t Overlap(const Rect& a, const Rect& b) {
@@ -50,4 +52,8 @@ Rect WorkAreaOf(const Screens& screens, const Rect& window) {
 double ScaleOnScreens(const Screens& screens, const Rect& window) {
     const ScreenArea* area = AreaOf(screens, window);
     return area != nullptr ? area->scale : 1.0;
+}
+
+double ChromeScaleFor(const Screens& screens, const Rect& window, std::optional<double> fixed) {
+    return ClampScale(fixed.value_or(ScaleOnScreens(screens, window)));
 }

@@ -82,6 +82,33 @@ struct Screens {
     std::vector<ScreenArea> areas = {};
 };
 
+// What a host's window system offers the overlay. The overlay reads it once
+// at start; a host whose offer changes while it runs (a compositing
+// manager started or stopped) tells the window again.
+struct HostCapabilities {
+    // Shows the window's opacity (an X11 desktop without a compositing
+    // manager shows every pixel opaque).
+    bool blend = true;
+    // A notification area where the overlay can put its icon.
+    bool tray = false;
+    // A key grabbed with DesktopServices::GrabHotkey reaches the overlay
+    // whichever program has the keyboard (an X11 grab under a Wayland
+    // compositor sees only keys sent to X11 programs).
+    bool keysEverywhere = true;
+    // The windows beneath the overlay can be found, and the screen's pixels
+    // read (Fit).
+    bool windowBeneath = true;
+    bool screenPixels = true;
+    // Workspaces, and keeping a window on all of them.
+    bool workspaces = false;
+    // HoldWheel keeps the wheel at the window beyond its own pixels.
+    bool wheelBeyondWindow = true;
+    // The window system shows every program where the pointer is, off the
+    // window too: the host pushes that place (OnPointerSeen). Under Wayland
+    // a program learns of the pointer only over its own surface.
+    bool pointerAnywhere = true;
+};
+
 // What a host calls back on the window it carries: every input the core
 // handles, complete (the core asks nothing back to read an event). A front
 // end translates its native events into these calls and knows no more of
@@ -98,6 +125,13 @@ class HostedWindow {
 
     virtual void OnLButtonDown(const PointerEvent& event) = 0;
     virtual void OnMouseMove(const PointerEvent& event) = 0;
+    // The pointer left the window's pixels that take it (into the see-through
+    // inside, onto another window, off the window).
+    virtual void OnMouseLeave() {}
+    // The pointer moved to `screen`, off the window's pixels that take it,
+    // on a window system that shows it there (HostCapabilities::
+    // pointerAnywhere): the marks near it follow it as over the window.
+    virtual void OnPointerSeen(Point screen) { (void)screen; }
     virtual void OnLButtonUp(const PointerEvent& event) = 0;
     virtual void OnRButtonUp(const PointerEvent& event) = 0;
     // zDelta: +120 a notch away from the user, -120 toward.
@@ -119,6 +153,8 @@ class HostedWindow {
     // The screens changed: one was added, removed or moved, or its scale
     // changed (a new density, a new wish).
     virtual void OnScreensChanged() {}
+    // What the window system offers changed.
+    virtual void OnCapabilitiesChanged(const HostCapabilities& capabilities) { (void)capabilities; }
     // The tray icon was clicked, or the show/hide key pressed anywhere.
     virtual void OnShowHide() {}
     // The window system went away under the program (the display server
@@ -171,9 +207,8 @@ class WindowHost {
     // the window is first shown); a window system without workspaces, or
     // one that cannot, does nothing.
     virtual void SetOnAllWorkspaces(bool all) { (void)all; }
-    // Whether the window system shows the window's opacity (an X11 desktop
-    // without a compositing manager shows every pixel opaque).
-    virtual bool CanBlend() { return true; }
+    // What the window system offers, now.
+    virtual HostCapabilities Capabilities() = 0;
     // Hides the window, or shows it again where it was.
     virtual void ShowWindow(bool shown) = 0;
     // Repaints the whole window synchronously: the window's PaintWindow has
@@ -209,9 +244,6 @@ class WindowHost {
             ReleaseCapture();
         }
     }
-    // Where the pointer is on the desktop now, over the window or not.
-    virtual Point GetCursorPos() = 0;
-
     // The cursor's picture at `side` x `side` pixels (32 at scale 1).
     virtual CursorHandle LoadCursor(int32_t resourceId, int32_t side) = 0;
     // The cursor shown over the window from now on; 0 for the usual arrow.

@@ -6,7 +6,7 @@
 #include "frame/grid.h"
 #include "render/contrast_outline.h"
 #include "render/guide_renderer.h"
-#include "settings/value_tables.h"
+#include "settings/record_look.h"
 
 void PaintPicture(DrawSurface& dc, const PictureState& p) {
     const GridSettings& s = p.settings;
@@ -38,9 +38,7 @@ void PaintPicture(DrawSurface& dc, const PictureState& p) {
         }
         PaintGuide(dc, kind, centre.x, centre.y, frame, s, p.style);
     }
-    const FrameLayout now =
-        ComputeFrameLayout(p.width, p.height, s.zeroPoint, s.borderOutside, p.layout.chrome);
-    PaintFrameAndStatus(dc, s, now, p.width, p.height, p.hoverHandle, p.style);
+    PaintFrameAndStatus(dc, s, p.layout, p.width, p.height, p.hoverHandle, p.style);
 }
 
 std::optional<Colorref> OutlineColourFor(const ExtensionSettings& extension, Colorref line) {
@@ -62,15 +60,8 @@ void PaintStoredRecord(PixelCanvas& canvas, const GridSettings& stored, const Gu
                        const ExtensionSettings& extension, int32_t width, int32_t height,
                        double scale) {
     GridSettings s = stored;
-    s.ratioValue = RatioForIndex(s.ratioIndex, s);
-    s.aspectRatio = RatioForIndex(s.aspectIndex, s);
-    ColorScheme colors{nullptr, 0, 0, 0};  // a window's colours before any scheme
-    if (const ColorScheme* scheme = FindColorScheme(s.colorScheme)) {
-        colors = *scheme;
-    }
-    if (extension.customLineColour) {
-        colors.lineColor = *extension.customLineColour;
-    }
+    DeriveRatios(s);
+    const ColorScheme colors = ShownColours(s.colorScheme, extension.customLineColour);
     const ChromeSizes chrome = ChromeAt(scale);
     const Font rulerFont = RulerFont(chrome);
     const Font rulerFontVertical = RulerFontVertical(chrome);

@@ -17,8 +17,8 @@
 struct PictureState {
     const GridSettings& settings;
     const GuideKindList& guideKinds;
-    // The layout the grid and the guides are drawn in: the window's layout as
-    // of its last UpdateLayout. The frame layer lays the window out afresh.
+    // The layout of a `width` x `height` window with the record's zero point
+    // and border.
     const FrameLayout& layout;
     int32_t width;  // client size
     int32_t height;

@@ -49,11 +49,32 @@ PointerEvent HeadlessHost::EventAt(Point screen) const {
     return PointerEvent{Point{screen.x - window_rect_.left, screen.y - window_rect_.top}, screen};
 }
 
+bool HeadlessHost::TakesPointerAt(Point screen) {
+    const Point client{screen.x - window_rect_.left, screen.y - window_rect_.top};
+    const Rect window{0, 0, window_rect_.Width(), window_rect_.Height()};
+    const bool inBand = window.Contains(client) && !window.Inflated(-band_).Contains(client);
+    const bool painted = inBand && client.x < surface_.Width() && client.y < surface_.Height() &&
+                         surface_.GetPixel(client.x, client.y) != layerKey_;
+    return !clickThrough_ && (capture_ || painted);
+}
+
 void HeadlessHost::MovePointer(Point screen) {
     cursor_ = screen;
-    if (window_ != nullptr) {
-        window_->OnMouseMove(EventAt(screen));
+    if (window_ == nullptr) {
+        return;
     }
+    const bool over = TakesPointerAt(screen);
+    if (over) {
+        window_->OnMouseMove(EventAt(screen));
+    } else {
+        if (pointerOver_) {
+            window_->OnMouseLeave();
+        }
+        if (offers_.pointerAnywhere) {
+            window_->OnPointerSeen(screen);
+        }
+    }
+    pointerOver_ = over;
 }
 
 void HeadlessHost::PressLeft(Point screen) {
@@ -83,12 +104,7 @@ void HeadlessHost::TurnWheel(int16_t zDelta) {
 }
 
 bool HeadlessHost::TurnWheelWhereItLands(int16_t zDelta) {
-    const Point client{cursor_.x - window_rect_.left, cursor_.y - window_rect_.top};
-    const Rect window{0, 0, window_rect_.Width(), window_rect_.Height()};
-    const bool inBand = window.Contains(client) && !window.Inflated(-band_).Contains(client);
-    const bool painted = inBand && client.x < surface_.Width() && client.y < surface_.Height() &&
-                         surface_.GetPixel(client.x, client.y) != layerKey_;
-    if (clickThrough_ || (!capture_ && !painted)) {
+    if (!TakesPointerAt(cursor_)) {
         return false;
     }
     TurnWheel(zDelta);
@@ -265,4 +281,11 @@ CursorHandle HeadlessHost::LoadCursor(int32_t resourceId, int32_t side) {
 int32_t HeadlessHost::CursorSide(CursorHandle cursor) const {
     const auto it = cursorSides_.find(cursor);
     return it == cursorSides_.end() ? 0 : it->second;
+}
+
+void HeadlessHost::SetCapabilities(const HostCapabilities& offers) {
+    offers_ = offers;
+    if (window_ != nullptr && modalResult_ == std::nullopt) {
+        window_->OnCapabilitiesChanged(offers_);
+    }
 }

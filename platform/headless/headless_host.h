@@ -57,6 +57,11 @@ class HeadlessHost : public WindowHost,
     void PressKey(Key key, bool shift = false);
     // The event a pointer at `screen` makes over the window.
     PointerEvent EventAt(Point screen) const;
+    // Whether the window takes the pointer at `screen`, as an X11 window
+    // system decides with the overlay's input region (the band's painted
+    // pixels): while it holds the pointer, or on such a pixel unless every
+    // click passes through it.
+    bool TakesPointerAt(Point screen);
 
     // How many calls the core made of the host since the last reset, in all
     // and of one operation.
@@ -81,9 +86,10 @@ class HeadlessHost : public WindowHost,
         textAnswers_.push_back(std::move(text));
     }
     void SetYesNoAnswer(bool yes) { yesNo_ = yes; }
-    // Whether the desktop has a notification area, and a combination some
-    // other program holds.
-    void SetTrayAvailable(bool available) { trayAvailable_ = available; }
+    // What the window system offers; a running window hears of a change as
+    // from a window system.
+    void SetCapabilities(const HostCapabilities& offers);
+    // A combination some other program holds.
     void SetHotkeyTaken(std::optional<Hotkey> taken) { hotkeyTaken_ = std::move(taken); }
     // The window's answers to the tray icon and the grabbed key.
     void ClickTrayIcon();
@@ -140,15 +146,16 @@ class HeadlessHost : public WindowHost,
     }
     void SetWindowPos(bool topmost, const Rect& rect) override;
     void SetLayeredAttributes(Colorref key, uint8_t alpha) override;
-    bool CanBlend() override { return canBlend_; }
+    HostCapabilities Capabilities() override {
+        Note("Capabilities");
+        return offers_;
+    }
     void SetBandWidth(int32_t band) override { band_ = band; }
     void SetOnAllWorkspaces(bool all) override { allWorkspaces_ = all; }
     void SetClickThrough(bool all) override { clickThrough_ = all; }
     bool ClickThrough() const { return clickThrough_; }
     // What the overlay asked: on every workspace, or none asked yet.
     std::optional<bool> OnAllWorkspaces() const { return allWorkspaces_; }
-    // Whether the window system shows opacity (a compositing manager runs).
-    void SetCanBlend(bool can) { canBlend_ = can; }
     void ShowWindow(bool shown) override {
         Note("ShowWindow");
         hidden_ = !shown;
@@ -172,10 +179,8 @@ class HeadlessHost : public WindowHost,
         Note("ReleaseCapture");
         capture_ = false;
     }
-    Point GetCursorPos() override {
-        Note("GetCursorPos");
-        return cursor_;
-    }
+    // Where the pointer is on the desktop.
+    Point GetCursorPos() const { return cursor_; }
     // The resource identifier at the side of 32, another handle at any
     // other side.
     CursorHandle LoadCursor(int32_t resourceId, int32_t side) override;
@@ -228,14 +233,10 @@ class HeadlessHost : public WindowHost,
     // DesktopServices.
     bool ShowTrayIcon() override {
         Note("ShowTrayIcon");
-        trayShown_ = trayAvailable_;
-        return trayAvailable_;
+        trayShown_ = offers_.tray;
+        return offers_.tray;
     }
     bool GrabHotkey(HotkeyUse use, const Hotkey& hotkey, std::string* error) override;
-    bool HotkeysReachEveryProgram() const override { return hotkeysReachAll_; }
-    // As under a Wayland compositor's X server, whose grabs see only keys
-    // sent to X11 windows.
-    void SetHotkeysReachEveryProgram(bool all) { hotkeysReachAll_ = all; }
     bool OpenWebPage(const std::string& url) override {
         Note("OpenWebPage");
         pages_.push_back(url);
@@ -261,8 +262,9 @@ class HeadlessHost : public WindowHost,
     Rect desktop_{0, 0, 1920, 1080};
     std::optional<Rect> virtualDesktop_;
     std::vector<ScreenArea> areas_;
-    bool hotkeysReachAll_ = true;
-    bool canBlend_ = true;
+    HostCapabilities offers_{.blend = true, .tray = true, .workspaces = true};
+    // The pointer is over the window's pixels that take it.
+    bool pointerOver_ = false;
     int32_t band_ = 15;
     std::optional<bool> allWorkspaces_;
     bool clickThrough_ = false;
@@ -280,7 +282,6 @@ class HeadlessHost : public WindowHost,
     bool yesNo_ = false;
     int32_t questions_ = 0;
     bool hidden_ = false;
-    bool trayAvailable_ = true;
     bool trayShown_ = false;
     std::optional<Hotkey> hotkeyTaken_;
     std::optional<Hotkey> grabbed_[kHotkeyUseCount];

@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     QObject::connect(&application, &QGuiApplication::commitDataRequest,
                      [&host](QSessionManager&) { host.EndSession(); });
     QtDialogs dialogs([&host] { return host.Widget(); });
-    QtDesktop desktop(host.WindowSlot(), plan.throughXWayland);
+    QtDesktop desktop(host.WindowSlot());
     QtScreenReader screen(
         [&host] { return host.Widget() != nullptr ? host.Widget()->winId() : 0; });
     runningHost = &host;

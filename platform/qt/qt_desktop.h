@@ -13,21 +13,15 @@ bool OpenPageInBrowser(const std::string& url);
 class QtDesktop : public DesktopServices {
   public:
     // `window`: the window the tray icon and the key call back, as its
-    // window host holds it. `throughXWayland`: the X server is a Wayland
-    // compositor's, whose grabs see no key sent to a Wayland window.
-    QtDesktop(HostedWindow*& window, bool throughXWayland)
-        : tray_(window),
-          showHide_(window, HotkeyUse::ShowHide),
-          lock_(window, HotkeyUse::Lock),
-          throughXWayland_(throughXWayland) {}
+    // window host holds it.
+    explicit QtDesktop(HostedWindow*& window)
+        : tray_(window), showHide_(window, HotkeyUse::ShowHide), lock_(window, HotkeyUse::Lock) {}
     bool ShowTrayIcon() override;
     bool GrabHotkey(HotkeyUse use, const Hotkey& hotkey, std::string* error) override;
-    bool HotkeysReachEveryProgram() const override { return !throughXWayland_; }
     bool OpenWebPage(const std::string& url) override;
 
   private:
     TrayIcon tray_;
     HotkeyWatch showHide_;
     HotkeyWatch lock_;
-    bool throughXWayland_;
 };

@@ -27,6 +27,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSystemTrayIcon>
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
@@ -66,6 +67,8 @@ void ShowWithoutActivating(QWidget& widget, bool without) {
 
 // The pointer rests in a drag once it has not moved for this long.
 constexpr int kRestMs = 250;
+// How often the host looks where the pointer is off the window.
+constexpr int kPointerLookMs = 100;
 
 }  // namespace
 
@@ -134,6 +137,10 @@ void OverlayWidget::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
+void OverlayWidget::leaveEvent(QEvent* /*event*/) {
+    host_.OnPointerLeft();
+}
+
 void OverlayWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (host_.Window() == nullptr) {
         return;
@@ -193,6 +200,7 @@ void OverlayWidget::closeEvent(QCloseEvent* event) {
 
 QtHost::QtHost(const ScaleWish& scaleWish, bool throughXWayland)
     : scaleWish_(scaleWish),
+      throughXWayland_(throughXWayland),
       bypassWindowManager_(throughXWayland && !WindowManagerKeepsAbove(X11Display())),
       widget_(std::make_unique<OverlayWidget>(*this, bypassWindowManager_)),
       presenter_(std::make_unique<X11Presenter>(X11Display(), static_cast<PresentedWindow&>(*this),
@@ -219,6 +227,10 @@ QtHost::QtHost(const ScaleWish& scaleWish, bool throughXWayland)
     WatchScreens();
     scales_ = ScreenScales();
     compositorTimer_.start(2000);
+    if (!throughXWayland_) {
+        QObject::connect(&pointerTimer_, &QTimer::timeout, [this] { LookAtPointer(); });
+        pointerTimer_.start(kPointerLookMs);
+    }
 }
 
 QtHost::~QtHost() = default;
@@ -287,10 +299,34 @@ void QtHost::AskAllWorkspaces() {
     }
 }
 
-bool QtHost::CanBlend() {
+HostCapabilities QtHost::Capabilities() {
+    HostCapabilities can;
     // Opacity needs a compositing manager (the periodic look follows one
     // starting or stopping).
-    return presenter_->Composited();
+    can.blend = presenter_->Composited();
+    can.tray = QSystemTrayIcon::isSystemTrayAvailable();
+    can.keysEverywhere = !throughXWayland_;
+    can.workspaces = true;
+    can.pointerAnywhere = !throughXWayland_;
+    return can;
+}
+
+void QtHost::OnPointerLeft() {
+    pointerSeen_.reset();  // the next look tells where it went
+    if (window_ != nullptr) {
+        window_->OnMouseLeave();
+    }
+}
+
+void QtHost::LookAtPointer() {
+    if (window_ == nullptr || !shown_ || widget_->underMouse()) {
+        return;  // over the window its own events tell
+    }
+    const QPoint at = QCursor::pos();
+    if (pointerSeen_ != at) {
+        pointerSeen_ = at;
+        window_->OnPointerSeen(Point{at.x(), at.y()});
+    }
 }
 
 void QtHost::SetBandWidth(int32_t band) {
@@ -435,6 +471,9 @@ void QtHost::OnDragMotion(QPoint at) {
 void QtHost::CheckCompositor() {
     if (shown_ && !hidden_ && !captured_ && presenter_->CompositingChanged()) {
         Recreate(presenter_->Composited());
+        if (window_ != nullptr) {
+            window_->OnCapabilitiesChanged(Capabilities());
+        }
     }
 }
 
@@ -539,11 +578,6 @@ void QtHost::ReleaseCapture() {
     presenter_->EndDrag();
     widget_->releaseMouse();
     restTimer_.stop();
-}
-
-Point QtHost::GetCursorPos() {
-    const QPoint p = QCursor::pos();
-    return Point{p.x(), p.y()};
 }
 
 CursorHandle QtHost::LoadCursor(int32_t resourceId, int32_t side) {

@@ -36,6 +36,7 @@ class OverlayWidget : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -79,6 +80,8 @@ class QtHost : public WindowHost, private PresentedWindow {
     void PutComposited(const QRect& part);
     // The native window's place or size changed.
     void OnGeometryChanged();
+    // The pointer left the window's pixels that take it.
+    void OnPointerLeft();
     // The pointer moved to `at` (screen) while the mouse is captured (a drag).
     void OnDragMotion(QPoint at);
     // The program is asked to stop: the window closes as its Close does.
@@ -121,10 +124,9 @@ class QtHost : public WindowHost, private PresentedWindow {
     void KillTimer(uint32_t id) override;
     void SetCapture() override;
     void ReleaseCapture() override;
-    Point GetCursorPos() override;
     CursorHandle LoadCursor(int32_t resourceId, int32_t side) override;
     void SetBandWidth(int32_t band) override;
-    bool CanBlend() override;
+    HostCapabilities Capabilities() override;
     void SetOnAllWorkspaces(bool all) override;
     void SetClickThrough(bool all) override;
     void SetCursor(CursorHandle cursor) override;
@@ -156,6 +158,9 @@ class QtHost : public WindowHost, private PresentedWindow {
     void WatchScreens();
 
     ScaleWish scaleWish_;
+    // The X display is XWayland's: its key grabs see no key sent to a
+    // Wayland window.
+    bool throughXWayland_ = false;
     // The window is placed by the overlay alone, the window manager
     // bypassed (XWayland under a compositor that cannot keep it above).
     bool bypassWindowManager_ = false;
@@ -181,6 +186,11 @@ class QtHost : public WindowHost, private PresentedWindow {
     Colorref key_ = 0;
     QTimer restTimer_;        // the pointer rests during a drag
     QTimer compositorTimer_;  // looks for a compositing manager
+    // Where the pointer is off the window, pushed when it moved since the
+    // last look (an X server shows it to every program; XWayland does not).
+    QTimer pointerTimer_;
+    std::optional<QPoint> pointerSeen_;
+    void LookAtPointer();
     bool captured_ = false;
     QPoint dragPos_;  // where the pointer was at the last drag motion
     Rect requested_;  // the window's place as the overlay last set it

@@ -1,7 +1,7 @@
 // What the overlay asks of its host per event: the events carry the
 // pointer, the overlay keeps the rectangle it set, so a drag step is one
 // move (and one present when the size changes) and a resting pointer costs
-// one look at where it is.
+// nothing.
 #include <gtest/gtest.h>
 
 #include "resources/resource_ids.h"
@@ -10,13 +10,13 @@
 TEST(HostCalls, EachEventAsksOnlyWhatTheOverlayCannotKnow) {
     User u(Rect{300, 200, 900, 570});
     const Rect start = u.Window();
-    // A resting pointer over the window: the hover tick's look only.
+    // A resting pointer: the hover tick asks nothing (the pointer's place
+    // came with its last event).
     u.PointAt(Point{start.left + 200, start.top + 200});
     u.o.host.AdvanceClock(200);
     u.o.host.ResetCallCounts();
     u.o.host.AdvanceClock(100);
-    EXPECT_EQ(u.o.host.CallCount(), 1);
-    EXPECT_EQ(u.o.host.CallCount("GetCursorPos"), 1);
+    EXPECT_EQ(u.o.host.CallCount(), 0);
 
     // A move drag on the top handle: each step moves the window, nothing else.
     const Point top{start.Width() / 2, 5};

@@ -230,9 +230,9 @@ TEST(Lifecycle, FailedSavesAreReportedOnceAndTheOneAtCloseIsRead) {
     ASSERT_TRUE(o.host.Messages().empty());
     std::filesystem::remove(o.MainPath());
     std::filesystem::create_directory(o.MainPath());  // the main file is now a folder
-    dlg.OnCmdMsg(541, kCnCommand, nullptr, nullptr);
+    dlg.OnCmdMsg(541);
     o.host.AdvanceClock(5000);
-    dlg.OnCmdMsg(542, kCnCommand, nullptr, nullptr);
+    dlg.OnCmdMsg(542);
     o.host.AdvanceClock(5000);
     ASSERT_EQ(o.host.Messages().size(), 1u);
     EXPECT_NE(o.host.Messages()[0].find(DisplayPath(o.MainPath())), std::string::npos)
@@ -256,7 +256,7 @@ TEST(Lifecycle, FailedSavesAreReportedOnceAndTheOneAtCloseIsRead) {
             std::filesystem::remove(quick.MainPath());
             std::filesystem::create_directory(quick.MainPath());
         }
-        d.OnCmdMsg(541, kCnCommand, nullptr, nullptr);
+        d.OnCmdMsg(541);
         quick.host.AdvanceClock(1000);
         d.OnCancel();
         if (readOnly && ::access(quick.MainPath().c_str(), W_OK) == 0) {

@@ -214,8 +214,7 @@ TEST(Lock, ALockedOverlayWithoutAWorkingKeyIsToldAndASecondStartUnlocksIt) {
         WriteText(o.SettingsFolder() + "/plenwick.toml",
                   std::string("[window]\nlocked = true\n") + c.toml);
         o.host.SetHotkeyTaken(c.taken);
-        o.host.SetHotkeysReachEveryProgram(c.reachAll);
-        o.host.SetTrayAvailable(c.tray);
+        o.host.SetCapabilities(HostCapabilities{.tray = c.tray, .keysEverywhere = c.reachAll});
         CPlenwickDlg& dlg = o.Start();
         ASSERT_TRUE(o.host.ClickThrough()) << c.name;
         ASSERT_EQ(o.host.Messages().size(), 1u) << c.name;

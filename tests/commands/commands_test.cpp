@@ -164,8 +164,7 @@ TEST(Commands, OnTopTwiceAndWebPages) {
               std::string::npos);
     u.Choose(594);
     EXPECT_EQ(u.o.host.AboutBoxCount(), 1);
-    EXPECT_FALSE(u.dlg->OnCmdMsg(999, kCnCommand, nullptr, nullptr));
-    u.dlg->OnCmdMsg(515, 1, nullptr, nullptr);  // an update query acts on nothing
+    EXPECT_FALSE(u.dlg->OnCmdMsg(999));
     EXPECT_FALSE(u.o.host.ModalResult().has_value());
 }
 

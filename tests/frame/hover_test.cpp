@@ -12,9 +12,9 @@ struct Hover {
         o.Store(o.MainPath(), DefaultRecord(), {}, window);
         dlg = &o.Start();
     }
-    // Puts the pointer at a client point and lets one hover tick pass.
+    // Moves the pointer to a client point and lets one hover tick pass.
     int32_t TickAt(Point client) {
-        o.host.SetCursorScreenPos(o.ToScreen(client));
+        o.host.MovePointer(o.ToScreen(client));
         o.host.AdvanceClock(100);
         return dlg->hoverHandle;
     }
@@ -95,4 +95,29 @@ TEST(HoverTest, CursorShapesOverTheHandles) {
     EXPECT_EQ(h.o.host.Cursor(), 0);
     // The host hears of changes only: move, nwse, nesw, the arrow.
     EXPECT_EQ(h.o.host.CallCount("SetCursor"), 4);
+}
+
+// Where the window system shows a program the pointer only over its own
+// pixels (Wayland), the marks follow the pointer while it is over them and
+// go once it has left.
+TEST(HoverTest, WithoutAPointerBeyondTheWindowOnlyItsOwnPixelsMark) {
+    Hover h(Rect{100, 100, 700, 500});
+    HostCapabilities offers;
+    offers.pointerAnywhere = false;
+    h.o.host.SetCapabilities(offers);
+    EXPECT_EQ(h.TickAt(Point{-10, -10}), HandleNone) << "near a corner, off the window";
+    EXPECT_EQ(h.TickAt(Point{299, 30}), HandleNone) << "near the top handle, in the frame";
+    // A painted pixel of the status line, in the band near the bottom-right
+    // corner: the window has the pointer there.
+    std::optional<Point> painted;
+    for (int32_t y = 386; y < 400 && !painted; ++y) {
+        for (int32_t x = 575; x < 586 && !painted; ++x) {
+            if (h.o.host.Surface().GetPixel(x, y) != h.o.host.LayerKey()) {
+                painted = Point{x, y};
+            }
+        }
+    }
+    ASSERT_TRUE(painted.has_value());
+    EXPECT_EQ(h.TickAt(*painted), HandleBottomRight);
+    EXPECT_EQ(h.TickAt(Point{-10, -10}), HandleNone) << "left the window";
 }

@@ -274,7 +274,7 @@ TEST(PaintPipeline, BareWindowIsKeyBesideTheFrame) {
     HeadlessSurface& surface = started.o.host.Surface();
     ASSERT_EQ(surface.Width(), 400);
     // Inside the frame every pixel is the key but the zero-point mark's border.
-    const Rect mark = started.dlg->zeroMarkRect();
+    const Rect mark{17, 17, 20, 20};  // the zero-point mark, top left
     EXPECT_EQ(surface.GetPixel(17, 17), Rgb(240, 0, 0));
     EXPECT_EQ(surface.GetPixel(18, 18), Rgb(1, 254, 1));
     for (int32_t y = 15; y < 285; ++y) {

@@ -116,8 +116,8 @@ TEST(PointerWheelAndKeys, ArrowsEnterAndEscape) {
 TEST(PointerWheelAndKeys, EnterAndEscapeStoreNothing) {
     Overlay o;
     o.Start();
-    o.dlg->PreTranslateMessage(KeyMessage{kWmKeyDown, Key::Return});
-    o.dlg->PreTranslateMessage(KeyMessage{kWmKeyDown, Key::Escape});
+    o.host.PressKey(Key::Return);
+    o.host.PressKey(Key::Escape);
     EXPECT_FALSE(std::filesystem::exists(o.MainPath()));
     EXPECT_FALSE(o.host.ModalResult().has_value());
 }
@@ -239,7 +239,7 @@ TEST(PointerMenu, TransparentItemsAreGreyedWithoutBlending) {
     const auto items = static_cast<size_t>(std::count_if(
         all.begin(), all.end(), [](const MenuItem& i) { return i.kind == MenuItemKind::Command; }));
     ASSERT_GT(items, 0u);
-    u.o.host.SetCanBlend(false);
+    u.o.host.SetCapabilities(HostCapabilities{.blend = false});
     u.Type(Key::Menu);
     EXPECT_EQ(greyed(u.dlg->transparentMenu), items);
     EXPECT_EQ(u.dlg->settings.transparency, 2);
@@ -247,7 +247,7 @@ TEST(PointerMenu, TransparentItemsAreGreyedWithoutBlending) {
     u.dlg->TrayMenu();
     EXPECT_EQ(greyed(u.dlg->transparentMenu), items);
     // A compositing manager started: the items can be chosen again.
-    u.o.host.SetCanBlend(true);
+    u.o.host.SetCapabilities(HostCapabilities{.blend = true});
     u.Type(Key::Menu);
     EXPECT_EQ(greyed(u.dlg->transparentMenu), 0u);
     u.o.host.QueueMenuChoice(581);

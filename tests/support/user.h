@@ -41,5 +41,5 @@ struct User {
         Release();
     }
     void Type(Key key) { o.host.PressKey(key); }
-    void Choose(uint32_t command) { dlg->OnCmdMsg(command, kCnCommand, nullptr, nullptr); }
+    void Choose(uint32_t command) { dlg->OnCmdMsg(command); }
 };

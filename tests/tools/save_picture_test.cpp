@@ -25,7 +25,7 @@ TEST(SavePicture, WritesThePictureAsPlenwickRenderDoes) {
     o.Store(o.MainPath(), s, {Spiral180, HarmonicArmature, ThreeByThree}, Rect{100, 100, 537, 411});
     CPlenwickDlg& dlg = o.Start();
     // A hover mark on screen does not go into the picture.
-    o.host.SetCursorScreenPos(o.ToScreen(Point{218, 5}));
+    o.host.MovePointer(o.ToScreen(Point{218, 5}));
     o.host.AdvanceClock(100);
     ASSERT_EQ(dlg.hoverHandle, HandleTop);
     const std::string mainBefore = ReadText(o.MainPath());

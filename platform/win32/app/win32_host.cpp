@@ -34,6 +34,10 @@
 namespace {
 
 constexpr int kOverlayTemplate = 139;
+// The host's own timer: where the pointer is off the window (the overlay's
+// timers are numbered from 1 up).
+constexpr UINT_PTR kPointerLookTimer = 0x7001;
+constexpr UINT kPointerLookMs = 100;
 
 Rect RectOf(const RECT& r) {
     return Rect{r.left, r.top, r.right, r.bottom};
@@ -57,6 +61,7 @@ int32_t Win32Host::RunModal(HostedWindow& window) {
     if (hwnd_ == nullptr) {
         return -1;
     }
+    ::SetTimer(hwnd_, kPointerLookTimer, kPointerLookMs, nullptr);
     MSG msg;
     while (!ended_ && GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (PreTranslate(msg)) {
@@ -184,13 +189,27 @@ INT_PTR Win32Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_HOTKEY:
             return TRUE;
         case WM_TIMER:
-            window_->OnTimer(static_cast<uint32_t>(wParam));
+            if (wParam == kPointerLookTimer) {
+                LookAtPointer();
+            } else {
+                window_->OnTimer(static_cast<uint32_t>(wParam));
+            }
             return TRUE;
         case WM_LBUTTONDOWN:
             window_->OnLButtonDown(pointer(false));
             return TRUE;
         case WM_MOUSEMOVE:
+            if (!trackingLeave_) {
+                TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, hwnd_, 0};
+                trackingLeave_ = TrackMouseEvent(&track) != FALSE;
+            }
+            pointerSeen_ = pointer(false).screen;
             window_->OnMouseMove(pointer(false));
+            return TRUE;
+        case WM_MOUSELEAVE:
+            trackingLeave_ = false;
+            pointerSeen_.reset();  // the next look tells where it went
+            window_->OnMouseLeave();
             return TRUE;
         case WM_LBUTTONUP:
             window_->OnLButtonUp(pointer(false));
@@ -340,10 +359,27 @@ void Win32Host::HoldWheel(bool hold) {
     }
 }
 
-Point Win32Host::GetCursorPos() {
+HostCapabilities Win32Host::Capabilities() {
+    HostCapabilities can;
+    can.blend = true;
+    can.tray = true;
+    can.keysEverywhere = true;
+    can.workspaces = false;
+    can.wheelBeyondWindow = true;  // the wheel hold's hook
+    can.pointerAnywhere = true;
+    return can;
+}
+
+void Win32Host::LookAtPointer() {
     POINT p{};
-    ::GetCursorPos(&p);
-    return Point{p.x, p.y};
+    if (trackingLeave_ || !::GetCursorPos(&p)) {
+        return;  // over the window its own messages tell
+    }
+    const Point at{p.x, p.y};
+    if (pointerSeen_ != at) {
+        pointerSeen_ = at;
+        window_->OnPointerSeen(at);
+    }
 }
 
 CursorHandle Win32Host::LoadCursor(int32_t resourceId, int32_t side) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "frame/frame_layout.h"
 #include "host/window_host.h"
@@ -60,7 +61,7 @@ class Win32Host : public WindowHost {
     // A low-level mouse hook for the gesture (the capture where the system
     // refuses the hook).
     void HoldWheel(bool hold) override;
-    Point GetCursorPos() override;
+    HostCapabilities Capabilities() override;
     CursorHandle LoadCursor(int32_t resourceId, int32_t side) override;
     void SetBandWidth(int32_t band) override;
     void SetClickThrough(bool all) override;
@@ -80,6 +81,9 @@ class Win32Host : public WindowHost {
 
     // The window's screen rectangle.
     Rect WindowRect() const;
+    // The pointer's place off the window, pushed to the overlay when it
+    // moved since the last look (Windows shows it to every program).
+    void LookAtPointer();
 
     HINSTANCE instance_;
     HWND hwnd_ = nullptr;
@@ -96,4 +100,8 @@ class Win32Host : public WindowHost {
     Win32MessageHandler* messageHandler_ = nullptr;
     UINT raiseMessage_ = 0;  // a later start of the program asks for the overlay
     WheelHold wheelHold_;
+    // The pointer's place at the last look, and whether the window asked to
+    // hear when the pointer leaves it.
+    std::optional<Point> pointerSeen_;
+    bool trackingLeave_ = false;
 };

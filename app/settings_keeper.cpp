@@ -1,15 +1,19 @@
-// The extension file, as the window keeps it.
+#include "app/settings_keeper.h"
+
+#include <cstdio>
 #include <filesystem>
-#include <optional>
-#include <string>
 #include <system_error>
 
-#include "app/plenwick_dlg.h"
+#include "app/window_timers.h"
 #include "host/app_data_folder.h"
 #include "host/file_open.h"
 #include "settings/settings_store.h"
 
 namespace {
+
+// The main file is written this long after the last change, so that a crash
+// or a power cut loses at most this much.
+constexpr uint32_t kSaveDelayMs = 3000;
 
 // Where a damaged extension file is kept, earlier ones kept too: the first
 // free name of `path`.damaged, .damaged.2 to .damaged.9; none when all are
@@ -31,9 +35,15 @@ std::optional<std::string> FreeDamagedName(const std::string& path) {
     return std::nullopt;
 }
 
+// A failed save on standard error, as every one is told.
+void TellStandardError(const std::string& file, const std::string& reason) {
+    std::fprintf(stderr, "plenwick: the settings were not saved to %s (%s)\n",
+                 DisplayPath(file).c_str(), reason.c_str());
+}
+
 }  // namespace
 
-void CPlenwickDlg::LoadExtension() {
+void SettingsKeeper::LoadExtension(ExtensionSettings& extension) {
     const auto path = AppDataPath(appDataFolder_, kExtensionSettingsFile);
     if (!path) {
         return;
@@ -78,14 +88,13 @@ void CPlenwickDlg::LoadExtension() {
     }
 }
 
-void CPlenwickDlg::SaveExtension() {
+void SettingsKeeper::SaveExtension(const ExtensionSettings& extension) {
     if (!extensionKept_) {
         return;  // a damaged file that could not be moved aside stays untouched
     }
     const auto path = AppDataPath(appDataFolder_, kExtensionSettingsFile);
     if (!path) {
-        ReportSaveFailure(std::string(kExtensionSettingsFile),
-                          "there is no folder for it (the user's home folder is not known)");
+        ReportSaveFailure(std::string(kExtensionSettingsFile), kNoAppDataFolder);
         return;
     }
     WriteExtensionSettings(extension, extensionFile_);
@@ -96,4 +105,80 @@ void CPlenwickDlg::SaveExtension() {
     } else if (!notice.empty()) {
         dialogs_.ShowMessage("Plenwick", notice);
     }
+}
+
+bool SettingsKeeper::Save(std::string_view relativeName) {
+    std::string file;
+    std::string reason;
+    const bool main = relativeName == kMainSettingsFile;
+    if (!(main ? StoreMain(&file, &reason) : record_.StoreRecord(relativeName, &file, &reason))) {
+        ReportSaveFailure(file, reason);
+        return false;
+    }
+    return true;
+}
+
+bool SettingsKeeper::StoreMain(std::string* file, std::string* reason) {
+    if (!record_.StoreRecord(kMainSettingsFile, file, reason)) {
+        return false;
+    }
+    lastSaved_ = record_.Snapshot();
+    return true;
+}
+
+void SettingsKeeper::Started() {
+    lastSeen_ = lastSaved_ = record_.Snapshot();
+}
+
+void SettingsKeeper::NoteChanges() {
+    std::vector<uint8_t> now = record_.Snapshot();
+    if (now != lastSeen_) {
+        lastSeen_ = std::move(now);
+        host_.SetTimer(kSaveTimer, kSaveDelayMs);  // restarts the wait
+    }
+}
+
+void SettingsKeeper::SaveAfterChanges() {
+    host_.KillTimer(kSaveTimer);
+    if (record_.Snapshot() != lastSaved_) {
+        Save(kMainSettingsFile);
+    }
+}
+
+void SettingsKeeper::SaveAtClose() {
+    std::string file;
+    std::string reason;
+    if (!StoreMain(&file, &reason)) {
+        TellStandardError(file, reason);
+        // Read before the program ends, or the user never learns of it.
+        dialogs_.ShowMessageAndWait("Plenwick: settings not saved",
+                                    "Plenwick could not save its settings to\n" +
+                                        DisplayPath(file) + "\n(" + reason +
+                                        ").\n\nChanges made since the last save are lost.");
+    }
+}
+
+void SettingsKeeper::SaveAtConnectionLost() {
+    // No window can be shown now: a failure goes to standard error only.
+    if (record_.Snapshot() == lastSaved_) {
+        return;
+    }
+    std::string file;
+    std::string reason;
+    if (!StoreMain(&file, &reason)) {
+        TellStandardError(file, reason);
+    }
+}
+
+void SettingsKeeper::ReportSaveFailure(const std::string& file, const std::string& reason) {
+    TellStandardError(file, reason);
+    if (failureShown_) {
+        return;
+    }
+    failureShown_ = true;
+    dialogs_.ShowMessage("Plenwick: settings not saved",
+                         "Plenwick could not save its settings to\n" + DisplayPath(file) + "\n(" +
+                             reason +
+                             ").\n\nThe overlay keeps running, but changes made now will be lost "
+                             "when it ends.");
 }
