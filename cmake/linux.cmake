@@ -20,6 +20,9 @@ target_link_libraries(plenwick-render PRIVATE plenwick_raster)
 find_package(Qt6 COMPONENTS Widgets Gui Network QUIET)
 find_package(X11)
 if(Qt6_FOUND AND X11_FOUND AND X11_Xext_FOUND AND NOT PLENWICK_FUZZ)
+  # What every presenter needs: masks of the painted pixels and their runs.
+  add_library(plenwick_present STATIC platform/present/pixel_mask.cpp)
+  target_include_directories(plenwick_present PUBLIC ${CMAKE_SOURCE_DIR})
   add_library(plenwick_x11 STATIC platform/x11/shape_mask.cpp platform/x11/window_shapes.cpp
               platform/x11/display_check.cpp platform/x11/global_hotkey.cpp
               platform/x11/scratch_window.cpp platform/x11/shared_picture.cpp
@@ -27,7 +30,7 @@ if(Qt6_FOUND AND X11_FOUND AND X11_Xext_FOUND AND NOT PLENWICK_FUZZ)
               platform/x11/workspaces.cpp platform/x11/window_manager.cpp
               platform/x11/screen_beneath.cpp)
   target_include_directories(plenwick_x11 PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(plenwick_x11 PUBLIC X11::X11 X11::Xext)
+  target_link_libraries(plenwick_x11 PUBLIC plenwick_present X11::X11 X11::Xext)
   # The key table on its own, so that the tests can check it.
   add_library(plenwick_qt_keys STATIC platform/qt/qt_keys.cpp)
   target_link_libraries(plenwick_qt_keys PUBLIC plenwick_core Qt6::Core)

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/plenwick_app.h"
+#include "frame/frame_layout.h"
 #include "host/app_data_folder.h"
 #include "platform/linux/display_scale.h"
 #include "platform/linux/launch.h"
@@ -14,9 +15,11 @@
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_screen_reader.h"
+#include "platform/qt/qt_screens.h"
 #include "platform/qt/single_instance.h"
 #include "platform/qt/stop_signals.h"
 #include "platform/x11/display_check.h"
+#include "platform/x11/x11_presenter.h"
 
 namespace {
 
@@ -99,7 +102,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "plenwick: another copy holds the lock but does not answer\n");
         return 1;
     }
-    QtHost host(scaleWish, plan.throughXWayland);
+    // The X11 presenter: the program runs on an X server (XWayland under a
+    // Wayland compositor).
+    const PresenterMaker presenter = [&plan](PresentedWindow& window,
+                                             std::function<unsigned long()> nativeWindow) {
+        return std::make_unique<X11Presenter>(X11Display(), window, std::move(nativeWindow), kBand,
+                                              plan.throughXWayland);
+    };
+    QtHost host(scaleWish, presenter, plan.throughXWayland);
     instance.OnRaiseRequest([&host] { return host.RaiseWindow(); });
     // A signal or the end of the desktop session stores the settings first.
     StopOnSignals(&application, [&host] { host.RequestClose(); });

@@ -1,17 +1,20 @@
 // The Linux host: Qt 6 widgets on an X11 server (native or XWayland).
 // Implements:
 //  - a borderless top-level window, placed and sized in screen pixels (Qt's
-//    own scaling off), above others when asked (_NET_WM_STATE_ABOVE, or an
-//    override-redirect window where the window manager would tile it);
-//  - presenting through X11Presenter: a 32-bit window with a compositor, a
-//    bounding shape made from the colour key without one, the band's
-//    painted pixels as the input region;
+//    own scaling off), made as its presenter asks (a translucent window the
+//    presenter paints, a window no window manager places);
+//  - presenting through the presenter it is given (on X11: a 32-bit window
+//    with a compositor, a bounding shape made from the colour key without
+//    one, the band's painted pixels as the input region; the window
+//    manager's states);
 //  - pointer, wheel and keys pushed as complete events; the capture and
 //    the wheel held as an X pointer grab;
 //  - timers, cursors, the icon, popup menus from the core's menu model;
 //  - the screens with their scales, followed while it runs (Qt's screen
 //    signals, and a look every two seconds for Xft.dpi and a compositor
 //    starting or stopping, which remakes the window);
+//  - the pointer's place off the window, looked at every 100 ms and pushed
+//    when it moved (under XWayland: as last seen over an X11 window);
 //  - click-through for the lock, every workspace, raising without the
 //    keyboard, the save on the way out when the X connection breaks.
 // Does not implement: a pointer read outside the window on Wayland (under
@@ -37,10 +40,6 @@
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/qt_resources.h"
 #include "platform/qt/qt_screens.h"
-#include "platform/x11/shape_mask.h"
-#include "platform/x11/window_manager.h"
-#include "platform/x11/workspaces.h"
-#include "platform/x11/x11_presenter.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -198,17 +197,12 @@ void OverlayWidget::closeEvent(QCloseEvent* event) {
     }
 }
 
-QtHost::QtHost(const ScaleWish& scaleWish, bool throughXWayland)
+QtHost::QtHost(const ScaleWish& scaleWish, const PresenterMaker& presenter, bool throughXWayland)
     : scaleWish_(scaleWish),
       throughXWayland_(throughXWayland),
-      bypassWindowManager_(throughXWayland && !WindowManagerKeepsAbove(X11Display())),
-      widget_(std::make_unique<OverlayWidget>(*this, bypassWindowManager_)),
-      presenter_(std::make_unique<X11Presenter>(X11Display(), static_cast<PresentedWindow&>(*this),
-                                                kBand, throughXWayland)) {
-    if (presenter_->Composited()) {
-        widget_->setAttribute(Qt::WA_TranslucentBackground);
-        widget_->SetPaintedByHost();
-    }
+      presenter_(presenter(static_cast<PresentedWindow&>(*this),
+                           [this] { return static_cast<unsigned long>(widget_->winId()); })),
+      widget_(MakeWidget()) {
     restTimer_.setSingleShot(true);
     QObject::connect(&restTimer_, &QTimer::timeout, [this] {
         // The pointer rests: the exact shape, once. A step the server took
@@ -221,16 +215,14 @@ QtHost::QtHost(const ScaleWish& scaleWish, bool throughXWayland)
         presenter_->Rest();
     });
     QObject::connect(&compositorTimer_, &QTimer::timeout, [this] {
-        CheckCompositor();
+        FollowPresenter();
         CheckScales();
     });
     WatchScreens();
     scales_ = ScreenScales();
     compositorTimer_.start(2000);
-    if (!throughXWayland_) {
-        QObject::connect(&pointerTimer_, &QTimer::timeout, [this] { LookAtPointer(); });
-        pointerTimer_.start(kPointerLookMs);
-    }
+    QObject::connect(&pointerTimer_, &QTimer::timeout, [this] { LookAtPointer(); });
+    pointerTimer_.start(kPointerLookMs);
 }
 
 QtHost::~QtHost() = default;
@@ -282,32 +274,21 @@ void QtHost::SetClickThrough(bool all) {
 }
 
 void QtHost::SetOnAllWorkspaces(bool all) {
-    allWorkspaces_ = all;
-    if (shown_ && !hidden_) {
-        AskWindowStates();
-    }
-}
-
-void QtHost::AskWindowStates() {
-    SetStayAbove(X11Display(), widget_->winId(), topmost_);
-    AskAllWorkspaces();
-}
-
-void QtHost::AskAllWorkspaces() {
-    if (allWorkspaces_) {
-        ShowOnAllWorkspaces(X11Display(), widget_->winId());
-    }
+    presenter_->KeepOnAllWorkspaces(all);
 }
 
 HostCapabilities QtHost::Capabilities() {
     HostCapabilities can;
     // Opacity needs a compositing manager (the periodic look follows one
     // starting or stopping).
-    can.blend = presenter_->Composited();
+    can.blend = presenter_->Blends();
     can.tray = QSystemTrayIcon::isSystemTrayAvailable();
     can.keysEverywhere = !throughXWayland_;
     can.workspaces = true;
-    can.pointerAnywhere = !throughXWayland_;
+    // An X server tells every client where the pointer is; XWayland, where
+    // it last was over an X11 window (which the overlay's whole rectangle
+    // is to it).
+    can.pointerAnywhere = true;
     return can;
 }
 
@@ -341,10 +322,6 @@ std::unique_ptr<PixelCanvas> QtHost::NewCanvas(int32_t width, int32_t height) {
 
 Rect QtHost::WindowRect() const {
     return presenter_->WindowRect();
-}
-
-unsigned long QtHost::NativeWindow() {
-    return widget_->winId();
 }
 
 Rect QtHost::Geometry() const {
@@ -387,15 +364,16 @@ void QtHost::SetWindowPos(bool topmost, const Rect& rect) {
         // The window is painted and shaped before it is mapped, so the
         // windows beneath are never exposed through a full rectangle first.
         widget_->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+        presenter_->KeepAbove(topmost);
         TakeWindow();
         Paint();
         Present(0, surface_.Height());
-        AskAllWorkspaces();  // taken at mapping
+        presenter_->Showing();
         widget_->show();
         widget_->activateWindow();
         shown_ = true;
-    } else if (topmost != topmost_) {
-        SetStayAbove(X11Display(), widget_->winId(), topmost);
+    } else {
+        presenter_->KeepAbove(topmost);
     }
     topmost_ = topmost;
 }
@@ -451,7 +429,7 @@ std::string QtHost::RaiseWindow() {
     // unlocked where locked.
     const std::string done = window_->OnStartedAgain();
     // Raised without taking the keyboard from the program in use.
-    const int above = RaiseWithoutFocus(X11Display(), widget_->winId());
+    const int above = presenter_->Raise();
     const std::string raised = above <= 0 ? std::string("raised")
                                           : "asked to the front, but the window manager keeps " +
                                                 std::to_string(above) +
@@ -468,9 +446,9 @@ void QtHost::OnDragMotion(QPoint at) {
     restTimer_.start(kRestMs);
 }
 
-void QtHost::CheckCompositor() {
-    if (shown_ && !hidden_ && !captured_ && presenter_->CompositingChanged()) {
-        Recreate(presenter_->Composited());
+void QtHost::FollowPresenter() {
+    if (shown_ && !hidden_ && !captured_ && presenter_->MakingChanged()) {
+        Recreate();
         if (window_ != nullptr) {
             window_->OnCapabilitiesChanged(Capabilities());
         }
@@ -520,15 +498,21 @@ Point QtHost::PictureOffset() const {
     return presenter_->PictureOffset();
 }
 
-void QtHost::Recreate(bool composited) {
+std::unique_ptr<OverlayWidget> QtHost::MakeWidget() {
+    const WindowMaking making = presenter_->Making();
+    auto widget = std::make_unique<OverlayWidget>(*this, making.unmanaged);
+    if (making.paintedByPresenter) {
+        widget->setAttribute(Qt::WA_TranslucentBackground);
+        widget->SetPaintedByHost();
+    }
+    return widget;
+}
+
+void QtHost::Recreate() {
     // The window's visual follows the compositing manager: a new window, in
     // the same place with the same state, showing the same picture. The old
     // one goes with its native window and backing store.
-    auto next = std::make_unique<OverlayWidget>(*this, bypassWindowManager_);
-    next->setAttribute(Qt::WA_TranslucentBackground, composited);
-    if (composited) {
-        next->SetPaintedByHost();
-    }
+    auto next = MakeWidget();
     next->setWindowFlag(Qt::WindowStaysOnTopHint, topmost_);
     next->setMinimumSize(widget_->minimumSize());
     next->setGeometry(widget_->geometry());
@@ -540,7 +524,7 @@ void QtHost::Recreate(bool composited) {
     ShowWithoutActivating(*next, !hadKeyboard);
     widget_ = std::move(next);
     TakeWindow();
-    AskAllWorkspaces();  // taken at mapping
+    presenter_->Showing();
     widget_->show();
     if (hadKeyboard) {
         widget_->activateWindow();
@@ -635,6 +619,6 @@ void QtHost::ShowWindow(bool shown) {
     // program in use (_NET_WM_USER_TIME 0): the picture is presented again
     // once the window is mapped (OnExposed).
     ShowWithoutActivating(*widget_, true);
+    presenter_->Showing();
     widget_->show();
-    AskWindowStates();
 }

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,8 +16,8 @@
 
 #include "host/window_host.h"
 #include "platform/linux/display_scale.h"
+#include "platform/present/presenter.h"
 #include "platform/raster/raster_surface.h"
-#include "platform/x11/presenter.h"
 
 class QtHost;
 
@@ -56,11 +57,18 @@ class OverlayWidget : public QWidget {
     bool paintedByHost_ = false;
 };
 
+// Makes the presenter for the host's window, given the window and its
+// native handle (the toolkit makes the window when the handle is asked).
+using PresenterMaker = std::function<std::unique_ptr<Presenter>(
+    PresentedWindow& window, std::function<unsigned long()> nativeWindow)>;
+
 class QtHost : public WindowHost, private PresentedWindow {
   public:
-    // The scale variables' wish sizes the chrome on each screen.
-    // `throughXWayland`: the X display is XWayland's.
-    QtHost(const ScaleWish& scaleWish, bool throughXWayland);
+    // The scale variables' wish sizes the chrome on each screen; `presenter`
+    // makes the presenter of the window system the program runs on.
+    // `throughXWayland`: the X display is XWayland's, whose key grabs and
+    // pointer see only X11 windows.
+    QtHost(const ScaleWish& scaleWish, const PresenterMaker& presenter, bool throughXWayland);
     ~QtHost() override;
 
     HostedWindow* Window() const { return window_; }
@@ -137,8 +145,7 @@ class QtHost : public WindowHost, private PresentedWindow {
     void ShowWindow(bool shown) override;
 
   private:
-    // PresentedWindow: the widget's native window, for the presenter.
-    unsigned long NativeWindow() override;
+    // PresentedWindow: the widget, for the presenter.
     Rect Geometry() const override;
     void SetGeometry(const Rect& rect) override;
     Rect ScreensRect() const override;
@@ -147,11 +154,12 @@ class QtHost : public WindowHost, private PresentedWindow {
     void Paint();
     // Shows rows [top, bottom) of the painted picture.
     void Present(int32_t top, int32_t bottom);
-    // Follows a compositing manager starting or stopping.
-    void CheckCompositor();
+    // Makes the window anew when the presenter asks it to be made otherwise
+    // (a compositing manager started or stopped).
+    void FollowPresenter();
     // Follows a change of a screen's scale that Qt does not report.
     void CheckScales();
-    void Recreate(bool composited);
+    void Recreate();
     // Makes the widget's native window the one the presenter paints.
     void TakeWindow();
     // Tells the window when a screen comes, goes or changes.
@@ -161,23 +169,15 @@ class QtHost : public WindowHost, private PresentedWindow {
     // The X display is XWayland's: its key grabs see no key sent to a
     // Wayland window.
     bool throughXWayland_ = false;
-    // The window is placed by the overlay alone, the window manager
-    // bypassed (XWayland under a compositor that cannot keep it above).
-    bool bypassWindowManager_ = false;
-    bool allWorkspaces_ = false;
-    // The window manager's states the window keeps (its band, its
-    // workspaces), asked again at every mapping, since a window manager
-    // forgets them while a window is unmapped.
-    void AskWindowStates();
-    // On every workspace, when the overlay asked for it.
-    void AskAllWorkspaces();
     // The screens' signals are connected in this context, which outlives
     // the widget when the host makes it anew.
     QObject screenWatch_;
-    std::unique_ptr<OverlayWidget> widget_;
     // How the picture reaches the screen (X11: shapes, shared memory, a
-    // resize stage, the compositing manager).
+    // resize stage, the compositing manager, the window manager's states).
     std::unique_ptr<Presenter> presenter_;
+    std::unique_ptr<OverlayWidget> widget_;
+    // Makes the widget as the presenter asks.
+    std::unique_ptr<OverlayWidget> MakeWidget();
     HostedWindow* window_ = nullptr;
     bool running_ = false;        // within RunModal: the window exists
     std::vector<double> scales_;  // each screen's scale at the last look
@@ -187,7 +187,7 @@ class QtHost : public WindowHost, private PresentedWindow {
     QTimer restTimer_;        // the pointer rests during a drag
     QTimer compositorTimer_;  // looks for a compositing manager
     // Where the pointer is off the window, pushed when it moved since the
-    // last look (an X server shows it to every program; XWayland does not).
+    // last look (an X server shows it to every client).
     QTimer pointerTimer_;
     std::optional<QPoint> pointerSeen_;
     void LookAtPointer();

@@ -1,28 +1,12 @@
-// The colour key made real on X11: a 1-bit mask of every pixel that is not
-// the key, applied as the window's bounding and input shapes, so key pixels
-// are neither shown nor hit by the pointer.
+// The colour key made real on X11: the masks of the painted pixels
+// (pixel_mask.h) applied as the window's bounding and input shapes, so key
+// pixels are neither shown nor hit by the pointer.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-// XBM layout: rows of (width + 7) / 8 bytes, least significant bit first;
-// a set bit is a pixel that stays.
-std::vector<uint8_t> BuildShapeMask(const uint32_t* pixels, int32_t width, int32_t height,
-                                    uint32_t keyPixel);
-
-// The input mask from the shape mask: the pixels inside `inner` (the frame's
-// inner area) cleared, so that every click and wheel there, on a line or
-// not, reaches the window beneath; the band keeps the colour-key rule.
-std::vector<uint8_t> InputMask(std::vector<uint8_t> mask, int32_t width, int32_t height,
-                               int32_t innerLeft, int32_t innerTop, int32_t innerRight,
-                               int32_t innerBottom);
-
-// The same input mask made from the picture's band alone: equal to
-// InputMask(BuildShapeMask(...), ...) without reading the inner area.
-std::vector<uint8_t> BandInputMask(const uint32_t* pixels, int32_t width, int32_t height,
-                                   uint32_t keyPixel, int32_t innerLeft, int32_t innerTop,
-                                   int32_t innerRight, int32_t innerBottom);
+#include "platform/present/pixel_mask.h"
 
 // Whether a compositing manager runs on the display's default screen (the
 // _NET_WM_CM_Sn selection has an owner).
@@ -54,8 +38,3 @@ void SyncDisplay(void* display);
 // an Xlib Display*, `window` an X window id.
 void ApplyShapeMask(void* display, unsigned long window, const std::vector<uint8_t>& mask,
                     const std::vector<uint8_t>& inputMask, int32_t width, int32_t height);
-
-// Asks the window manager to keep the window above others, or not, without
-// moving it (_NET_WM_STATE_ABOVE); without a window manager the window is
-// raised when it goes on top.
-void SetStayAbove(void* display, unsigned long window, bool above);

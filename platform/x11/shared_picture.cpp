@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "platform/x11/transparent_key.h"
+#include "platform/present/transparent_key.h"
 
 namespace {
 
@@ -191,8 +191,8 @@ void SharedPicture::PutKeyed(const uint32_t* pixels, int32_t width, int32_t heig
         std::fill(row + picture.right, row + window.right, 0u);
         const uint32_t* from =
             pixels + static_cast<size_t>(y - at.y) * width + (picture.left - at.x);
-        x11::KeyToTransparent(from, row + picture.left, static_cast<size_t>(picture.Width()),
-                              keyPixel);
+        present::KeyToTransparent(from, row + picture.left, static_cast<size_t>(picture.Width()),
+                                  keyPixel);
     }
     Put(window.left, window.top, window.Width(), window.Height());
 }

@@ -123,3 +123,18 @@ int RaiseWithoutFocus(void* display, unsigned long window) {
     }
     return above < 0 ? before : above;
 }
+
+void SetStayAbove(void* display, unsigned long window, bool above) {
+    auto* dpy = static_cast<Display*>(display);
+    if (dpy == nullptr) {
+        return;
+    }
+    // _NET_WM_STATE_ADD or _REMOVE of ABOVE, from a normal application.
+    AskWindowManager(
+        dpy, window, "_NET_WM_STATE",
+        {above ? 1 : 0, static_cast<long>(XInternAtom(dpy, "_NET_WM_STATE_ABOVE", False)), 0, 1});
+    if (above) {
+        XRaiseWindow(dpy, window);
+    }
+    XFlush(dpy);
+}

@@ -25,3 +25,8 @@ void AskWindowManager(void* display, unsigned long window, const char* message,
 // listed windows stay above it (0: it is in front), or -1 where no window
 // manager lists windows (the direct raise then holds).
 int RaiseWithoutFocus(void* display, unsigned long window);
+
+// Asks the window manager to keep the window above others, or not, without
+// moving it (_NET_WM_STATE_ABOVE); without a window manager the window is
+// raised when it goes on top.
+void SetStayAbove(void* display, unsigned long window, bool above);

@@ -3,18 +3,28 @@
 #include <algorithm>
 
 #include "platform/x11/shape_mask.h"
+#include "platform/x11/window_manager.h"
+#include "platform/x11/workspaces.h"
 
-X11Presenter::X11Presenter(void* display, PresentedWindow& window, int32_t band, bool stageMoves)
+X11Presenter::X11Presenter(void* display, PresentedWindow& window,
+                           std::function<unsigned long()> nativeWindow, int32_t band,
+                           bool throughXWayland)
     : display_(display),
       window_(window),
+      nativeWindow_(std::move(nativeWindow)),
       shapes_(display, band),
       // Decided before the native window exists: its visual depends on it.
       composited_(CompositorRunning(display)),
-      stageMoves_(stageMoves) {}
+      stageMoves_(throughXWayland),
+      unmanaged_(throughXWayland && !WindowManagerKeepsAbove(display)) {}
 
 X11Presenter::~X11Presenter() = default;
 
-bool X11Presenter::CompositingChanged() {
+WindowMaking X11Presenter::Making() const {
+    return WindowMaking{composited_, unmanaged_};
+}
+
+bool X11Presenter::MakingChanged() {
     const bool running = CompositorRunning(display_);
     if (running == composited_ || dragging_) {
         return false;
@@ -24,7 +34,8 @@ bool X11Presenter::CompositingChanged() {
 }
 
 void X11Presenter::TakeWindow() {
-    const unsigned long native = window_.NativeWindow();
+    taken_ = true;
+    const unsigned long native = nativeWindow_();
     shapes_.Reset(native, composited_);
     shared_.reset();  // it belongs to the old native window
     if (composited_) {
@@ -42,8 +53,36 @@ void X11Presenter::Mapped() {
     // window over would leave the frame's input region as the bounding shape,
     // catching clicks on the lines inside the frame. Setting the shapes again
     // once mapped tells it.
-    shapes_.Reset(window_.NativeWindow(), composited_);
+    shapes_.Reset(nativeWindow_(), composited_);
     Present(picture_, 0, picture_.height);
+    SetStayAbove(display_, nativeWindow_(), above_);
+    Showing();
+}
+
+void X11Presenter::Showing() {
+    // The property is taken at mapping; a mapped window is asked for too.
+    if (allWorkspaces_) {
+        ShowOnAllWorkspaces(display_, nativeWindow_());
+    }
+}
+
+void X11Presenter::KeepAbove(bool above) {
+    const bool changed = above != above_;
+    above_ = above;
+    if (taken_ && changed) {
+        SetStayAbove(display_, nativeWindow_(), above);
+    }
+}
+
+void X11Presenter::KeepOnAllWorkspaces(bool all) {
+    allWorkspaces_ = all;
+    if (taken_) {
+        Showing();
+    }
+}
+
+int X11Presenter::Raise() {
+    return RaiseWithoutFocus(display_, nativeWindow_());
 }
 
 Rect X11Presenter::WindowRect() const {
@@ -112,7 +151,7 @@ void X11Presenter::LeaveStage() {
     shapes_.SetPictureOffset(0, 0);
     // The stage's memory goes with it.
     if (composited_) {
-        shared_ = std::make_unique<SharedPicture>(display_, window_.NativeWindow());
+        shared_ = std::make_unique<SharedPicture>(display_, nativeWindow_());
     }
     Present(picture_, 0, picture_.height);
 }

@@ -5,29 +5,40 @@
 // Without one: the toolkit paints the picture and a bounding shape cuts the
 // key pixels away, cheap during a drag and exact at rest. On both the input
 // shape is the ruler band's painted pixels. It follows a compositing
-// manager that starts or stops.
+// manager that starts or stops, and asks the window manager (EWMH) for the
+// window's states: above others, on every workspace, raised without the
+// keyboard.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
-#include "platform/x11/presenter.h"
+#include "platform/present/presenter.h"
 #include "platform/x11/shared_picture.h"
 #include "platform/x11/window_shapes.h"
 
 class X11Presenter : public Presenter {
   public:
-    // `display`: an Xlib Display*; `band`: the ruler band's width;
-    // `stageMoves`: a move drag goes on a stage too. Under XWayland a window
-    // that moves with the pointer gets no motion (the compositor sends
-    // positions relative to the window, which then do not change), so the
-    // overlay, which moves itself there, keeps still under the pointer.
-    X11Presenter(void* display, PresentedWindow& window, int32_t band, bool stageMoves = false);
+    // `display`: an Xlib Display*; `nativeWindow`: the toolkit window's X
+    // id (the toolkit makes the window when asked); `band`: the ruler band's
+    // width. `throughXWayland`: the X server is a Wayland compositor's.
+    // There a move drag goes on a stage too: a window that moves with the
+    // pointer gets no motion (the compositor sends positions relative to
+    // the window, which then do not change), so the overlay, which moves
+    // itself there, keeps still under the pointer. And where that
+    // compositor would not keep a managed window above others, the window
+    // bypasses it.
+    X11Presenter(void* display, PresentedWindow& window,
+                 std::function<unsigned long()> nativeWindow, int32_t band,
+                 bool throughXWayland = false);
     ~X11Presenter() override;
 
-    bool Composited() const override { return composited_; }
-    bool CompositingChanged() override;
+    WindowMaking Making() const override;
+    bool MakingChanged() override;
+    bool Blends() const override { return composited_; }
     void TakeWindow() override;
+    void Showing() override;
     void Mapped() override;
     Rect WindowRect() const override;
     Point PictureOffset() const override;
@@ -38,6 +49,9 @@ class X11Presenter : public Presenter {
     void Expose(const Rect& part) override;
     void SetBand(int32_t band) override;
     void SetClickThrough(bool all) override;
+    void KeepAbove(bool above) override;
+    void KeepOnAllWorkspaces(bool all) override;
+    int Raise() override;
     void BeginDrag() override;
     void DragMotion() override;
     void Rest() override;
@@ -55,6 +69,7 @@ class X11Presenter : public Presenter {
 
     void* display_;
     PresentedWindow& window_;
+    std::function<unsigned long()> nativeWindow_;
     WindowShapes shapes_;
     std::unique_ptr<SharedPicture> shared_;  // the composited window's pixels
     PresentedPicture picture_;
@@ -62,6 +77,12 @@ class X11Presenter : public Presenter {
     // its transparent pixels, with no bounding shape.
     bool composited_ = false;
     bool stageMoves_ = false;
+    bool unmanaged_ = false;
+    // The window manager's states the window keeps, asked again at every
+    // mapping (a window manager forgets them while a window is unmapped).
+    bool above_ = false;
+    bool allWorkspaces_ = false;
+    bool taken_ = false;  // a native window was taken
     bool dragging_ = false;
     std::optional<Rect> stage_;  // the native window's place on a stage
     Rect frame_;                 // the overlay's rectangle on the stage

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/x11/shape_mask.h"
+#include "platform/present/pixel_mask.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/x11/transparent_key.h"
+#include "platform/present/transparent_key.h"
 
 TEST(TransparentKey, KeyPixelsVanishAndAllOthersTurnOpaque) {
     constexpr uint32_t kKey = 0x01FE01;
@@ -27,8 +27,8 @@ TEST(TransparentKey, KeyPixelsVanishAndAllOthersTurnOpaque) {
     for (size_t start = 0; start < 5; ++start) {
         for (size_t count = 0; count + start <= from.size(); ++count) {
             std::vector<uint32_t> to(from.size(), 0xDEADBEEFu);
-            x11::KeyToTransparent(from.data() + start, to.data() + start, count,
-                                  kKey | 0xAB000000u);
+            present::KeyToTransparent(from.data() + start, to.data() + start, count,
+                                      kKey | 0xAB000000u);
             for (size_t i = 0; i < to.size(); ++i) {
                 if (i < start || i >= start + count) {
                     ASSERT_EQ(to[i], 0xDEADBEEFu) << "written outside, start " << start;

@@ -26,16 +26,18 @@ set(core_folders common host resources settings frame render commands about app)
 # Implementations of the host interfaces, and the front ends above them.
 set(allowed_platform/posix "common;host;settings")
 set(allowed_platform/raster "common;host")
-set(allowed_platform/x11 "common")
+set(allowed_platform/present "common")
+set(allowed_platform/x11 "common;platform/present")
 set(allowed_platform/linux "common")
 set(allowed_platform/toml "common;host")
 set(allowed_platform/headless
     "common;host;settings;resources;frame;render;commands;about;app;platform/raster;platform/win32")
 set(allowed_platform/qt
-    "common;host;settings;resources;frame;render;commands;about;app;platform/raster;platform/x11;platform/posix;platform/linux")
+    "common;host;settings;resources;frame;render;commands;about;app;platform/raster;platform/present;platform/x11;platform/posix;platform/linux")
 set(allowed_platform/win32
     "common;host;settings;resources;frame;render;commands;about;app;platform/raster")
-set(platform_folders platform/posix platform/raster platform/x11 platform/linux platform/toml
+set(platform_folders platform/posix platform/raster platform/present platform/x11 platform/linux
+    platform/toml
     platform/headless
     platform/qt platform/win32)
 

@@ -10,7 +10,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace x11 {
+namespace present {
 
 // `key`: the key colour as 0x..RRGGBB; the top byte of every pixel is
 // ignored.
@@ -35,4 +35,4 @@ inline void KeyToTransparent(const uint32_t* from, uint32_t* to, size_t count, u
     }
 }
 
-}  // namespace x11
+}  // namespace present
