@@ -164,6 +164,13 @@ void CPlenwickDlg::GreyWhatCannotShow() {
     // Without blending the opacity items would change nothing on screen;
     // the stored value stays as it is.
     transparentMenu.EnableMenuItems(0, UINT32_MAX, can_.blend);
+    // Fit to what the window system cannot show the overlay.
+    const auto fit = [this](FitTarget target, bool can) {
+        const uint32_t id = kFitCommands + static_cast<uint32_t>(target);
+        fitMenu.EnableMenuItems(id, id, can);
+    };
+    fit(FitTarget::WindowBeneath, can_.windowBeneath);
+    fit(FitTarget::PictureBeneath, can_.screenPixels);
 }
 
 Point CPlenwickDlg::AnchoredOrigin(int32_t anchor, const Rect& newRect, const Rect& oldRect) {

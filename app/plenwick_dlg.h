@@ -197,7 +197,7 @@ class CPlenwickDlg : public HostedWindow,
     // ended.
     bool EndDrag();
     // Greys the menu items whose effect the window system cannot show (the
-    // opacities without blending).
+    // opacities without blending, a fit to what it cannot show).
     void GreyWhatCannotShow();
     // The chrome's scale for a window at `window`: the user's fixed scale,
     // else that of the screen it covers most.

@@ -101,8 +101,6 @@ struct HostCapabilities {
     bool screenPixels = true;
     // Workspaces, and keeping a window on all of them.
     bool workspaces = false;
-    // HoldWheel keeps the wheel at the window beyond its own pixels.
-    bool wheelBeyondWindow = true;
     // The window system shows every program where the pointer is, off the
     // window too: the host pushes that place (OnPointerSeen). Under Wayland
     // a program learns of the pointer only over its own surface.

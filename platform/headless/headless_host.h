@@ -1,9 +1,14 @@
-// A scripted host for tests and tools (implements every WindowHost call,
-// and the desktop services and screen reader besides): a virtual screen, a window
-// rectangle, a pointer and keys whose events it pushes into the window, a
-// manual clock that fires due timers, popup menu choices and dialog answers
-// given in advance, recorded page opens, a drawing surface that every
-// RedrawWindow repaints, and a count of every call the core makes of it.
+// A scripted host for tests and tools.
+// Implements: every WindowHost call, the dialogs, the desktop services and
+// the screen reader: a virtual screen, a window rectangle, a pointer and
+// keys whose events it pushes into the window (over the band's painted
+// pixels as an X11 input region decides, the pointer's place elsewhere
+// where the capabilities say the window system shows it), a manual clock
+// that fires due timers, popup menu choices and dialog answers given in
+// advance, recorded page opens, a drawing surface that every RedrawWindow
+// repaints, what the window system offers as a test sets it, and a count of
+// every call the core makes of it.
+// Does not implement: a real window, real input or a real clock.
 #pragma once
 
 #include <deque>

@@ -1,4 +1,5 @@
-// The X11 presenter. With a compositing manager: a 32-bit window whose key
+// The X11 presenter.
+// Implements: with a compositing manager, a 32-bit window whose key
 // pixels are transparent, its picture put from memory shared with the
 // server, and a resize drag on a stage (a window larger than the frame, so
 // that the server and the toolkit take in no new geometry at each step).
@@ -8,6 +9,10 @@
 // manager that starts or stops, and asks the window manager (EWMH) for the
 // window's states: above others, on every workspace, raised without the
 // keyboard.
+// Does not implement: input (the toolkit's), a picture at a scale other
+// than the screen's pixels (a Wayland compositor scales an XWayland
+// window's picture itself), a click inside the frame reaching a Wayland
+// window under XWayland 22 (it sends the compositor no input region).
 #pragma once
 
 #include <functional>

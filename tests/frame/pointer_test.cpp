@@ -254,3 +254,30 @@ TEST(PointerMenu, TransparentItemsAreGreyedWithoutBlending) {
     u.Type(Key::Menu);
     EXPECT_EQ(u.dlg->settings.transparency, 1);
 }
+
+// Fit's items to what the window system cannot show the overlay are greyed
+// (a Wayland desktop shows a program neither the windows beneath nor the
+// screen's pixels); the fit to the screen stays.
+TEST(PointerMenu, FitItemsAreGreyedWhereTheWindowSystemCannotShowTheirTarget) {
+    const struct {
+        bool windowBeneath;
+        bool screenPixels;
+        std::vector<bool> enabled;  // Window Beneath, Picture Beneath, Screen
+    } cases[] = {
+        {true, true, {true, true, true}},
+        {false, true, {false, true, true}},
+        {true, false, {true, false, true}},
+        {false, false, {false, false, true}},
+    };
+    for (const auto& c : cases) {
+        User u(Rect{100, 100, 530, 430});
+        u.o.host.SetCapabilities(
+            HostCapabilities{.windowBeneath = c.windowBeneath, .screenPixels = c.screenPixels});
+        u.Type(Key::Menu);
+        std::vector<bool> enabled;
+        for (const MenuItem& item : u.dlg->fitMenu.Items()) {
+            enabled.push_back(item.enabled);
+        }
+        EXPECT_EQ(enabled, c.enabled) << c.windowBeneath << c.screenPixels;
+    }
+}

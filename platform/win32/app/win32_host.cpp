@@ -365,15 +365,16 @@ HostCapabilities Win32Host::Capabilities() {
     can.tray = true;
     can.keysEverywhere = true;
     can.workspaces = false;
-    can.wheelBeyondWindow = true;  // the wheel hold's hook
     can.pointerAnywhere = true;
     return can;
 }
 
 void Win32Host::LookAtPointer() {
     POINT p{};
-    if (trackingLeave_ || !::GetCursorPos(&p)) {
-        return;  // over the window its own messages tell
+    // Over the window its own messages tell it too, and keep the place
+    // seen current, so that a look pushes only what they did not.
+    if (!::GetCursorPos(&p)) {
+        return;
     }
     const Point at{p.x, p.y};
     if (pointerSeen_ != at) {
