@@ -19,8 +19,6 @@ struct GridRun {
     }
     std::vector<std::string> Calls() {
         RecordingSurface rec;
-        const Rect window = o.host.GetWindowRect();
-        dlg->windowRect = Rect{0, 0, window.Width(), window.Height()};
         dlg->PaintGrid(rec);
         return rec.Calls();
     }

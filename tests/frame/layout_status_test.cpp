@@ -192,27 +192,35 @@ TEST(FrameStatus, OutlineMarkAndHoverMark) {
     const Colorref edge = Rgb(80, 0, 0);
     const struct {
         int32_t handle;
+        // Where the pointer rests for a hover tick (none: before the first).
+        std::optional<Point> pointer;
         std::vector<std::string> mark;
         // A pixel inside the mark (its fill) and one on its edge, if any.
         std::vector<Point> inside, border;
     } cases[] = {
-        {HandleNone, {}, {}, {}},
-        {HandleUnset, {}, {}, {}},
+        {HandleUnset, std::nullopt, {}, {}, {}},
+        {HandleNone, Point{200, 150}, {}, {}, {}},
         {HandleTopLeft,
+         Point{5, 5},
          {"BeginPath()", "MoveTo(3,3)", "LineTo(3,13)", "LineTo(13,3)", "EndPath()",
           "StrokeAndFillPath()"},
          {{5, 5}},
          {{3, 3}, {3, 12}, {12, 3}}},
         {HandleBottomRight,
+         Point{395, 295},
          {"BeginPath()", "MoveTo(397,297)", "LineTo(397,287)", "LineTo(387,297)", "EndPath()",
           "StrokeAndFillPath()"},
          {{395, 295}},
          {{397, 297}, {397, 288}}},
-        {HandleTop, {"Rectangle(194,0,205,11)"}, {{199, 5}}, {{194, 0}, {204, 10}}},
-        {HandleLeft, {"Rectangle(0,144,11,155)"}, {{5, 149}}, {{0, 144}, {10, 154}}},
+        {HandleTop, Point{199, 5}, {"Rectangle(194,0,205,11)"}, {{199, 5}}, {{194, 0}, {204, 10}}},
+        {HandleLeft, Point{5, 149}, {"Rectangle(0,144,11,155)"}, {{5, 149}}, {{0, 144}, {10, 154}}},
     };
     for (const auto& c : cases) {
-        dlg.hoverHandle = c.handle;
+        if (c.pointer) {
+            started.o.host.MovePointer(started.o.ToScreen(*c.pointer));
+            started.o.host.AdvanceClock(100);
+        }
+        ASSERT_EQ(dlg.hoverHandle, c.handle);
         RecordingSurface rec;
         dlg.PaintFrameAndStatus(rec);
         std::vector<std::string> expected = {"FrameRect(15,15,385,285,rgb(240,0,0))",

@@ -5,32 +5,44 @@
 #include <string>
 #include <vector>
 
+#include "frame/frame_layout.h"
+#include "frame/paint_style.h"
 #include "platform/headless/recording_surface.h"
+#include "render/guide_renderer.h"
+#include "settings/record_look.h"
 #include "support/overlay_fixture.h"
 
 struct GuideRun {
-    Overlay o;
-    CPlenwickDlg* dlg = nullptr;
+    GridSettings settings = DefaultRecord();
+    FrameLayout layout;
+    int32_t width;
+    int32_t height;
+    Font rulerFont = RulerFont();
+    Font rulerFontVertical = RulerFontVertical();
+    // The extension file's spiral turn.
+    bool spiralsCounterClockwise = false;
 
-    // A window of w x h with ratio value x in the given mode.
-    GuideRun(int32_t w, int32_t h, double x, int32_t zeroPoint = TopLeft, bool multiply = true) {
-        GridSettings s = DefaultRecord();
-        s.gridChoice = 0;
-        s.zeroPoint = zeroPoint;
-        s.ratioMultiply = multiply;
-        o.Store(o.MainPath(), s, {}, Rect{100, 100, 500, 400});
-        dlg = &o.Start();
-        // Any size, also below the smallest the program gives its window.
-        o.host.PlaceWindowFromOutside(Rect{100, 100, 100 + w, 100 + h});
-        dlg->UpdateLayout();
-        dlg->settings.ratioValue = x;
+    // A window of w x h (any size, also below the smallest the program
+    // gives its window) with ratio value x in the given mode.
+    GuideRun(int32_t w, int32_t h, double x, int32_t zeroPoint = TopLeft, bool multiply = true)
+        : width(w), height(h) {
+        settings.gridChoice = 0;
+        settings.zeroPoint = zeroPoint;
+        settings.ratioMultiply = multiply;
+        settings.ratioValue = x;
+        layout = ComputeFrameLayout(w, h, zeroPoint, settings.borderOutside, ChromeSizes{});
     }
 
+    // The calls one guide painter makes, around the client centre, in the
+    // default scheme's colours.
     std::vector<std::string> Calls(int32_t kind) {
         RecordingSurface rec;
-        const Rect window = o.host.GetWindowRect();
-        dlg->windowRect = Rect{0, 0, window.Width(), window.Height()};
-        dlg->PaintGuide(rec, kind, window.Width() / 2, window.Height() / 2);
+        const ColorScheme colours = ShownColours(settings.colorScheme, std::nullopt);
+        const PaintStyle style{colours.darkColor, colours.lightColor, colours.lineColor,
+                               rulerFont,         rulerFontVertical,  spiralsCounterClockwise};
+        PaintGuide(rec, kind, width / 2, height / 2,
+                   GuideFrame{Rect{0, 0, width, height}, layout.frameRect, layout.outlineRect},
+                   settings, style);
         return rec.Calls();
     }
 };

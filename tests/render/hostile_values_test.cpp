@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/headless/recording_surface.h"
+#include "render/picture.h"
 #include "support/overlay_fixture.h"
 
 namespace {
@@ -42,22 +43,30 @@ TEST(HostileValues, EveryPaintIsBounded) {
     for (int32_t k = -2; k < 20; ++k) {
         everyKind.push_back(k);
     }
+    const Font rulerFont = RulerFont();
+    const Font rulerFontVertical = RulerFontVertical();
+    const PaintStyle style{Rgb(50, 50, 50), Rgb(240, 240, 240), Rgb(80, 80, 80), rulerFont,
+                           rulerFontVertical};
+    const int32_t w = 1910;
+    const int32_t h = 1070;
+    HeadlessSurface raster(w, h);
     for (const int32_t zeroPoint : {0, 3, -1, 7, 2147483647}) {
         for (const bool multiply : {true, false}) {
-            Overlay o;
             GridSettings s = DefaultRecord();
             s.zeroPoint = zeroPoint;
             s.ratioMultiply = multiply;
             s.gridChoice = 1000;
             s.gridStyle = 1;
-            o.Store(o.MainPath(), s, everyKind, Rect{0, 0, 1910, 1070});
-            CPlenwickDlg& dlg = o.Start();
+            const FrameLayout layout =
+                ComputeFrameLayout(w, h, zeroPoint, s.borderOutside, ChromeSizes{});
             for (const double x : ratios) {
-                dlg.settings.ratioValue = x;
+                s.ratioValue = x;
+                const PictureState state{s,           everyKind,       layout, w,           h,
+                                         HandleUnset, kTransparentKey, style,  std::nullopt};
                 CountingSurface counter;
-                dlg.OnEraseBkgnd(counter);
+                PaintPicture(counter, state);
                 EXPECT_LT(counter.count, 100000u) << x << " " << zeroPoint;
-                o.host.RedrawWindow();  // the raster takes the same figures
+                PaintPicture(raster, state);  // the raster takes the same figures
             }
         }
     }

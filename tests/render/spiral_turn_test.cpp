@@ -39,7 +39,7 @@ TEST(SpiralTurn, CounterClockwiseMirrorsAcrossTheZeroPointsDiagonal) {
         for (const int32_t kind : {Spiral90, Spiral180, Spiral360}) {
             GuideRun run(size, size, 1.618034, zero);
             const auto clockwise = Vertices(run.Calls(kind));
-            run.dlg->extension.spiralsCounterClockwise = true;
+            run.spiralsCounterClockwise = true;
             const auto counter = Vertices(run.Calls(kind));
             ASSERT_EQ(clockwise.size(), counter.size());
             // The centre cross comes first and is the same; then the spiral.
