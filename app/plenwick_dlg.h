@@ -80,6 +80,8 @@ class CPlenwickDlg : public HostedWindow,
 
     // Layout, painting, hover. The layout is that of the window's size as
     // it is now, computed once per size, zero point, border and chrome.
+    // UpdateLayout, kept under its documented name, computes it again now;
+    // nothing needs to call it.
     void UpdateLayout();
     // The window's picture without its outline, onto any surface.
     bool OnEraseBkgnd(DrawSurface& surface);
