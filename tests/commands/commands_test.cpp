@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "render/picture.h"
 #include "support/user.h"
 
 TEST(Commands, GuideToggleKeepsOrder) {
@@ -183,4 +184,31 @@ TEST(Commands, OnlyCloseSaves) {
     EXPECT_EQ(kinds, GuideKindList{1});
     EXPECT_EQ(s.gridChoice, 12);
     EXPECT_EQ(s.windowWidth, u.Window().Width());
+}
+
+// A choice that moves the frame's outline or zero-point mark shows at once as
+// the same record shows after a start: the guides are drawn against the
+// outline the frame has now, not the one it had before the choice.
+TEST(Commands, ABorderOrZeroPointChoiceShowsAsTheRecordDoesAtStart) {
+    const GuideKindList kinds = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+    for (const uint32_t id : {690u, 691u, 621u, 623u}) {
+        GridSettings s = DefaultRecord();
+        s.borderOutside = id != 690;  // every choice changes something
+        User u(Rect{100, 100, 531, 377}, s, kinds);
+        u.Choose(id);
+        const Rect window = u.Window();
+        HeadlessSurface fresh(window.Width(), window.Height());
+        PaintStoredRecord(fresh, u.dlg->settings, u.dlg->guideKinds, u.dlg->extension,
+                          window.Width(), window.Height());
+        HeadlessSurface& shown = u.o.host.Surface();
+        ASSERT_EQ(shown.Width(), fresh.Width());
+        ASSERT_EQ(shown.Height(), fresh.Height());
+        int32_t differing = 0;
+        for (int32_t y = 0; y < fresh.Height(); ++y) {
+            for (int32_t x = 0; x < fresh.Width(); ++x) {
+                differing += shown.GetPixel(x, y) != fresh.GetPixel(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "command " << id;
+    }
 }
