@@ -206,7 +206,7 @@ class CPlenwickDlg : public HostedWindow,
     double ScaleFor(const Rect& window) const;
     void FollowScale();
     // Where a stored window opens on the screens as they are now.
-    Rect OpeningPlaceOf(const Rect& stored) const;
+    Rect OpeningPlaceOf(int32_t left, int32_t top, int32_t width, int32_t height) const;
     // Once a screen with area comes after a start without one, the stored
     // place is taken as at start.
     void PlaceOnFirstScreen();

@@ -21,9 +21,10 @@ void CPlenwickDlg::ApplyWindowSetup() {
     // Where no screen has any area (a monitor asleep or undocked), the stored
     // place is kept and looked at again once a screen comes.
     awaitingScreen_ = !AnyScreenHasArea(screens_);
-    const Rect window = OpeningPlaceOf(Rect{settings.windowLeft, settings.windowTop,
-                                            settings.windowLeft + settings.windowWidth,
-                                            settings.windowTop + settings.windowHeight});
+    // Taken as place and size apart: a stored place far out must not
+    // overflow on the way.
+    const Rect window = OpeningPlaceOf(settings.windowLeft, settings.windowTop,
+                                       settings.windowWidth, settings.windowHeight);
     settings.windowLeft = window.left;
     settings.windowTop = window.top;
     settings.windowWidth = window.Width();
@@ -40,9 +41,9 @@ void CPlenwickDlg::ApplyWindowSetup() {
     host_.RedrawWindow();
 }
 
-Rect CPlenwickDlg::OpeningPlaceOf(const Rect& stored) const {
+Rect CPlenwickDlg::OpeningPlaceOf(int32_t left, int32_t top, int32_t width, int32_t height) const {
     const double scale = ScaleFor(screens_.primary);
-    return OpeningPlace(stored.left, stored.top, stored.Width(), stored.Height(), screens_,
+    return OpeningPlace(left, top, width, height, screens_,
                         Point{ScaledSide(600, scale), ScaledSide(480, scale)});
 }
 
@@ -51,7 +52,8 @@ void CPlenwickDlg::PlaceOnFirstScreen() {
         return;
     }
     awaitingScreen_ = false;
-    const Rect opening = OpeningPlaceOf(windowRect);
+    const Rect opening =
+        OpeningPlaceOf(windowRect.left, windowRect.top, windowRect.Width(), windowRect.Height());
     scale_.Take(ScaleFor(opening));
     PlaceWindowTopmost(settings.onTop, opening);
     host_.RedrawWindow();
