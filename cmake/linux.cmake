@@ -31,6 +31,7 @@ if(Qt6_FOUND AND X11_FOUND AND X11_Xext_FOUND AND NOT PLENWICK_FUZZ)
               platform/x11/screen_beneath.cpp)
   target_include_directories(plenwick_x11 PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(plenwick_x11 PUBLIC plenwick_present X11::X11 X11::Xext)
+  include(cmake/wayland.cmake)
   # The key table on its own, so that the tests can check it.
   add_library(plenwick_qt_keys STATIC platform/qt/qt_keys.cpp)
   target_link_libraries(plenwick_qt_keys PUBLIC plenwick_core Qt6::Core)

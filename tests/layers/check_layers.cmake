@@ -28,6 +28,7 @@ set(allowed_platform/posix "common;host;settings")
 set(allowed_platform/raster "common;host")
 set(allowed_platform/present "common")
 set(allowed_platform/x11 "common;platform/present")
+set(allowed_platform/wayland "common;platform/present")
 set(allowed_platform/linux "common")
 set(allowed_platform/toml "common;host")
 set(allowed_platform/headless
@@ -36,8 +37,8 @@ set(allowed_platform/qt
     "common;host;settings;resources;frame;render;commands;about;app;platform/raster;platform/present;platform/x11;platform/posix;platform/linux")
 set(allowed_platform/win32
     "common;host;settings;resources;frame;render;commands;about;app;platform/raster")
-set(platform_folders platform/posix platform/raster platform/present platform/x11 platform/linux
-    platform/toml
+set(platform_folders platform/posix platform/raster platform/present platform/x11
+    platform/wayland platform/linux platform/toml
     platform/headless
     platform/qt platform/win32)
 

@@ -14,93 +14,12 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../e2e/lib.sh"
+source "$here/sway_lib.sh"
 build=$(cd "${1:?build folder}" && pwd)
 probe=${2:?wayland_probe}
 
-for tool in sway swaymsg grim Xwayland setpriv; do
-  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh)"
-done
+start_sway xwayland
 
-# The user the compositor and its clients run as.
-as_user=()
-if [ "$(id -u)" -eq 0 ]; then
-  id plenwick-e2e >/dev/null 2>&1 ||
-    useradd --system --no-create-home --shell /usr/sbin/nologin plenwick-e2e
-  as_user=(setpriv --reuid=plenwick-e2e --regid=plenwick-e2e --clear-groups)
-fi
-chmod 755 "$E2E_WORK"
-runtime="$E2E_WORK/runtime"
-home="$E2E_WORK/home"
-mkdir -p "$runtime" "$home/.config/Plenwick"
-chmod 700 "$runtime"
-# sway's XWayland refuses its own clients here without -ac.
-# Its requests to the compositor are traced, to tell whether it passes on
-# the X windows' input shapes.
-cat >"$E2E_WORK/xwayland" <<EOF
-#!/bin/sh
-WAYLAND_DEBUG=client exec Xwayland -ac "\$@" 2>"$home/xwayland-trace.log"
-EOF
-cat >"$E2E_WORK/sway.config" <<'EOF'
-output HEADLESS-1 mode 1280x720 position 0 0
-default_border none
-xwayland enable
-EOF
-chmod 755 "$E2E_WORK/xwayland"
-if [ ${#as_user[@]} -gt 0 ]; then
-  chown -R plenwick-e2e:plenwick-e2e "$runtime" "$home"
-fi
-
-# Runs a program as the test's user in the session's environment.
-session() {
-  "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$runtime" \
-    XDG_CONFIG_HOME="$home/.config" WAYLAND_DISPLAY="${wayland:-}" DISPLAY="${x_display:-}" \
-    SWAYSOCK="${swaysock:-}" "$@"
-}
-
-echo "== a headless sway with XWayland"
-(cd "$E2E_WORK" && exec "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$runtime" \
-  WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
-  WLR_XWAYLAND="$E2E_WORK/xwayland" sway -c "$E2E_WORK/sway.config") >"$E2E_WORK/sway.log" 2>&1 &
-sway_pid=$!
-E2E_PIDS+=("$sway_pid")
-wait_until 20 bash -c "ls '$runtime'/sway-ipc.*.sock && ls '$runtime'/wayland-? " || {
-  cat "$E2E_WORK/sway.log" >&2
-  fail "sway did not start"
-}
-swaysock=$(ls "$runtime"/sway-ipc.*.sock | head -n1)
-wayland=$(basename "$(ls "$runtime"/wayland-? | head -n1)")
-# sway holds the X display's socket for its XWayland; the lock names sway.
-x_display=
-for lock in /tmp/.X*-lock; do
-  if [ "$(tr -cd 0-9 <"$lock" 2>/dev/null)" = "$sway_pid" ]; then
-    x_display=":$(basename "$lock" | sed 's/^\.X\([0-9]*\)-lock$/\1/')"
-  fi
-done
-[ -n "$x_display" ] || fail "no X display of sway's XWayland"
-echo "Wayland display $wayland, XWayland $x_display"
-
-# The sway tree's windows: "name x y width height", one line each.
-windows() {
-  session swaymsg -t get_tree | python3 -c '
-import json, sys
-def walk(node):
-    if node.get("type") in ("con", "floating_con") and node.get("name"):
-        r = node["rect"]
-        print(node["name"], r["x"], r["y"], r["width"], r["height"])
-    for child in node.get("nodes", []) + node.get("floating_nodes", []):
-        walk(child)
-walk(json.load(sys.stdin))'
-}
-cursor() {
-  session swaymsg seat - cursor "$@" >/dev/null
-}
-shot="$home/shot.png"
-grab() {
-  session grim "$shot"
-}
-grabbed_pixel_becomes() {
-  grab && [ "$(pixel_at "$shot" "$1" "$2")" = "$3" ]
-}
 overlay_geometry() {
   DISPLAY=$x_display window_geometry
 }

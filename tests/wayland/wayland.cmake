@@ -31,6 +31,17 @@ add_executable(wayland_probe ${CMAKE_CURRENT_LIST_DIR}/wayland_probe.cpp ${proto
 target_include_directories(wayland_probe PRIVATE ${generated})
 target_link_libraries(wayland_probe PRIVATE PkgConfig::WAYLAND_CLIENT)
 
+# The overlay's layer surface on its own: its picture where it asks to be,
+# see-through inside, the band taking the pointer.
+if(TARGET plenwick_wayland)
+  add_executable(layer_show ${CMAKE_CURRENT_LIST_DIR}/layer_show.cpp)
+  target_link_libraries(layer_show PRIVATE plenwick_wayland plenwick_headless)
+  add_test(NAME E2E.Wayland.Layer
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/layer_e2e.sh ${CMAKE_BINARY_DIR} $<TARGET_FILE:wayland_probe>
+            $<TARGET_FILE:layer_show>)
+  set_tests_properties(E2E.Wayland.Layer PROPERTIES TIMEOUT 120 RESOURCE_LOCK x_server)
+endif()
+
 add_test(NAME E2E.Wayland.Sway
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/sway_e2e.sh ${CMAKE_BINARY_DIR} $<TARGET_FILE:wayland_probe>)
 set_tests_properties(E2E.Wayland.Sway PROPERTIES TIMEOUT 240 RESOURCE_LOCK x_server)

@@ -1,0 +1,35 @@
+# The Wayland side: the overlay as a layer surface, speaking the protocols
+# itself through libwayland-client and wayland-scanner. Built where the
+# client library and the scanner are (Debian: libwayland-dev,
+# libwayland-bin); the layer shell's description is the project's own.
+pkg_check_modules(WAYLAND_CLIENT IMPORTED_TARGET wayland-client)
+pkg_get_variable(WAYLAND_PROTOCOLS_DIR wayland-protocols pkgdatadir)
+find_program(WAYLAND_SCANNER wayland-scanner)
+if(NOT WAYLAND_CLIENT_FOUND OR NOT WAYLAND_SCANNER OR NOT WAYLAND_PROTOCOLS_DIR)
+  message(STATUS "Wayland: wayland-client, wayland-scanner or wayland-protocols missing")
+  return()
+endif()
+enable_language(C)
+set(PLENWICK_WAYLAND_GENERATED ${CMAKE_BINARY_DIR}/wayland-protocols)
+file(MAKE_DIRECTORY ${PLENWICK_WAYLAND_GENERATED})
+set(wayland_protocol_sources)
+# xdg-shell for the popup the layer surface's get_popup names.
+foreach(pair
+    "xdg-shell|${WAYLAND_PROTOCOLS_DIR}/stable/xdg-shell/xdg-shell.xml"
+    "wlr-layer-shell-unstable-v1|${CMAKE_SOURCE_DIR}/platform/wayland/protocols/wlr-layer-shell-unstable-v1.xml")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 name)
+  list(GET pair 1 xml)
+  set(header ${PLENWICK_WAYLAND_GENERATED}/${name}-client-protocol.h)
+  set(code ${PLENWICK_WAYLAND_GENERATED}/${name}-protocol.c)
+  add_custom_command(
+    OUTPUT ${header} ${code}
+    COMMAND ${WAYLAND_SCANNER} client-header ${xml} ${header}
+    COMMAND ${WAYLAND_SCANNER} private-code ${xml} ${code}
+    DEPENDS ${xml})
+  list(APPEND wayland_protocol_sources ${header} ${code})
+endforeach()
+add_library(plenwick_wayland STATIC platform/wayland/wayland_layer.cpp ${wayland_protocol_sources})
+target_include_directories(plenwick_wayland PUBLIC ${CMAKE_SOURCE_DIR}
+                                            PRIVATE ${PLENWICK_WAYLAND_GENERATED})
+target_link_libraries(plenwick_wayland PUBLIC plenwick_present PkgConfig::WAYLAND_CLIENT)

@@ -1,0 +1,273 @@
+#include "platform/wayland/wayland_layer.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+#include <wayland-client.h>
+
+#include <cstring>
+
+#include <wlr-layer-shell-unstable-v1-client-protocol.h>
+#include "platform/present/transparent_key.h"
+
+namespace {
+
+// A buffer in shared memory, used again once the compositor released it.
+struct ShmBuffer {
+    wl_buffer* buffer = nullptr;
+    uint32_t* pixels = nullptr;
+    size_t bytes = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    bool busy = false;  // attached and not yet released
+};
+
+void BufferRelease(void* data, wl_buffer* /*buffer*/) {
+    static_cast<ShmBuffer*>(data)->busy = false;
+}
+const wl_buffer_listener kBufferListener = {BufferRelease};
+
+void FreeBuffer(ShmBuffer& b) {
+    if (b.buffer != nullptr) {
+        wl_buffer_destroy(b.buffer);
+    }
+    if (b.pixels != nullptr) {
+        munmap(b.pixels, b.bytes);
+    }
+    b = ShmBuffer{};
+}
+
+}  // namespace
+
+struct WaylandLayer::State {
+    wl_display* display = nullptr;
+    wl_registry* registry = nullptr;
+    wl_compositor* compositor = nullptr;
+    wl_shm* shm = nullptr;
+    zwlr_layer_shell_v1* shell = nullptr;
+    wl_output* output = nullptr;
+    wl_surface* surface = nullptr;
+    zwlr_layer_surface_v1* layer = nullptr;
+    bool configured = false;
+    bool closed = false;
+    // Two buffers: one the compositor may still read, one to paint.
+    ShmBuffer buffers[2];
+    Point at{-1, -1};
+    int32_t width = 0;
+    int32_t height = 0;
+
+    ~State() {
+        for (ShmBuffer& b : buffers) {
+            FreeBuffer(b);
+        }
+        if (layer != nullptr) {
+            zwlr_layer_surface_v1_destroy(layer);
+        }
+        if (surface != nullptr) {
+            wl_surface_destroy(surface);
+        }
+        if (shell != nullptr) {
+            zwlr_layer_shell_v1_destroy(shell);
+        }
+        if (output != nullptr) {
+            wl_output_destroy(output);
+        }
+        if (shm != nullptr) {
+            wl_shm_destroy(shm);
+        }
+        if (compositor != nullptr) {
+            wl_compositor_destroy(compositor);
+        }
+        if (registry != nullptr) {
+            wl_registry_destroy(registry);
+        }
+        if (display != nullptr) {
+            wl_display_disconnect(display);
+        }
+    }
+
+    // A free buffer of the picture's size, made anew when the size changed.
+    ShmBuffer* FreeBufferOf(int32_t w, int32_t h, std::string* error);
+};
+
+namespace {
+
+void RegistryGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface,
+                    uint32_t version) {
+    auto* s = static_cast<WaylandLayer::State*>(data);
+    const auto at_most = [version](uint32_t wanted) { return version < wanted ? version : wanted; };
+    if (std::strcmp(interface, wl_compositor_interface.name) == 0) {
+        s->compositor = static_cast<wl_compositor*>(
+            wl_registry_bind(registry, name, &wl_compositor_interface, at_most(4)));
+    } else if (std::strcmp(interface, wl_shm_interface.name) == 0) {
+        s->shm = static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
+    } else if (std::strcmp(interface, zwlr_layer_shell_v1_interface.name) == 0) {
+        s->shell = static_cast<zwlr_layer_shell_v1*>(
+            wl_registry_bind(registry, name, &zwlr_layer_shell_v1_interface, at_most(4)));
+    } else if (std::strcmp(interface, wl_output_interface.name) == 0 && s->output == nullptr) {
+        s->output = static_cast<wl_output*>(
+            wl_registry_bind(registry, name, &wl_output_interface, at_most(2)));
+    }
+}
+void RegistryGlobalRemove(void*, wl_registry*, uint32_t) {}
+const wl_registry_listener kRegistryListener = {RegistryGlobal, RegistryGlobalRemove};
+
+void LayerConfigure(void* data, zwlr_layer_surface_v1* layer, uint32_t serial, uint32_t, uint32_t) {
+    auto* s = static_cast<WaylandLayer::State*>(data);
+    zwlr_layer_surface_v1_ack_configure(layer, serial);
+    s->configured = true;
+}
+void LayerClosed(void* data, zwlr_layer_surface_v1*) {
+    static_cast<WaylandLayer::State*>(data)->closed = true;
+}
+const zwlr_layer_surface_v1_listener kLayerListener = {LayerConfigure, LayerClosed};
+
+}  // namespace
+
+ShmBuffer* WaylandLayer::State::FreeBufferOf(int32_t w, int32_t h, std::string* error) {
+    for (ShmBuffer& b : buffers) {
+        if (!b.busy && b.width == w && b.height == h) {
+            return &b;
+        }
+    }
+    for (ShmBuffer& b : buffers) {
+        if (b.busy) {
+            continue;
+        }
+        FreeBuffer(b);
+        const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+        const int fd = memfd_create("plenwick-picture", MFD_CLOEXEC);
+        if (fd < 0 || ftruncate(fd, static_cast<off_t>(bytes)) != 0) {
+            *error = std::string("no shared memory for the picture: ") + std::strerror(errno);
+            if (fd >= 0) {
+                close(fd);
+            }
+            return nullptr;
+        }
+        void* mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        if (mapped == MAP_FAILED) {
+            *error = std::string("the picture's memory cannot be mapped: ") + std::strerror(errno);
+            close(fd);
+            return nullptr;
+        }
+        wl_shm_pool* pool = wl_shm_create_pool(shm, fd, static_cast<int32_t>(bytes));
+        b.buffer = wl_shm_pool_create_buffer(pool, 0, w, h, w * 4, WL_SHM_FORMAT_ARGB8888);
+        wl_shm_pool_destroy(pool);
+        close(fd);
+        wl_buffer_add_listener(b.buffer, &kBufferListener, &b);
+        b.pixels = static_cast<uint32_t*>(mapped);
+        b.bytes = bytes;
+        b.width = w;
+        b.height = h;
+        return &b;
+    }
+    // Both are with the compositor: wait until it lets one go.
+    while (buffers[0].busy && buffers[1].busy) {
+        if (wl_display_dispatch(display) < 0) {
+            *error = "the compositor went away";
+            return nullptr;
+        }
+    }
+    return FreeBufferOf(w, h, error);
+}
+
+WaylandLayer::WaylandLayer(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+WaylandLayer::~WaylandLayer() = default;
+
+std::unique_ptr<WaylandLayer> WaylandLayer::Connect(std::string* error) {
+    auto s = std::make_unique<State>();
+    s->display = wl_display_connect(nullptr);
+    if (s->display == nullptr) {
+        *error = "no Wayland compositor answers (WAYLAND_DISPLAY)";
+        return nullptr;
+    }
+    s->registry = wl_display_get_registry(s->display);
+    wl_registry_add_listener(s->registry, &kRegistryListener, s.get());
+    wl_display_roundtrip(s->display);
+    if (s->compositor == nullptr || s->shm == nullptr) {
+        *error = "the compositor offers no surfaces or no shared memory";
+        return nullptr;
+    }
+    if (s->shell == nullptr) {
+        *error = "the compositor offers no layer shell (zwlr_layer_shell_v1)";
+        return nullptr;
+    }
+    s->surface = wl_compositor_create_surface(s->compositor);
+    s->layer = zwlr_layer_shell_v1_get_layer_surface(s->shell, s->surface, s->output,
+                                                     ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY, "plenwick");
+    zwlr_layer_surface_v1_add_listener(s->layer, &kLayerListener, s.get());
+    zwlr_layer_surface_v1_set_anchor(
+        s->layer, ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT);
+    zwlr_layer_surface_v1_set_exclusive_zone(s->layer, -1);
+    zwlr_layer_surface_v1_set_keyboard_interactivity(
+        s->layer, ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_NONE);
+    return std::unique_ptr<WaylandLayer>(new WaylandLayer(std::move(s)));
+}
+
+bool WaylandLayer::Show(const PresentedPicture& picture, Point at,
+                        const std::vector<MaskRun>& input, std::string* error) {
+    State& s = *state_;
+    if (picture.pixels == nullptr || picture.width <= 0 || picture.height <= 0) {
+        *error = "an empty picture";
+        return false;
+    }
+    if (at != s.at || picture.width != s.width || picture.height != s.height) {
+        // Margins are whole pixels from the anchored corner; the size is
+        // the picture's.
+        zwlr_layer_surface_v1_set_margin(s.layer, at.y, 0, 0, at.x);
+        zwlr_layer_surface_v1_set_size(s.layer, static_cast<uint32_t>(picture.width),
+                                       static_cast<uint32_t>(picture.height));
+        s.at = at;
+        s.width = picture.width;
+        s.height = picture.height;
+    }
+    if (!s.configured) {
+        // The first commit carries no buffer; the compositor answers with
+        // the surface's configuration.
+        wl_surface_commit(s.surface);
+        while (!s.configured && !s.closed) {
+            if (wl_display_dispatch(s.display) < 0) {
+                *error = "the compositor went away";
+                return false;
+            }
+        }
+    }
+    if (s.closed) {
+        *error = "the compositor closed the overlay's surface";
+        return false;
+    }
+    ShmBuffer* b = s.FreeBufferOf(picture.width, picture.height, error);
+    if (b == nullptr) {
+        return false;
+    }
+    present::KeyToTransparent(picture.pixels, b->pixels,
+                              static_cast<size_t>(picture.width) * picture.height,
+                              picture.keyPixel);
+    wl_region* region = wl_compositor_create_region(s.compositor);
+    for (const MaskRun& run : input) {
+        wl_region_add(region, run.x, run.y, run.length, 1);
+    }
+    wl_surface_set_input_region(s.surface, region);
+    wl_region_destroy(region);
+    wl_surface_attach(s.surface, b->buffer, 0, 0);
+    b->busy = true;
+    if (wl_proxy_get_version(reinterpret_cast<wl_proxy*>(s.surface)) >= 4) {
+        wl_surface_damage_buffer(s.surface, 0, 0, picture.width, picture.height);
+    } else {
+        wl_surface_damage(s.surface, 0, 0, picture.width, picture.height);
+    }
+    wl_surface_commit(s.surface);
+    if (wl_display_flush(s.display) < 0) {
+        *error = "the compositor went away";
+        return false;
+    }
+    return true;
+}
+
+int WaylandLayer::Fd() const {
+    return wl_display_get_fd(state_->display);
+}
+
+bool WaylandLayer::Dispatch() {
+    return wl_display_dispatch(state_->display) >= 0 && !state_->closed;
+}

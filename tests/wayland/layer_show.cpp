@@ -1,0 +1,50 @@
+// Shows a settings file's picture as the overlay's Wayland layer surface,
+// for the end-to-end test under a headless compositor: the picture the
+// renderer paints, at the stored place on the first output, the band's
+// painted pixels taking the pointer. Prints "shown" once the compositor has
+// it, and runs until it is killed or the compositor goes.
+// Usage: layer_show SETTINGS_FILE
+#include <cstdio>
+#include <string>
+
+#include "frame/frame_layout.h"
+#include "platform/headless/headless_surface.h"
+#include "platform/present/pixel_mask.h"
+#include "platform/wayland/wayland_layer.h"
+#include "render/picture.h"
+#include "settings/settings_store.h"
+#include "settings/value_tables.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: layer_show SETTINGS_FILE\n");
+        return 2;
+    }
+    GridSettings settings;
+    GuideKindList kinds;
+    if (!LoadSettings(argv[1], settings, kinds)) {
+        std::fprintf(stderr, "layer_show: cannot read %s\n", argv[1]);
+        return 2;
+    }
+    const int32_t w = settings.windowWidth;
+    const int32_t h = settings.windowHeight;
+    HeadlessSurface canvas(w, h);
+    PaintStoredRecord(canvas, settings, kinds, ExtensionSettings{}, w, h);
+    const uint32_t key = canvas.PixelOf(kTransparentKey);
+    const uint32_t* pixels = canvas.FinishedPixels();
+    const std::vector<MaskRun> input =
+        MaskRuns(BandInputMask(pixels, w, h, key, kBand, kBand, w - kBand, h - kBand), w, h);
+
+    std::string error;
+    const auto layer = WaylandLayer::Connect(&error);
+    if (!layer || !layer->Show(PresentedPicture{pixels, w, h, key},
+                               Point{settings.windowLeft, settings.windowTop}, input, &error)) {
+        std::fprintf(stderr, "layer_show: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("shown\n");
+    std::fflush(stdout);
+    while (layer->Dispatch()) {
+    }
+    return 0;
+}
