@@ -1,5 +1,6 @@
 #include "platform/wayland/wayland_layer.h"
 
+#include <linux/input-event-codes.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <wayland-client.h>
@@ -45,6 +46,15 @@ struct WaylandLayer::State {
     wl_shm* shm = nullptr;
     zwlr_layer_shell_v1* shell = nullptr;
     wl_output* output = nullptr;
+    wl_seat* seat = nullptr;
+    wl_pointer* pointer = nullptr;
+    LayerInput* input = nullptr;
+    Point pointerAt;
+    // The wheel within one pointer frame: 120ths where the seat sends
+    // them, else notches, else distance (10 a notch).
+    int32_t wheel120 = 0;
+    int32_t wheelSteps = 0;
+    double wheelDistance = 0;
     wl_surface* surface = nullptr;
     zwlr_layer_surface_v1* layer = nullptr;
     bool configured = false;
@@ -67,6 +77,12 @@ struct WaylandLayer::State {
         }
         if (shell != nullptr) {
             zwlr_layer_shell_v1_destroy(shell);
+        }
+        if (pointer != nullptr) {
+            wl_pointer_destroy(pointer);
+        }
+        if (seat != nullptr) {
+            wl_seat_destroy(seat);
         }
         if (output != nullptr) {
             wl_output_destroy(output);
@@ -91,6 +107,117 @@ struct WaylandLayer::State {
 
 namespace {
 
+// --- the seat's pointer ---
+
+using State = WaylandLayer::State;
+
+void Tell(State* s, LayerPointer::Kind kind) {
+    if (s->input != nullptr) {
+        LayerPointer event;
+        event.kind = kind;
+        event.at = s->pointerAt;
+        s->input->OnPointer(event);
+    }
+}
+Point PointOf(wl_fixed_t x, wl_fixed_t y) {
+    return Point{wl_fixed_to_int(x), wl_fixed_to_int(y)};
+}
+void PointerEnter(void* data, wl_pointer*, uint32_t, wl_surface*, wl_fixed_t x, wl_fixed_t y) {
+    auto* s = static_cast<State*>(data);
+    s->pointerAt = PointOf(x, y);
+    Tell(s, LayerPointer::Enter);
+}
+void PointerLeave(void* data, wl_pointer*, uint32_t, wl_surface*) {
+    Tell(static_cast<State*>(data), LayerPointer::Leave);
+}
+void PointerMotion(void* data, wl_pointer*, uint32_t, wl_fixed_t x, wl_fixed_t y) {
+    auto* s = static_cast<State*>(data);
+    s->pointerAt = PointOf(x, y);
+    Tell(s, LayerPointer::Motion);
+}
+void PointerButton(void* data, wl_pointer*, uint32_t, uint32_t, uint32_t button, uint32_t state) {
+    auto* s = static_cast<State*>(data);
+    if ((button != BTN_LEFT && button != BTN_RIGHT) || s->input == nullptr) {
+        return;
+    }
+    LayerPointer event;
+    event.kind =
+        state == WL_POINTER_BUTTON_STATE_PRESSED ? LayerPointer::Press : LayerPointer::Release;
+    event.at = s->pointerAt;
+    event.leftButton = button == BTN_LEFT;
+    s->input->OnPointer(event);
+}
+void PointerAxis(void* data, wl_pointer*, uint32_t, uint32_t axis, wl_fixed_t value) {
+    if (axis == WL_POINTER_AXIS_VERTICAL_SCROLL) {
+        static_cast<State*>(data)->wheelDistance += wl_fixed_to_double(value);
+    }
+}
+void PointerAxisDiscrete(void* data, wl_pointer*, uint32_t axis, int32_t steps) {
+    if (axis == WL_POINTER_AXIS_VERTICAL_SCROLL) {
+        static_cast<State*>(data)->wheelSteps += steps;
+    }
+}
+void PointerAxisValue120(void* data, wl_pointer*, uint32_t axis, int32_t value) {
+    if (axis == WL_POINTER_AXIS_VERTICAL_SCROLL) {
+        static_cast<State*>(data)->wheel120 += value;
+    }
+}
+void PointerFrame(void* data, wl_pointer*) {
+    auto* s = static_cast<State*>(data);
+    // Down the screen is toward the user: the other sign than the core's.
+    int32_t wheel = s->wheel120 != 0     ? -s->wheel120
+                    : s->wheelSteps != 0 ? -120 * s->wheelSteps
+                                         : -static_cast<int32_t>(s->wheelDistance * 12.0);
+    s->wheel120 = 0;
+    s->wheelSteps = 0;
+    s->wheelDistance = 0;
+    if (wheel != 0 && s->input != nullptr) {
+        LayerPointer event;
+        event.kind = LayerPointer::Wheel;
+        event.at = s->pointerAt;
+        event.wheel = wheel;
+        s->input->OnPointer(event);
+    }
+}
+void PointerAxisSource(void*, wl_pointer*, uint32_t) {}
+void PointerAxisStop(void*, wl_pointer*, uint32_t, uint32_t) {}
+
+// The listener filled by name: the library's headers may list more events
+// than are answered here, and those stay empty.
+wl_pointer_listener MakePointerListener() {
+    wl_pointer_listener listener{};
+    listener.enter = PointerEnter;
+    listener.leave = PointerLeave;
+    listener.motion = PointerMotion;
+    listener.button = PointerButton;
+    listener.axis = PointerAxis;
+    listener.frame = PointerFrame;
+    listener.axis_source = PointerAxisSource;
+    listener.axis_stop = PointerAxisStop;
+    listener.axis_discrete = PointerAxisDiscrete;
+#ifdef WL_POINTER_AXIS_VALUE120_SINCE_VERSION
+    listener.axis_value120 = PointerAxisValue120;
+#else
+    (void)PointerAxisValue120;
+#endif
+    return listener;
+}
+const wl_pointer_listener kPointerListener = MakePointerListener();
+
+void SeatCapabilities(void* data, wl_seat* seat, uint32_t capabilities) {
+    auto* s = static_cast<State*>(data);
+    const bool has = (capabilities & WL_SEAT_CAPABILITY_POINTER) != 0;
+    if (has && s->pointer == nullptr) {
+        s->pointer = wl_seat_get_pointer(seat);
+        wl_pointer_add_listener(s->pointer, &kPointerListener, s);
+    } else if (!has && s->pointer != nullptr) {
+        wl_pointer_destroy(s->pointer);
+        s->pointer = nullptr;
+    }
+}
+void SeatName(void*, wl_seat*, const char*) {}
+const wl_seat_listener kSeatListener = {SeatCapabilities, SeatName};
+
 void RegistryGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface,
                     uint32_t version) {
     auto* s = static_cast<WaylandLayer::State*>(data);
@@ -103,6 +230,11 @@ void RegistryGlobal(void* data, wl_registry* registry, uint32_t name, const char
     } else if (std::strcmp(interface, zwlr_layer_shell_v1_interface.name) == 0) {
         s->shell = static_cast<zwlr_layer_shell_v1*>(
             wl_registry_bind(registry, name, &zwlr_layer_shell_v1_interface, at_most(4)));
+    } else if (std::strcmp(interface, wl_seat_interface.name) == 0 && s->seat == nullptr) {
+        // Version 8 sends the wheel in 120ths; 5 has pointer frames.
+        s->seat =
+            static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, at_most(8)));
+        wl_seat_add_listener(s->seat, &kSeatListener, s);
     } else if (std::strcmp(interface, wl_output_interface.name) == 0 && s->output == nullptr) {
         s->output = static_cast<wl_output*>(
             wl_registry_bind(registry, name, &wl_output_interface, at_most(2)));
@@ -262,6 +394,10 @@ bool WaylandLayer::Show(const PresentedPicture& picture, Point at,
         return false;
     }
     return true;
+}
+
+void WaylandLayer::SetInput(LayerInput* input) {
+    state_->input = input;
 }
 
 int WaylandLayer::Fd() const {

@@ -7,9 +7,11 @@
 // its exact colour, each buffer used again once the compositor released it;
 // the pointer taken only on the input region it is given (the band's
 // painted pixels: the frame's inside passes every click to the window
-// beneath).
-// Does not implement (yet): input, the output's scale, more than the first
-// output, the popup menu.
+// beneath); the seat's pointer over the surface, as events in the
+// surface's pixels (a held button keeps the pointer through the implicit
+// grab; wheel notches in 120ths).
+// Does not implement (yet): the keyboard, the output's scale, more than the
+// first output, the popup menu.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +22,21 @@
 #include "common/geometry.h"
 #include "platform/present/pixel_mask.h"
 #include "platform/present/presenter.h"
+
+// The pointer over the layer surface, as the seat reports it.
+struct LayerPointer {
+    enum Kind { Enter, Leave, Motion, Press, Release, Wheel };
+    Kind kind = Motion;
+    Point at;                // in the surface's pixels (not on Leave)
+    bool leftButton = true;  // Press, Release: the left button, else the right
+    int32_t wheel = 0;       // Wheel: 120 a notch away from the user, -120 toward
+};
+
+class LayerInput {
+  public:
+    virtual ~LayerInput() = default;
+    virtual void OnPointer(const LayerPointer& event) = 0;
+};
 
 class WaylandLayer {
   public:
@@ -35,6 +52,8 @@ class WaylandLayer {
     // why, when the compositor refused it or went away.
     bool Show(const PresentedPicture& picture, Point at, const std::vector<MaskRun>& input,
               std::string* error);
+    // Where the pointer's events go (nullptr: nowhere).
+    void SetInput(LayerInput* input);
     // The connection's file, readable when the compositor sent something,
     // and reading what it sent; false once the compositor is gone.
     int Fd() const;

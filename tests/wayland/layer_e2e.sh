@@ -76,10 +76,27 @@ PY
 )
 [ -n "${tx:-}" ] || fail "no text in the bottom band"
 for at in "314 400" "600 577" "$tx $ty"; do
+  : >"$E2E_WORK/layer.log"
   click $at
-  sleep 1
+  set -- $at
+  wait_until 5 grep -q "^press $(($1 - 300)) $(($2 - 150)) left" "$E2E_WORK/layer.log" ||
+    fail "the layer surface did not take the press at $at: $(cat "$E2E_WORK/layer.log")"
   ! grep -q '^button' "$E2E_WORK/probe.log" ||
     fail "a click on the band's painted pixel at $at reached the window beneath: $(cat "$E2E_WORK/probe.log")"
 done
+
+echo "== the right button and the wheel on the band"
+: >"$E2E_WORK/layer.log"
+cursor press button3
+cursor release button3
+cursor press button4
+cursor release button4
+cursor press button5
+cursor release button5
+wait_until 5 grep -q "^press $((tx - 300)) $((ty - 150)) right" "$E2E_WORK/layer.log" ||
+  fail "no right press: $(cat "$E2E_WORK/layer.log")"
+wait_until 5 bash -c "grep -q '^wheel .* 120\$' '$E2E_WORK/layer.log' && grep -q '^wheel .* -120\$' '$E2E_WORK/layer.log'" ||
+  fail "no notch away from the user and one toward: $(cat "$E2E_WORK/layer.log")"
+! grep -q '^button\|^axis' "$E2E_WORK/probe.log" || fail "the window beneath got them: $(cat "$E2E_WORK/probe.log")"
 [ -z "${E2E_KEEP:-}" ] || cp -r "$E2E_WORK" "$E2E_KEEP"
 echo "PASS"

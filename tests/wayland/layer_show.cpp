@@ -2,7 +2,10 @@
 // for the end-to-end test under a headless compositor: the picture the
 // renderer paints, at the stored place on the first output, the band's
 // painted pixels taking the pointer. Prints "shown" once the compositor has
-// it, and runs until it is killed or the compositor goes.
+// it, then what the pointer does over it, one line each (in the surface's
+// pixels): enter X Y / leave / press X Y left|right / release X Y
+// left|right / wheel X Y 120THS. Runs until it is killed or the compositor
+// goes.
 // Usage: layer_show SETTINGS_FILE
 #include <cstdio>
 #include <string>
@@ -14,6 +17,37 @@
 #include "render/picture.h"
 #include "settings/settings_store.h"
 #include "settings/value_tables.h"
+
+namespace {
+
+class PrintedInput : public LayerInput {
+  public:
+    void OnPointer(const LayerPointer& e) override {
+        const char* side = e.leftButton ? "left" : "right";
+        switch (e.kind) {
+            case LayerPointer::Enter:
+                std::printf("enter %d %d\n", e.at.x, e.at.y);
+                break;
+            case LayerPointer::Leave:
+                std::printf("leave\n");
+                break;
+            case LayerPointer::Motion:
+                return;
+            case LayerPointer::Press:
+                std::printf("press %d %d %s\n", e.at.x, e.at.y, side);
+                break;
+            case LayerPointer::Release:
+                std::printf("release %d %d %s\n", e.at.x, e.at.y, side);
+                break;
+            case LayerPointer::Wheel:
+                std::printf("wheel %d %d %d\n", e.at.x, e.at.y, e.wheel);
+                break;
+        }
+        std::fflush(stdout);
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -42,6 +76,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "layer_show: %s\n", error.c_str());
         return 1;
     }
+    PrintedInput printed;
+    layer->SetInput(&printed);
     std::printf("shown\n");
     std::fflush(stdout);
     while (layer->Dispatch()) {
