@@ -13,9 +13,11 @@ enable_language(C)
 set(PLENWICK_WAYLAND_GENERATED ${CMAKE_BINARY_DIR}/wayland-protocols)
 file(MAKE_DIRECTORY ${PLENWICK_WAYLAND_GENERATED})
 set(wayland_protocol_sources)
-# xdg-shell for the popup the layer surface's get_popup names.
+# xdg-shell for the popup the layer surface's get_popup names; xdg-output
+# for each output's place in the compositor's layout.
 foreach(pair
     "xdg-shell|${WAYLAND_PROTOCOLS_DIR}/stable/xdg-shell/xdg-shell.xml"
+    "xdg-output-unstable-v1|${WAYLAND_PROTOCOLS_DIR}/unstable/xdg-output/xdg-output-unstable-v1.xml"
     "wlr-layer-shell-unstable-v1|${CMAKE_SOURCE_DIR}/platform/wayland/protocols/wlr-layer-shell-unstable-v1.xml")
   string(REPLACE "|" ";" pair "${pair}")
   list(GET pair 0 name)
@@ -29,7 +31,8 @@ foreach(pair
     DEPENDS ${xml})
   list(APPEND wayland_protocol_sources ${header} ${code})
 endforeach()
-add_library(plenwick_wayland STATIC platform/wayland/wayland_layer.cpp ${wayland_protocol_sources})
+add_library(plenwick_wayland STATIC platform/wayland/wayland_layer.cpp
+                                    platform/wayland/output_place.cpp ${wayland_protocol_sources})
 target_include_directories(plenwick_wayland PUBLIC ${CMAKE_SOURCE_DIR}
                                             PRIVATE ${PLENWICK_WAYLAND_GENERATED})
 target_link_libraries(plenwick_wayland PUBLIC plenwick_present PkgConfig::WAYLAND_CLIENT)

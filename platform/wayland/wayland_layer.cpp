@@ -6,9 +6,13 @@
 #include <wayland-client.h>
 
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include <wlr-layer-shell-unstable-v1-client-protocol.h>
+#include <xdg-output-unstable-v1-client-protocol.h>
 #include "platform/present/transparent_key.h"
+#include "platform/wayland/output_place.h"
 
 namespace {
 
@@ -45,7 +49,18 @@ struct WaylandLayer::State {
     wl_compositor* compositor = nullptr;
     wl_shm* shm = nullptr;
     zwlr_layer_shell_v1* shell = nullptr;
-    wl_output* output = nullptr;
+    zxdg_output_manager_v1* outputManager = nullptr;
+    // Each output with its place in the compositor's layout: xdg-output's
+    // logical place where it is offered, else the output's own position
+    // and mode.
+    struct Output {
+        wl_output* output = nullptr;
+        zxdg_output_v1* xdg = nullptr;
+        Rect logical;
+        bool logicalKnown = false;  // xdg-output said it
+    };
+    std::vector<Output*> outputs;
+    size_t surfaceOutput = 0;  // the output the surface lies on
     wl_seat* seat = nullptr;
     wl_pointer* pointer = nullptr;
     LayerInput* input = nullptr;
@@ -84,8 +99,15 @@ struct WaylandLayer::State {
         if (seat != nullptr) {
             wl_seat_destroy(seat);
         }
-        if (output != nullptr) {
-            wl_output_destroy(output);
+        for (Output* o : outputs) {
+            if (o->xdg != nullptr) {
+                zxdg_output_v1_destroy(o->xdg);
+            }
+            wl_output_destroy(o->output);
+            delete o;
+        }
+        if (outputManager != nullptr) {
+            zxdg_output_manager_v1_destroy(outputManager);
         }
         if (shm != nullptr) {
             wl_shm_destroy(shm);
@@ -103,6 +125,11 @@ struct WaylandLayer::State {
 
     // A free buffer of the picture's size, made anew when the size changed.
     ShmBuffer* FreeBufferOf(int32_t w, int32_t h, std::string* error);
+    // The layer surface on output `index`, made anew (with its buffers) when
+    // it lay on another.
+    void MakeSurface(size_t index);
+    // Each output's place in the layout.
+    std::vector<Rect> OutputRects() const;
 };
 
 namespace {
@@ -218,6 +245,60 @@ void SeatCapabilities(void* data, wl_seat* seat, uint32_t capabilities) {
 void SeatName(void*, wl_seat*, const char*) {}
 const wl_seat_listener kSeatListener = {SeatCapabilities, SeatName};
 
+// --- the outputs and their places ---
+
+using Output = WaylandLayer::State::Output;
+
+void OutputGeometry(void* data, wl_output*, int32_t x, int32_t y, int32_t, int32_t, int32_t,
+                    const char*, const char*, int32_t) {
+    auto* o = static_cast<Output*>(data);
+    if (!o->logicalKnown) {
+        o->logical = Rect{x, y, x + o->logical.Width(), y + o->logical.Height()};
+    }
+}
+void OutputMode(void* data, wl_output*, uint32_t flags, int32_t width, int32_t height, int32_t) {
+    auto* o = static_cast<Output*>(data);
+    if ((flags & WL_OUTPUT_MODE_CURRENT) != 0 && !o->logicalKnown) {
+        o->logical =
+            Rect{o->logical.left, o->logical.top, o->logical.left + width, o->logical.top + height};
+    }
+}
+void OutputDone(void*, wl_output*) {}
+void OutputScale(void*, wl_output*, int32_t) {}
+wl_output_listener MakeOutputListener() {
+    wl_output_listener listener{};
+    listener.geometry = OutputGeometry;
+    listener.mode = OutputMode;
+    listener.done = OutputDone;
+    listener.scale = OutputScale;
+    return listener;
+}
+const wl_output_listener kOutputListener = MakeOutputListener();
+
+void XdgPosition(void* data, zxdg_output_v1*, int32_t x, int32_t y) {
+    auto* o = static_cast<Output*>(data);
+    o->logical = Rect{x, y, x + o->logical.Width(), y + o->logical.Height()};
+    o->logicalKnown = true;
+}
+void XdgSize(void* data, zxdg_output_v1*, int32_t width, int32_t height) {
+    auto* o = static_cast<Output*>(data);
+    o->logical =
+        Rect{o->logical.left, o->logical.top, o->logical.left + width, o->logical.top + height};
+    o->logicalKnown = true;
+}
+void XdgDone(void*, zxdg_output_v1*) {}
+void XdgName(void*, zxdg_output_v1*, const char*) {}
+void XdgDescription(void*, zxdg_output_v1*, const char*) {}
+const zxdg_output_v1_listener kXdgOutputListener = {XdgPosition, XdgSize, XdgDone, XdgName,
+                                                    XdgDescription};
+
+void WatchXdgOutput(State* s, Output* o) {
+    if (s->outputManager != nullptr && o->xdg == nullptr) {
+        o->xdg = zxdg_output_manager_v1_get_xdg_output(s->outputManager, o->output);
+        zxdg_output_v1_add_listener(o->xdg, &kXdgOutputListener, o);
+    }
+}
+
 void RegistryGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface,
                     uint32_t version) {
     auto* s = static_cast<WaylandLayer::State*>(data);
@@ -235,9 +316,19 @@ void RegistryGlobal(void* data, wl_registry* registry, uint32_t name, const char
         s->seat =
             static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, at_most(8)));
         wl_seat_add_listener(s->seat, &kSeatListener, s);
-    } else if (std::strcmp(interface, wl_output_interface.name) == 0 && s->output == nullptr) {
-        s->output = static_cast<wl_output*>(
+    } else if (std::strcmp(interface, wl_output_interface.name) == 0) {
+        auto* o = new Output;
+        o->output = static_cast<wl_output*>(
             wl_registry_bind(registry, name, &wl_output_interface, at_most(2)));
+        wl_output_add_listener(o->output, &kOutputListener, o);
+        s->outputs.push_back(o);
+        WatchXdgOutput(s, o);
+    } else if (std::strcmp(interface, zxdg_output_manager_v1_interface.name) == 0) {
+        s->outputManager = static_cast<zxdg_output_manager_v1*>(
+            wl_registry_bind(registry, name, &zxdg_output_manager_v1_interface, at_most(2)));
+        for (Output* o : s->outputs) {
+            WatchXdgOutput(s, o);
+        }
     }
 }
 void RegistryGlobalRemove(void*, wl_registry*, uint32_t) {}
@@ -302,6 +393,42 @@ ShmBuffer* WaylandLayer::State::FreeBufferOf(int32_t w, int32_t h, std::string* 
     return FreeBufferOf(w, h, error);
 }
 
+std::vector<Rect> WaylandLayer::State::OutputRects() const {
+    std::vector<Rect> rects;
+    for (const Output* o : outputs) {
+        rects.push_back(o->logical);
+    }
+    return rects;
+}
+
+void WaylandLayer::State::MakeSurface(size_t index) {
+    if (layer != nullptr && index == surfaceOutput) {
+        return;
+    }
+    // A layer surface stays on the output it was made for.
+    for (ShmBuffer& b : buffers) {
+        FreeBuffer(b);
+    }
+    if (layer != nullptr) {
+        zwlr_layer_surface_v1_destroy(layer);
+        wl_surface_destroy(surface);
+    }
+    surfaceOutput = index;
+    configured = false;
+    at = Point{-1, -1};
+    width = 0;
+    height = 0;
+    surface = wl_compositor_create_surface(compositor);
+    layer = zwlr_layer_shell_v1_get_layer_surface(shell, surface, outputs[index]->output,
+                                                  ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY, "plenwick");
+    zwlr_layer_surface_v1_add_listener(layer, &kLayerListener, this);
+    zwlr_layer_surface_v1_set_anchor(
+        layer, ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT);
+    zwlr_layer_surface_v1_set_exclusive_zone(layer, -1);
+    zwlr_layer_surface_v1_set_keyboard_interactivity(
+        layer, ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_NONE);
+}
+
 WaylandLayer::WaylandLayer(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 WaylandLayer::~WaylandLayer() = default;
@@ -324,15 +451,12 @@ std::unique_ptr<WaylandLayer> WaylandLayer::Connect(std::string* error) {
         *error = "the compositor offers no layer shell (zwlr_layer_shell_v1)";
         return nullptr;
     }
-    s->surface = wl_compositor_create_surface(s->compositor);
-    s->layer = zwlr_layer_shell_v1_get_layer_surface(s->shell, s->surface, s->output,
-                                                     ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY, "plenwick");
-    zwlr_layer_surface_v1_add_listener(s->layer, &kLayerListener, s.get());
-    zwlr_layer_surface_v1_set_anchor(
-        s->layer, ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT);
-    zwlr_layer_surface_v1_set_exclusive_zone(s->layer, -1);
-    zwlr_layer_surface_v1_set_keyboard_interactivity(
-        s->layer, ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_NONE);
+    // The outputs' places come in answer to the binding.
+    wl_display_roundtrip(s->display);
+    if (s->outputs.empty()) {
+        *error = "the compositor has no output";
+        return nullptr;
+    }
     return std::unique_ptr<WaylandLayer>(new WaylandLayer(std::move(s)));
 }
 
@@ -343,13 +467,20 @@ bool WaylandLayer::Show(const PresentedPicture& picture, Point at,
         *error = "an empty picture";
         return false;
     }
-    if (at != s.at || picture.width != s.width || picture.height != s.height) {
+    const std::optional<OutputPlace> place = PlaceOnOutputs(
+        s.OutputRects(), Rect{at.x, at.y, at.x + picture.width, at.y + picture.height});
+    if (!place) {
+        *error = "the compositor has no output";
+        return false;
+    }
+    s.MakeSurface(place->output);
+    if (place->margin != s.at || picture.width != s.width || picture.height != s.height) {
         // Margins are whole pixels from the anchored corner; the size is
         // the picture's.
-        zwlr_layer_surface_v1_set_margin(s.layer, at.y, 0, 0, at.x);
+        zwlr_layer_surface_v1_set_margin(s.layer, place->margin.y, 0, 0, place->margin.x);
         zwlr_layer_surface_v1_set_size(s.layer, static_cast<uint32_t>(picture.width),
                                        static_cast<uint32_t>(picture.height));
-        s.at = at;
+        s.at = place->margin;
         s.width = picture.width;
         s.height = picture.height;
     }

@@ -10,8 +10,11 @@
 // beneath); the seat's pointer over the surface, as events in the
 // surface's pixels (a held button keeps the pointer through the implicit
 // grab; wheel notches in 120ths).
-// Does not implement (yet): the keyboard, the output's scale, more than the
-// first output, the popup menu.
+// The surface lies on the output the picture covers most, placed by margins
+// from that output's top-left; it is made anew on another output when the
+// picture moves there.
+// Does not implement (yet): the keyboard, the output's scale, the popup
+// menu.
 #pragma once
 
 #include <cstdint>
@@ -47,8 +50,9 @@ class WaylandLayer {
     WaylandLayer(const WaylandLayer&) = delete;
     WaylandLayer& operator=(const WaylandLayer&) = delete;
 
-    // Shows the picture with its top-left at `at` (pixels from the output's
-    // top-left), the pointer taken on the runs of `input` only. False, and
+    // Shows the picture with its top-left at `at` (the compositor's layout:
+    // each output at its logical place), on the output it covers most, the
+    // pointer taken on the runs of `input` only. False, and
     // why, when the compositor refused it or went away.
     bool Show(const PresentedPicture& picture, Point at, const std::vector<MaskRun>& input,
               std::string* error);

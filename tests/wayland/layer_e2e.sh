@@ -3,7 +3,9 @@
 # sway, over a Wayland window (tests/wayland/wayland_probe) that logs what
 # its pointer does: the picture shows at the place it asks for, above the
 # window and see-through inside; a click inside the frame reaches the window
-# beneath, and one on the band's painted pixels does not.
+# beneath, and one on the band's painted pixels does not, nor do the right
+# button and the wheel there; a picture placed on a second output shows
+# there.
 # Usage: tests/wayland/layer_e2e.sh BUILD_DIR WAYLAND_PROBE LAYER_SHOW
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -98,5 +100,19 @@ wait_until 5 grep -q "^press $((tx - 300)) $((ty - 150)) right" "$E2E_WORK/layer
 wait_until 5 bash -c "grep -q '^wheel .* 120\$' '$E2E_WORK/layer.log' && grep -q '^wheel .* -120\$' '$E2E_WORK/layer.log'" ||
   fail "no notch away from the user and one toward: $(cat "$E2E_WORK/layer.log")"
 ! grep -q '^button\|^axis' "$E2E_WORK/probe.log" || fail "the window beneath got them: $(cat "$E2E_WORK/probe.log")"
+
+echo "== on a second output, at its place there"
+session swaymsg create_output >/dev/null
+session swaymsg output HEADLESS-2 mode 800x600 position 1280 0 >/dev/null
+second="$home/second.pwk"
+session "$build/plenwick-settings" "$second" --guides 0 --grid 0 --size 331x221 --at 1400,100
+session "$layer_show" "$second" >"$E2E_WORK/second.log" 2>&1 &
+E2E_PIDS+=($!)
+wait_until 10 grep -q shown "$E2E_WORK/second.log" || fail "the second surface did not show: $(cat "$E2E_WORK/second.log")"
+# Its outline 14 px in from its place, nothing of it before its place.
+wait_until 10 grabbed_pixel_becomes 1414 200 "$red" || fail "no frame line at 1414,200: $(pixel_at "$shot" 1414 200)"
+[ "$(pixel_at "$shot" 1413 200)" != "$red" ] || fail "the second surface is not at its place"
+[ "$(pixel_at "$shot" 314 300)" = "$red" ] || fail "the first surface is gone"
+cp "$shot" "$E2E_WORK/two-outputs.png"
 [ -z "${E2E_KEEP:-}" ] || cp -r "$E2E_WORK" "$E2E_KEEP"
 echo "PASS"
