@@ -73,6 +73,9 @@ struct WaylandLayer::State {
     wl_surface* surface = nullptr;
     zwlr_layer_surface_v1* layer = nullptr;
     bool configured = false;
+    // A frame callback on its way, and the margin that waits for it.
+    wl_callback* frame = nullptr;
+    std::optional<Point> waitingMargin;
     bool closed = false;
     // Two buffers: one the compositor may still read, one to paint.
     ShmBuffer buffers[2];
@@ -83,6 +86,9 @@ struct WaylandLayer::State {
     ~State() {
         for (ShmBuffer& b : buffers) {
             FreeBuffer(b);
+        }
+        if (frame != nullptr) {
+            wl_callback_destroy(frame);
         }
         if (layer != nullptr) {
             zwlr_layer_surface_v1_destroy(layer);
@@ -130,6 +136,8 @@ struct WaylandLayer::State {
     void MakeSurface(size_t index);
     // Each output's place in the layout.
     std::vector<Rect> OutputRects() const;
+    // Sets the margin and commits it, asking to hear when it is shown.
+    void CommitMargin(Point margin);
 };
 
 namespace {
@@ -409,6 +417,11 @@ void WaylandLayer::State::MakeSurface(size_t index) {
     for (ShmBuffer& b : buffers) {
         FreeBuffer(b);
     }
+    if (frame != nullptr) {
+        wl_callback_destroy(frame);
+        frame = nullptr;
+    }
+    waitingMargin.reset();
     if (layer != nullptr) {
         zwlr_layer_surface_v1_destroy(layer);
         wl_surface_destroy(surface);
@@ -427,6 +440,31 @@ void WaylandLayer::State::MakeSurface(size_t index) {
     zwlr_layer_surface_v1_set_exclusive_zone(layer, -1);
     zwlr_layer_surface_v1_set_keyboard_interactivity(
         layer, ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_NONE);
+}
+
+namespace {
+
+void FrameDone(void* data, wl_callback* callback, uint32_t) {
+    auto* s = static_cast<State*>(data);
+    wl_callback_destroy(callback);
+    s->frame = nullptr;
+    if (s->waitingMargin) {
+        const Point margin = *s->waitingMargin;
+        s->waitingMargin.reset();
+        s->CommitMargin(margin);
+    }
+}
+const wl_callback_listener kFrameListener = {FrameDone};
+
+}  // namespace
+
+void WaylandLayer::State::CommitMargin(Point margin) {
+    zwlr_layer_surface_v1_set_margin(layer, margin.y, 0, 0, margin.x);
+    at = margin;
+    frame = wl_surface_frame(surface);
+    wl_callback_add_listener(frame, &kFrameListener, this);
+    wl_surface_commit(surface);
+    wl_display_flush(display);
 }
 
 WaylandLayer::WaylandLayer(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -474,6 +512,7 @@ bool WaylandLayer::Show(const PresentedPicture& picture, Point at,
         return false;
     }
     s.MakeSurface(place->output);
+    s.waitingMargin.reset();  // the picture's own place wins
     if (place->margin != s.at || picture.width != s.width || picture.height != s.height) {
         // Margins are whole pixels from the anchored corner; the size is
         // the picture's.
@@ -525,6 +564,28 @@ bool WaylandLayer::Show(const PresentedPicture& picture, Point at,
         return false;
     }
     return true;
+}
+
+bool WaylandLayer::MoveTo(Point at) {
+    State& s = *state_;
+    if (s.layer == nullptr || !s.configured || s.width <= 0) {
+        return false;
+    }
+    const std::optional<OutputPlace> place =
+        PlaceOnOutputs(s.OutputRects(), Rect{at.x, at.y, at.x + s.width, at.y + s.height});
+    if (!place || place->output != s.surfaceOutput) {
+        return false;
+    }
+    if (s.frame != nullptr) {
+        s.waitingMargin = place->margin;  // the latest place wins
+    } else if (place->margin != s.at) {
+        s.CommitMargin(place->margin);
+    }
+    return true;
+}
+
+bool WaylandLayer::MovePending() const {
+    return state_->frame != nullptr || state_->waitingMargin.has_value();
 }
 
 void WaylandLayer::SetInput(LayerInput* input) {

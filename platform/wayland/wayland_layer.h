@@ -56,6 +56,14 @@ class WaylandLayer {
     // why, when the compositor refused it or went away.
     bool Show(const PresentedPicture& picture, Point at, const std::vector<MaskRun>& input,
               std::string* error);
+    // Moves the picture shown last to `at` without painting it again: a move
+    // goes to the compositor once it has shown the one before (its frame
+    // callback), a move asked meanwhile replacing the one that waits. False
+    // when `at` lies on another output: the picture must be shown there.
+    bool MoveTo(Point at);
+    // Moves not yet shown by the compositor (0, or 1 waiting behind one on
+    // its way).
+    bool MovePending() const;
     // Where the pointer's events go (nullptr: nowhere).
     void SetInput(LayerInput* input);
     // The connection's file, readable when the compositor sent something,

@@ -101,6 +101,26 @@ wait_until 5 bash -c "grep -q '^wheel .* 120\$' '$E2E_WORK/layer.log' && grep -q
   fail "no notch away from the user and one toward: $(cat "$E2E_WORK/layer.log")"
 ! grep -q '^button\|^axis' "$E2E_WORK/probe.log" || fail "the window beneath got them: $(cat "$E2E_WORK/probe.log")"
 
+echo "== moved without a new picture, each step shown before the next"
+walker="$home/walker.pwk"
+session "$build/plenwick-settings" "$walker" --guides 0 --grid 0 --size 231x111 --at 40,600
+steps="$E2E_WORK/steps"
+mkfifo -m 666 "$steps"
+session "$layer_show" "$walker" --walk <"$steps" >"$E2E_WORK/walker.log" 2>&1 &
+E2E_PIDS+=($!)
+exec 3>"$steps"
+wait_until 10 grep -q shown "$E2E_WORK/walker.log" || fail "the walker did not show: $(cat "$E2E_WORK/walker.log")"
+for step in 1 2 3 4; do
+  echo "30 0" >&3
+  x=$((40 + 30 * step))
+  wait_until 5 grep -q "^moved $x 600\$" "$E2E_WORK/walker.log" ||
+    fail "step $step was not shown: $(cat "$E2E_WORK/walker.log")"
+  grab
+  [ "$(pixel_at "$shot" $((x + 14)) 650)" = "$red" ] || fail "step $step: no outline at $((x + 14)),650"
+  [ "$(pixel_at "$shot" $((x - 16)) 650)" != "$red" ] || fail "step $step: the outline stayed at $((x - 16)),650"
+done
+exec 3>&-
+
 echo "== on a second output, at its place there"
 session swaymsg create_output >/dev/null
 session swaymsg output HEADLESS-2 mode 800x600 position 1280 0 >/dev/null

@@ -6,7 +6,10 @@
 // pixels): enter X Y / leave / press X Y left|right / release X Y
 // left|right / wheel X Y 120THS. Runs until it is killed or the compositor
 // goes.
-// Usage: layer_show SETTINGS_FILE
+// With --walk, it then reads lines from standard input: each "DX DY" moves
+// the picture by that much, without painting it again, and prints
+// "moved X Y" once the compositor has shown it there.
+// Usage: layer_show SETTINGS_FILE [--walk]
 #include <cstdio>
 #include <string>
 
@@ -50,8 +53,9 @@ class PrintedInput : public LayerInput {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: layer_show SETTINGS_FILE\n");
+    const bool walk = argc == 3 && std::string(argv[2]) == "--walk";
+    if (argc != 2 && !walk) {
+        std::fprintf(stderr, "usage: layer_show SETTINGS_FILE [--walk]\n");
         return 2;
     }
     GridSettings settings;
@@ -80,6 +84,23 @@ int main(int argc, char** argv) {
     layer->SetInput(&printed);
     std::printf("shown\n");
     std::fflush(stdout);
+    Point at{settings.windowLeft, settings.windowTop};
+    int dx = 0;
+    int dy = 0;
+    while (walk && std::scanf("%d %d", &dx, &dy) == 2) {
+        at = Point{at.x + dx, at.y + dy};
+        if (!layer->MoveTo(at)) {
+            std::fprintf(stderr, "layer_show: %d,%d needs the picture again\n", at.x, at.y);
+            return 1;
+        }
+        while (layer->MovePending()) {
+            if (!layer->Dispatch()) {
+                return 1;
+            }
+        }
+        std::printf("moved %d %d\n", at.x, at.y);
+        std::fflush(stdout);
+    }
     while (layer->Dispatch()) {
     }
     return 0;
