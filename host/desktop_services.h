@@ -16,9 +16,6 @@ class DesktopServices {
     // calls the window's OnHotkey with it. False and why when it cannot be
     // had (another program holds it).
     virtual bool GrabHotkey(HotkeyUse use, const Hotkey& hotkey, std::string* error) = 0;
-    // False where a grabbed key sees only some programs' key presses (an X11
-    // grab under a Wayland compositor sees none sent to Wayland windows).
-    virtual bool HotkeysReachEveryProgram() const { return true; }
     // Opens a page with the desktop's browser; false when no browser took
     // it (none is set up, or it failed).
     virtual bool OpenWebPage(const std::string& url) = 0;

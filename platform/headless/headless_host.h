@@ -184,8 +184,8 @@ class HeadlessHost : public WindowHost,
         Note("ReleaseCapture");
         capture_ = false;
     }
-    // Where the pointer is on the desktop.
-    Point GetCursorPos() const { return cursor_; }
+    // Where the scripted pointer is on the desktop.
+    Point Pointer() const { return cursor_; }
     // The resource identifier at the side of 32, another handle at any
     // other side.
     CursorHandle LoadCursor(int32_t resourceId, int32_t side) override;

@@ -45,7 +45,7 @@ TEST(ChromeScale, AWindowDraggedOntoADenserScreenRescalesAndKeepsItsFrame) {
     // window is then on the dense screen.
     const Point handle{start.Width() / 2, 5};
     o.host.PressLeft(o.ToScreen(handle));
-    const Point pressed = o.host.GetCursorPos();
+    const Point pressed = o.host.Pointer();
     for (int32_t step = 1; step <= 4; ++step) {
         o.host.MovePointer(Point{pressed.x + 300 * step, pressed.y});
     }
@@ -74,7 +74,7 @@ TEST(ChromeScale, AWindowDraggedOntoADenserScreenRescalesAndKeepsItsFrame) {
     // And back: the band shrinks again, the frame still the same.
     const Point back{w.Width() / 2, 8};
     o.host.PressLeft(o.ToScreen(back));
-    const Point from = o.host.GetCursorPos();
+    const Point from = o.host.Pointer();
     o.host.MovePointer(Point{from.x - 1200, from.y});
     o.host.ReleaseLeft();
     EXPECT_EQ(o.dlg->Chrome().band, 15);

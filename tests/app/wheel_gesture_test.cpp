@@ -47,7 +47,7 @@ TEST(WheelGesture, MovingThePointerEndsIt) {
     HoverAt(u, Point{594, 364});
     EXPECT_TRUE(u.o.host.TurnWheelWhereItLands(-120));
     EXPECT_TRUE(u.o.host.HasCapture());
-    const Point at = u.o.host.GetCursorPos();
+    const Point at = u.o.host.Pointer();
     u.PointAt(at);  // the window moved under a still pointer: no end
     EXPECT_TRUE(u.o.host.HasCapture());
     u.PointAt(Point{at.x - 40, at.y - 40});

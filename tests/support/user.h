@@ -32,7 +32,7 @@ struct User {
     // equal moves and releases after `holdMs`.
     void Drag(Point client, int32_t dx, int32_t dy, int32_t steps = 5, uint32_t holdMs = 300) {
         Press(client);
-        const Point start = o.host.GetCursorPos();
+        const Point start = o.host.Pointer();
         o.host.AdvanceClock(holdMs / 2);
         for (int32_t i = 1; i <= steps; ++i) {
             PointAt(Point{start.x + dx * i / steps, start.y + dy * i / steps});
