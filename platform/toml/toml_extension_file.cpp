@@ -37,9 +37,10 @@ constexpr toml::format_flags kWriteFlags =
     toml::format_flags::allow_hexadecimal_integers;
 
 // The writer estimates the width of an array from its values' digits, which
-// has no defined result for a NaN, an infinity or the most negative integer.
-// Such values inside arrays are written as marked strings, and the marks
-// then replaced by the values' own text.
+// has no defined result for a NaN, an infinity, the most negative integer
+// or a number of magnitude below 1 but not 0 (its digit count is taken from
+// a negative logarithm). Such values inside arrays are written as marked
+// strings, and the marks then replaced by the values' own text.
 class ArrayValueMarks {
   public:
     explicit ArrayValueMarks(toml::table& table) { Visit(table); }
@@ -82,6 +83,13 @@ class ArrayValueMarks {
             }
             if (std::isinf(v)) {
                 return std::string(v < 0 ? "-inf" : "inf");
+            }
+            if (v != 0.0 && std::fabs(v) < 1.0) {
+                // The value alone, outside an array, is written without the
+                // estimate.
+                std::ostringstream alone;
+                alone << toml::toml_formatter(*f, kWriteFlags);
+                return alone.str();
             }
         } else if (const auto* i = node.as_integer()) {
             if (i->get() == std::numeric_limits<int64_t>::min()) {

@@ -3,7 +3,10 @@
 #include <sys/stat.h>
 #endif
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "host/extension_file.h"
 #include "support/temp_folder.h"
@@ -218,3 +221,46 @@ TEST(ExtensionFile, OnlyARegularFileIsRead) {
     EXPECT_FALSE(file.Load(path, &error));
 }
 #endif
+
+// Numbers of magnitude below 1 inside an array, kept from a file the program
+// does not understand, are written back with their values.
+TEST(ExtensionFile, SmallNumbersInAnArrayAreWrittenBackWithTheirValues) {
+    TempFolder folder;
+    const std::string path = folder.Path() + "/plenwick.toml";
+    WriteText(path, "[later]\nn = [0, 0.1, -0.05, 1e-300, 0.5, 2.5, 0o7, 0b1]\n");
+    ExtensionFile file;
+    std::string error;
+    ASSERT_TRUE(file.Load(path, &error)) << error;
+    file.SetString("guides", "spiral_turn", "clockwise");
+    ASSERT_TRUE(file.Save(path, &error)) << error;
+    // The array's items as written, whatever the lines between them.
+    const std::string text = ReadText(path);
+    const size_t open = text.find("n = [");
+    ASSERT_NE(open, std::string::npos) << text;
+    std::vector<std::string> items;
+    std::string item;
+    for (size_t at = open + 5; at < text.size() && text[at] != ']'; ++at) {
+        const char c = text[at];
+        if (c == ',' || c == ' ' || c == '\n') {
+            if (!item.empty()) {
+                items.push_back(item);
+            }
+            item.clear();
+        } else {
+            item += c;
+        }
+    }
+    if (!item.empty()) {
+        items.push_back(item);
+    }
+    ASSERT_EQ(items.size(), 8u) << text;
+    EXPECT_EQ(items[0], "0");
+    const double floats[] = {0.1, -0.05, 1e-300, 0.5, 2.5};
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(std::strtod(items[i + 1].c_str(), nullptr), floats[i]) << items[i + 1];
+    }
+    EXPECT_EQ(items[6], "0o7");
+    EXPECT_EQ(items[7], "0b1");
+    ExtensionFile again;
+    EXPECT_TRUE(again.Load(path, &error)) << error;
+}
