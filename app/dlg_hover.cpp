@@ -49,7 +49,8 @@ void CPlenwickDlg::OnTimer(uint32_t id) {
     } else if (id == kSaveTimer) {
         keeper_.SaveAfterChanges();
     } else if (id == kFitTimer) {
-        fit_.Now();
+        screens_ = host_.GetScreens();  // a fit places the window on them
+        fit_.Now(screens_);
     } else if (id == kClickTimer) {
         clickPending = false;
         host_.KillTimer(kClickTimer);

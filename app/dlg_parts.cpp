@@ -71,7 +71,6 @@ std::unique_ptr<PixelCanvas> CPlenwickDlg::OwnPicture(uint32_t* keyPixel) {
 }
 
 bool CPlenwickDlg::TakeFit(const Rect& window) {
-    screens_ = host_.GetScreens();
     if (!ApplyWindowRect(window)) {
         return false;
     }

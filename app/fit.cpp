@@ -27,14 +27,13 @@ void Fit::Ask(FitTarget target) {
     host_.SetTimer(kFitTimer, kFitDelayMs);
 }
 
-void Fit::Now() {
+void Fit::Now(const Screens& screens) {
     host_.KillTimer(kFitTimer);
     if (!pending_) {
         return;
     }
     const FitTarget target = *pending_;
     pending_.reset();
-    const Screens screens = host_.GetScreens();
     const Rect placed = window_.Placed();
     const Point centre = placed.Inflated(-window_.Band()).Centre();
     switch (target) {

@@ -27,7 +27,8 @@ class FitWindow {
     // out of what is read beneath; the colour key's pixel beside it.
     virtual std::unique_ptr<PixelCanvas> OwnPicture(uint32_t* keyPixel) = 0;
     // Moves and sizes the window so that its frame is the fitted target and
-    // holds the target's proportion; false when the size cannot be shown.
+    // holds the target's proportion (on the screens the fit was given);
+    // false when the size cannot be shown.
     virtual bool TakeFit(const Rect& window) = 0;
 };
 
@@ -38,8 +39,9 @@ class Fit {
 
     // Asks for a fit a moment from now.
     void Ask(FitTarget target);
-    // The moment is over: the fit asked for, when one is.
-    void Now();
+    // The moment is over: the fit asked for, when one is, on the screens as
+    // they are now.
+    void Now(const Screens& screens);
 
   private:
     void FitPicture(const Screens& screens, Point centre);

@@ -18,7 +18,6 @@ class WheelGesture {
     // Ends the gesture where it is (its pause is over, a drag begins, the
     // overlay locks or hides); nothing when there is none.
     void End();
-    bool Active() const { return active_; }
 
   private:
     WindowHost& host_;

@@ -592,10 +592,6 @@ void WaylandLayer::SetInput(LayerInput* input) {
     state_->input = input;
 }
 
-int WaylandLayer::Fd() const {
-    return wl_display_get_fd(state_->display);
-}
-
 bool WaylandLayer::Dispatch() {
     return wl_display_dispatch(state_->display) >= 0 && !state_->closed;
 }

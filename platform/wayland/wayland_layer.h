@@ -66,9 +66,8 @@ class WaylandLayer {
     bool MovePending() const;
     // Where the pointer's events go (nullptr: nowhere).
     void SetInput(LayerInput* input);
-    // The connection's file, readable when the compositor sent something,
-    // and reading what it sent; false once the compositor is gone.
-    int Fd() const;
+    // Waits for what the compositor sends and reads it; false once the
+    // compositor is gone.
     bool Dispatch();
 
     struct State;
