@@ -12,16 +12,10 @@ endif()
 enable_language(C)
 set(PLENWICK_WAYLAND_GENERATED ${CMAKE_BINARY_DIR}/wayland-protocols)
 file(MAKE_DIRECTORY ${PLENWICK_WAYLAND_GENERATED})
-set(wayland_protocol_sources)
-# xdg-shell for the popup the layer surface's get_popup names; xdg-output
-# for each output's place in the compositor's layout.
-foreach(pair
-    "xdg-shell|${WAYLAND_PROTOCOLS_DIR}/stable/xdg-shell/xdg-shell.xml"
-    "xdg-output-unstable-v1|${WAYLAND_PROTOCOLS_DIR}/unstable/xdg-output/xdg-output-unstable-v1.xml"
-    "wlr-layer-shell-unstable-v1|${CMAKE_SOURCE_DIR}/platform/wayland/protocols/wlr-layer-shell-unstable-v1.xml")
-  string(REPLACE "|" ";" pair "${pair}")
-  list(GET pair 0 name)
-  list(GET pair 1 xml)
+# Generates the client header and code of a protocol description `xml` as
+# NAME-client-protocol.h and NAME-protocol.c in the generated folder, and
+# appends both to the list `out`.
+function(plenwick_wayland_protocol out name xml)
   set(header ${PLENWICK_WAYLAND_GENERATED}/${name}-client-protocol.h)
   set(code ${PLENWICK_WAYLAND_GENERATED}/${name}-protocol.c)
   add_custom_command(
@@ -29,10 +23,22 @@ foreach(pair
     COMMAND ${WAYLAND_SCANNER} client-header ${xml} ${header}
     COMMAND ${WAYLAND_SCANNER} private-code ${xml} ${code}
     DEPENDS ${xml})
-  list(APPEND wayland_protocol_sources ${header} ${code})
-endforeach()
+  set(${out} ${${out}} ${header} ${code} PARENT_SCOPE)
+endfunction()
+
+# xdg-shell for the popup the layer surface's get_popup names; xdg-output
+# for each output's place in the compositor's layout.
+set(wayland_protocol_sources)
+plenwick_wayland_protocol(wayland_protocol_sources xdg-shell
+                          ${WAYLAND_PROTOCOLS_DIR}/stable/xdg-shell/xdg-shell.xml)
+plenwick_wayland_protocol(
+  wayland_protocol_sources xdg-output-unstable-v1
+  ${WAYLAND_PROTOCOLS_DIR}/unstable/xdg-output/xdg-output-unstable-v1.xml)
+plenwick_wayland_protocol(
+  wayland_protocol_sources wlr-layer-shell-unstable-v1
+  ${CMAKE_SOURCE_DIR}/platform/wayland/protocols/wlr-layer-shell-unstable-v1.xml)
 add_library(plenwick_wayland STATIC platform/wayland/wayland_layer.cpp
                                     platform/wayland/output_place.cpp ${wayland_protocol_sources})
-target_include_directories(plenwick_wayland PUBLIC ${CMAKE_SOURCE_DIR}
-                                            PRIVATE ${PLENWICK_WAYLAND_GENERATED})
+# The generated headers are the protocols' client side for whoever links it.
+target_include_directories(plenwick_wayland PUBLIC ${CMAKE_SOURCE_DIR} ${PLENWICK_WAYLAND_GENERATED})
 target_link_libraries(plenwick_wayland PUBLIC plenwick_present PkgConfig::WAYLAND_CLIENT)
