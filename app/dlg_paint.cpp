@@ -3,6 +3,7 @@
 #include "app/plenwick_dlg.h"
 #include "frame/frame_status.h"
 #include "frame/grid.h"
+#include "frame/hover.h"
 #include "render/guide_renderer.h"
 #include "render/picture.h"
 
@@ -50,6 +51,9 @@ bool CPlenwickDlg::OnEraseBkgnd(DrawSurface& dc) {
 
 void CPlenwickDlg::PaintWindow(PixelCanvas& canvas) {
     PaintAs(canvas.Surface(), &canvas, false);
+    if (!can_.pointerAnywhere) {
+        host_.SetPointerZones(HandleZones(Layout(), windowRect.Width(), windowRect.Height()));
+    }
 }
 
 void CPlenwickDlg::PaintExport(PixelCanvas& canvas) {

@@ -44,7 +44,8 @@ if(Qt6_FOUND AND X11_FOUND AND X11_Xext_FOUND AND NOT PLENWICK_FUZZ)
   target_compile_definitions(plenwick_launch PRIVATE PLENWICK_VERSION="${PROJECT_VERSION}")
   add_executable(plenwick ${PLENWICK_QT_SOURCES})
   target_link_libraries(plenwick PRIVATE plenwick_raster plenwick_x11 plenwick_qt_keys
-                                         plenwick_launch Qt6::Widgets Qt6::Gui Qt6::Network)
+                                         plenwick_wayland plenwick_launch Qt6::Widgets Qt6::Gui
+                                         Qt6::Network)
   include(cmake/install.cmake)
 else()
   message(WARNING "Qt 6 Widgets or X11 not found: the overlay build/plenwick is not built")

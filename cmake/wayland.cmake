@@ -1,13 +1,13 @@
 # The Wayland side: the overlay as a layer surface, speaking the protocols
-# itself through libwayland-client and wayland-scanner. Built where the
-# client library and the scanner are (Debian: libwayland-dev,
-# libwayland-bin); the layer shell's description is the project's own.
-pkg_check_modules(WAYLAND_CLIENT IMPORTED_TARGET wayland-client)
+# itself through libwayland-client and wayland-scanner (Debian:
+# libwayland-dev, libwayland-bin, wayland-protocols); the layer shell's
+# description is the project's own.
+pkg_check_modules(WAYLAND_CLIENT IMPORTED_TARGET wayland-client wayland-cursor)
 pkg_get_variable(WAYLAND_PROTOCOLS_DIR wayland-protocols pkgdatadir)
 find_program(WAYLAND_SCANNER wayland-scanner)
 if(NOT WAYLAND_CLIENT_FOUND OR NOT WAYLAND_SCANNER OR NOT WAYLAND_PROTOCOLS_DIR)
-  message(STATUS "Wayland: wayland-client, wayland-scanner or wayland-protocols missing")
-  return()
+  message(FATAL_ERROR "Wayland: wayland-client, wayland-cursor, wayland-scanner or "
+                      "wayland-protocols missing (scripts/install-deps.sh installs them)")
 endif()
 enable_language(C)
 set(PLENWICK_WAYLAND_GENERATED ${CMAKE_BINARY_DIR}/wayland-protocols)
@@ -38,7 +38,8 @@ plenwick_wayland_protocol(
   wayland_protocol_sources wlr-layer-shell-unstable-v1
   ${CMAKE_SOURCE_DIR}/platform/wayland/protocols/wlr-layer-shell-unstable-v1.xml)
 add_library(plenwick_wayland STATIC platform/wayland/wayland_layer.cpp
-                                    platform/wayland/output_place.cpp ${wayland_protocol_sources})
+            platform/wayland/layer_outputs.cpp platform/wayland/layer_seat.cpp
+            platform/wayland/output_place.cpp ${wayland_protocol_sources})
 # The generated headers are the protocols' client side for whoever links it.
 target_include_directories(plenwick_wayland PUBLIC ${CMAKE_SOURCE_DIR} ${PLENWICK_WAYLAND_GENERATED})
 target_link_libraries(plenwick_wayland PUBLIC plenwick_present PkgConfig::WAYLAND_CLIENT)

@@ -44,3 +44,28 @@ CursorShape CursorForPoint(const FrameLayout& l, Point p) {
     }
     return CursorShape::Unchanged;
 }
+
+std::vector<Rect> HandleZones(const FrameLayout& l, int32_t width, int32_t height) {
+    const int32_t band = l.chrome.band;
+    const int32_t d = l.chrome.nearDistance;
+    const Rect strips[] = {
+        {0, 0, width, band},
+        {0, height - band, width, height},
+        {0, band, band, height - band},
+        {width - band, band, width, height - band},
+    };
+    std::vector<Rect> zones;
+    for (const Rect* handle :
+         {&l.handleTop, &l.handleRight, &l.handleBottom, &l.handleLeft, &l.handleTopLeft,
+          &l.handleTopRight, &l.handleBottomLeft, &l.handleBottomRight}) {
+        const Point c = handle->Centre();
+        const Rect near{c.x - d, c.y - d, c.x + d + 1, c.y + d + 1};
+        for (const Rect& strip : strips) {
+            const Rect zone = near.Intersected(strip);
+            if (!zone.IsEmpty()) {
+                zones.push_back(zone);
+            }
+        }
+    }
+    return zones;
+}

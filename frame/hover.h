@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "frame/frame_layout.h"
 
@@ -17,3 +18,9 @@ enum class CursorShape { Unchanged, Move, SizeNwse, SizeNesw };
 // The cursor over a client point: the move cursor over an edge handle, the
 // diagonal sizing cursors over the corners, no change elsewhere.
 CursorShape CursorForPoint(const FrameLayout& layout, Point client);
+
+// The parts of a `width` x `height` window's band near each handle's centre
+// (within the hover distance across and along the band): where a window
+// system that shows the program the pointer only over its own pixels must
+// take it, so that the mark can appear where nothing is painted yet.
+std::vector<Rect> HandleZones(const FrameLayout& layout, int32_t width, int32_t height);

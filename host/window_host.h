@@ -226,6 +226,11 @@ class WindowHost {
     // window's painted pixels take the pointer, and, with the smallest
     // frame, the smallest window the window system may make.
     virtual void SetBandWidth(int32_t band) { (void)band; }
+    // Parts of the window (client pixels) where the pointer is to be taken
+    // though nothing may be painted there: the band near each handle, where
+    // the mark appears. A host whose window system shows the pointer
+    // everywhere (HostCapabilities::pointerAnywhere) needs none of it.
+    virtual void SetPointerZones(const std::vector<Rect>& client) { (void)client; }
 
     virtual void SetTimer(uint32_t id, uint32_t milliseconds) = 0;
     virtual void KillTimer(uint32_t id) = 0;

@@ -82,16 +82,21 @@ std::string HelpText() {
            "  $XDG_CONFIG_HOME/Plenwick/presets/        the presets, one NAME.pwk each\n"
            "  $XDG_RUNTIME_DIR/plenwick.lock            the lock of the running overlay\n\n"
            "Starting Plenwick while it runs shows, unlocks and raises the running overlay and\n"
-           "says what it did. It needs an\n"
-           "X11 display; on a Wayland desktop it runs through XWayland. See plenwick(1),\n"
-           "plenwick-render(1) and plenwick-settings(1).\n";
+           "says what it did.\n\n"
+           "Display\n"
+           "  On a Wayland desktop whose compositor offers the layer shell (sway, KDE Plasma,\n"
+           "  Hyprland, ...) the overlay is a layer surface above every window; elsewhere it\n"
+           "  is an X11 window, on a Wayland desktop through XWayland (GNOME). At start it\n"
+           "  says which it took and why. PLENWICK_BACKEND=x11 or PLENWICK_BACKEND=wayland\n"
+           "  forces one.\n\n"
+           "See plenwick(1), plenwick-render(1) and plenwick-settings(1).\n";
 }
 
 std::string VersionText() {
     return std::string("plenwick ") + PLENWICK_VERSION;
 }
 
-DisplayPlan PlanDisplay(const Environment& environment) {
+DisplayPlan PlanDisplay(const Environment& environment, const LayerShellProbe& probe) {
     DisplayPlan plan;
     const auto value = [&](const char* name) {
         const auto v = environment(name);
@@ -99,21 +104,49 @@ DisplayPlan PlanDisplay(const Environment& environment) {
     };
     const auto x11 = value("DISPLAY");
     const auto wayland = value("WAYLAND_DISPLAY");
+    const auto wish = value("PLENWICK_BACKEND");
+    if (wish && *wish != "x11" && *wish != "wayland") {
+        plan.notes.push_back("plenwick: PLENWICK_BACKEND=" + *wish + " is neither x11 nor wayland");
+        return plan;
+    }
+    if (wayland && wish != "x11") {
+        const std::optional<std::string> refused = probe();
+        if (!refused) {
+            plan.canRun = true;
+            plan.backend = Backend::Wayland;
+            plan.notes.push_back("plenwick: Wayland session (WAYLAND_DISPLAY=" + *wayland +
+                                 "): the overlay is a layer surface above every window" +
+                                 (wish ? " (PLENWICK_BACKEND=wayland)" : ""));
+            // Qt runs the dialogs and menus on its own connection to the
+            // same compositor.
+            plan.set.emplace_back("QT_QPA_PLATFORM", "wayland");
+            return plan;
+        }
+        if (wish == "wayland") {
+            plan.notes.push_back("plenwick: PLENWICK_BACKEND=wayland, but " + *refused);
+            return plan;
+        }
+        if (x11) {
+            plan.notes.push_back("plenwick: Wayland session: running through XWayland (DISPLAY=" +
+                                 *x11 + "), since " + *refused);
+        }
+    } else if (wish == "wayland") {
+        plan.notes.push_back("plenwick: PLENWICK_BACKEND=wayland, but WAYLAND_DISPLAY is not set");
+        return plan;
+    }
     if (!x11) {
         plan.notes.push_back(
             wayland ? "plenwick: this Wayland session offers no XWayland (DISPLAY is not set); "
-                      "the overlay needs an X11 display for a stay-on-top, click-through window"
+                      "the overlay needs an X11 display or a compositor with the layer shell"
                     : "plenwick: no display (DISPLAY is not set); the overlay needs an X11 "
-                      "display, or XWayland on a Wayland desktop");
+                      "display, or a Wayland desktop");
         return plan;
     }
     plan.canRun = true;
     plan.throughXWayland = wayland.has_value();
-    if (wayland) {
-        plan.notes.push_back(
-            "plenwick: Wayland session: running through XWayland (DISPLAY=" + *x11 +
-            "), since no Wayland protocol gives a client a stay-on-top window "
-            "with an input region");
+    if (wayland && wish == "x11") {
+        plan.notes.push_back("plenwick: Wayland session: running through XWayland (DISPLAY=" +
+                             *x11 + "), as PLENWICK_BACKEND=x11 asks");
     }
     const auto platform = value("QT_QPA_PLATFORM");
     if (platform && *platform != "xcb") {

@@ -24,8 +24,13 @@ std::string UsageLine();
 // The environment as the program finds it: a variable's value, or nothing.
 using Environment = std::function<std::optional<std::string>(const std::string&)>;
 
+enum class Backend { X11, Wayland };
+
 struct DisplayPlan {
     bool canRun = false;
+    // The overlay as an X11 window (on an X server, or XWayland's), or as
+    // the program's own layer surface on a Wayland compositor.
+    Backend backend = Backend::X11;
     // The X display is XWayland's, under a Wayland compositor.
     bool throughXWayland = false;
     // Lines for standard error, each said once.
@@ -35,7 +40,14 @@ struct DisplayPlan {
     std::vector<std::string> unset;
 };
 
-// The overlay needs X11 (stay-on-top and an input region from the colour
-// key); on a Wayland desktop XWayland provides it. Without any display, or
-// on Wayland without XWayland, it cannot run.
-DisplayPlan PlanDisplay(const Environment& environment);
+// Whether the Wayland compositor of WAYLAND_DISPLAY offers the layer shell:
+// nothing when it does, else why not.
+using LayerShellProbe = std::function<std::optional<std::string>()>;
+
+// On a Wayland desktop whose compositor offers the layer shell the overlay
+// is a layer surface; elsewhere it needs X11 (stay-on-top and an input
+// region from the colour key), on a Wayland desktop through XWayland.
+// PLENWICK_BACKEND=x11 or wayland forces one. Without any display, or on
+// Wayland without the layer shell and without XWayland, it cannot run.
+// The probe is asked only where a Wayland compositor would be used.
+DisplayPlan PlanDisplay(const Environment& environment, const LayerShellProbe& probe);

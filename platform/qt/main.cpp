@@ -1,8 +1,11 @@
-// plenwick: the overlay on Linux (Qt 6 on X11).
+// plenwick: the overlay on Linux (Qt 6; an X11 window, or a layer surface on
+// a Wayland compositor).
 #include <QApplication>
 #include <QSessionManager>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 
 #include "app/plenwick_app.h"
 #include "frame/frame_layout.h"
@@ -14,6 +17,7 @@
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/qt_layer_host.h"
 #include "platform/qt/qt_screen_reader.h"
 #include "platform/qt/qt_screens.h"
 #include "platform/qt/single_instance.h"
@@ -23,15 +27,37 @@
 
 namespace {
 
-// The host while the overlay runs. Qt ends the program with exit() when the
-// X connection breaks (the server ended, the window was killed); what was
-// not yet saved is saved on the way out.
-QtHost* runningHost = nullptr;
+// What the running host stores when the program ends under it. Qt ends the
+// program with exit() when its display connection breaks (the server
+// ended, the window was killed); what was not yet saved is saved on the
+// way out.
+std::function<void()> connectionLost;
 
 void SaveOnExit() {
-    if (runningHost != nullptr) {
-        runningHost->ConnectionLost();
+    if (connectionLost) {
+        connectionLost();
     }
+}
+
+// Runs the overlay on `host` (QtHost or QtLayerHost) until it closes.
+template <typename Host>
+int RunOverlay(Host& host, SingleInstance& instance, QApplication& application,
+               std::function<QWidget*()> overlayWidget,
+               std::function<unsigned long()> overlayWindow) {
+    instance.OnRaiseRequest([&host] { return host.RaiseWindow(); });
+    // A signal or the end of the desktop session stores the settings first.
+    StopOnSignals(&application, [&host] { host.RequestClose(); });
+    QObject::connect(&application, &QGuiApplication::commitDataRequest,
+                     [&host](QSessionManager&) { host.EndSession(); });
+    QtDialogs dialogs(std::move(overlayWidget));
+    QtDesktop desktop(host.WindowSlot());
+    QtScreenReader screen(std::move(overlayWindow));
+    connectionLost = [&host] { host.ConnectionLost(); };
+    std::atexit(SaveOnExit);
+    CPlenwickApp app;
+    app.InitInstance(OverlayHosts{host, dialogs, desktop, screen, UserAppDataFolder()});
+    connectionLost = nullptr;
+    return 0;
 }
 
 }  // namespace
@@ -55,7 +81,17 @@ int main(int argc, char** argv) {
         const char* value = std::getenv(name.c_str());
         return value ? std::optional<std::string>(value) : std::nullopt;
     };
-    const DisplayPlan plan = PlanDisplay(environment);
+    // The layer surface's connection, made where the plan asks whether the
+    // compositor offers the layer shell, and kept for the overlay.
+    std::unique_ptr<WaylandLayer> layer;
+    const DisplayPlan plan = PlanDisplay(environment, [&layer]() -> std::optional<std::string> {
+        std::string why;
+        layer = WaylandLayer::Connect(&why);
+        if (layer) {
+            return std::nullopt;
+        }
+        return "the compositor offers no layer shell (" + why + ")";
+    });
     for (const auto& note : plan.notes) {
         std::fprintf(stderr, "%s\n", note.c_str());
     }
@@ -84,7 +120,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", note.c_str());
         }
     }
-    if (!DisplayAnswers()) {
+    if (plan.backend == Backend::X11 && !DisplayAnswers()) {
         std::fprintf(stderr, "plenwick: the X display %s does not answer\n",
                      std::getenv("DISPLAY"));
         return 1;
@@ -102,6 +138,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "plenwick: another copy holds the lock but does not answer\n");
         return 1;
     }
+    if (plan.backend == Backend::Wayland) {
+        QtLayerHost host(std::move(layer));
+        return RunOverlay(
+            host, instance, application, [] { return static_cast<QWidget*>(nullptr); },
+            [] { return 0ul; });
+    }
+    layer.reset();
     // The X11 presenter: the program runs on an X server (XWayland under a
     // Wayland compositor).
     const PresenterMaker presenter = [&plan](PresentedWindow& window,
@@ -110,19 +153,7 @@ int main(int argc, char** argv) {
                                               plan.throughXWayland);
     };
     QtHost host(scaleWish, presenter, plan.throughXWayland);
-    instance.OnRaiseRequest([&host] { return host.RaiseWindow(); });
-    // A signal or the end of the desktop session stores the settings first.
-    StopOnSignals(&application, [&host] { host.RequestClose(); });
-    QObject::connect(&application, &QGuiApplication::commitDataRequest,
-                     [&host](QSessionManager&) { host.EndSession(); });
-    QtDialogs dialogs([&host] { return host.Widget(); });
-    QtDesktop desktop(host.WindowSlot());
-    QtScreenReader screen(
+    return RunOverlay(
+        host, instance, application, [&host] { return host.Widget(); },
         [&host] { return host.Widget() != nullptr ? host.Widget()->winId() : 0; });
-    runningHost = &host;
-    std::atexit(SaveOnExit);
-    CPlenwickApp app;
-    app.InitInstance(OverlayHosts{host, dialogs, desktop, screen, UserAppDataFolder()});
-    runningHost = nullptr;
-    return 0;
 }

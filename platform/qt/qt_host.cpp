@@ -532,23 +532,11 @@ void QtHost::Recreate() {
 }
 
 void QtHost::SetTimer(uint32_t id, uint32_t milliseconds) {
-    auto& timer = timers_[id];
-    if (!timer) {
-        timer = std::make_unique<QTimer>();
-        QObject::connect(timer.get(), &QTimer::timeout, [this, id] {
-            if (window_ != nullptr) {
-                window_->OnTimer(id);
-            }
-        });
-    }
-    timer->start(static_cast<int>(milliseconds));
+    timers_.Set(id, milliseconds);
 }
 
 void QtHost::KillTimer(uint32_t id) {
-    const auto it = timers_.find(id);
-    if (it != timers_.end()) {
-        it->second->stop();
-    }
+    timers_.Kill(id);
 }
 
 void QtHost::SetCapture() {
@@ -599,9 +587,7 @@ uint32_t QtHost::TrackPopupMenu(const CMenu& menu, Point screen) {
 
 void QtHost::EndModal(int32_t result) {
     modalResult_ = result;
-    for (auto& [id, timer] : timers_) {
-        timer->stop();
-    }
+    timers_.StopAll();
     widget_->hide();
     qApp->exit(result);
 }

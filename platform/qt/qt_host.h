@@ -17,6 +17,7 @@
 #include "host/window_host.h"
 #include "platform/linux/display_scale.h"
 #include "platform/present/presenter.h"
+#include "platform/qt/qt_timers.h"
 #include "platform/raster/raster_surface.h"
 
 class QtHost;
@@ -194,7 +195,7 @@ class QtHost : public WindowHost, private PresentedWindow {
     bool captured_ = false;
     QPoint dragPos_;  // where the pointer was at the last drag motion
     Rect requested_;  // the window's place as the overlay last set it
-    std::map<uint32_t, std::unique_ptr<QTimer>> timers_;
+    QtTimers timers_{window_};
     std::map<CursorHandle, QCursor> cursors_;
     CursorHandle shownCursor_ = 0;
     bool topmost_ = false;

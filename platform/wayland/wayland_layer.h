@@ -13,12 +13,16 @@
 // The surface lies on the output the picture covers most, placed by margins
 // from that output's top-left; it is made anew on another output when the
 // picture moves there.
+// The cursor over the surface from the cursor theme by name, else a
+// picture of the program's own. The connection's file descriptor for the
+// caller's event loop.
 // Does not implement (yet): the keyboard, the output's scale, the popup
 // menu.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +37,23 @@ struct LayerPointer {
     Point at;                // in the surface's pixels (not on Leave)
     bool leftButton = true;  // Press, Release: the left button, else the right
     int32_t wheel = 0;       // Wheel: 120 a notch away from the user, -120 toward
+};
+
+// A cursor: the first of `names` the cursor theme has, else `argb` (side x
+// side pixels, premultiplied ARGB, top row first) with its hot spot.
+struct LayerCursor {
+    std::vector<std::string> names;
+    int32_t side = 0;
+    std::vector<uint32_t> argb;
+    Point hot;
+    friend bool operator==(const LayerCursor&, const LayerCursor&) = default;
+};
+
+// An output as the compositor lays it out.
+struct LayerOutput {
+    Rect logical;       // its place and size in the layout
+    int32_t scale = 1;  // its integer scale
+    friend bool operator==(const LayerOutput&, const LayerOutput&) = default;
 };
 
 class LayerInput {
@@ -56,6 +77,8 @@ class WaylandLayer {
     // why, when the compositor refused it or went away.
     bool Show(const PresentedPicture& picture, Point at, const std::vector<MaskRun>& input,
               std::string* error);
+    // The opacity of the pictures shown from now on (255: opaque).
+    void SetOpacity(uint8_t alpha);
     // Moves the picture shown last to `at` without painting it again: a move
     // goes to the compositor once it has shown the one before (its frame
     // callback), a move asked meanwhile replacing the one that waits. False
@@ -64,11 +87,33 @@ class WaylandLayer {
     // Moves not yet shown by the compositor (0, or 1 waiting behind one on
     // its way).
     bool MovePending() const;
+    // The pointer taken on the runs of `input` from now on, the picture
+    // staying as it is.
+    void SetInputRegion(const std::vector<MaskRun>& input);
+    // The surface gone until the next Show.
+    void Hide();
+    // The surface's top-left in the layout (where it was last put), nothing
+    // while none is shown.
+    std::optional<Point> Origin() const;
+    // The outputs, in the order the compositor announced them; and whether
+    // they changed since the last call.
+    std::vector<LayerOutput> Outputs() const;
+    bool OutputsChanged();
     // Where the pointer's events go (nullptr: nowhere).
     void SetInput(LayerInput* input);
+    // The cursor shown while the pointer is over the surface; nothing: the
+    // theme's arrow.
+    void SetCursor(const std::optional<LayerCursor>& cursor);
     // Waits for what the compositor sends and reads it; false once the
     // compositor is gone.
     bool Dispatch();
+    // The connection, for an event loop to watch for reading.
+    int Fd() const;
+    // Reads and answers what the compositor sent, without waiting; false
+    // once the compositor is gone.
+    bool ReadEvents();
+    // Sends what was asked; false once the compositor is gone.
+    bool Flush();
 
     struct State;
 

@@ -13,6 +13,12 @@ Environment With(std::map<std::string, std::string> values) {
     };
 }
 
+// A compositor without the layer shell, and one with it.
+const LayerShellProbe kNoLayerShell = [] {
+    return std::optional<std::string>("the compositor offers no layer shell");
+};
+const LayerShellProbe kLayerShell = [] { return std::optional<std::string>(); };
+
 bool Says(const DisplayPlan& plan, const std::string& part) {
     for (const auto& note : plan.notes) {
         if (note.find(part) != std::string::npos) {
@@ -99,17 +105,18 @@ TEST(Launch, TheHelpTellsEveryWayInAndEveryFile) {
 }
 
 TEST(Launch, DisplayPlanNamesWhatItNeedsAndWhatItOverrides) {
-    const DisplayPlan none = PlanDisplay(With({}));
+    const DisplayPlan none = PlanDisplay(With({}), kNoLayerShell);
     EXPECT_FALSE(none.canRun);
     ASSERT_EQ(none.notes.size(), 1u);
     EXPECT_TRUE(Says(none, "DISPLAY is not set"));
 
-    const DisplayPlan waylandOnly = PlanDisplay(With({{"WAYLAND_DISPLAY", "wayland-0"}}));
+    const DisplayPlan waylandOnly =
+        PlanDisplay(With({{"WAYLAND_DISPLAY", "wayland-0"}}), kNoLayerShell);
     EXPECT_FALSE(waylandOnly.canRun);
     ASSERT_EQ(waylandOnly.notes.size(), 1u);
     EXPECT_TRUE(Says(waylandOnly, "no XWayland"));
 
-    const DisplayPlan x11 = PlanDisplay(With({{"DISPLAY", ":0"}}));
+    const DisplayPlan x11 = PlanDisplay(With({{"DISPLAY", ":0"}}), kNoLayerShell);
     EXPECT_TRUE(x11.canRun);
     EXPECT_TRUE(x11.notes.empty()) << "a plain X11 start says nothing";
     EXPECT_FALSE(x11.throughXWayland);
@@ -117,7 +124,8 @@ TEST(Launch, DisplayPlanNamesWhatItNeedsAndWhatItOverrides) {
     const DisplayPlan wayland = PlanDisplay(With({{"DISPLAY", ":1"},
                                                   {"WAYLAND_DISPLAY", "wayland-0"},
                                                   {"QT_QPA_PLATFORM", "wayland"},
-                                                  {"QT_SCALE_FACTOR", "2"}}));
+                                                  {"QT_SCALE_FACTOR", "2"}}),
+                                            kNoLayerShell);
     EXPECT_TRUE(wayland.canRun);
     EXPECT_TRUE(wayland.throughXWayland);
     EXPECT_EQ(wayland.notes.size(), 2u);
@@ -132,8 +140,65 @@ TEST(Launch, DisplayPlanNamesWhatItNeedsAndWhatItOverrides) {
                                     std::pair<std::string, std::string>{"QT_QPA_PLATFORM", "xcb"});
     EXPECT_NE(platform, wayland.set.end());
 
+    EXPECT_TRUE(Says(wayland, "no layer shell"));
     // xcb asked for already, an empty value: nothing to say.
     const DisplayPlan xcb =
-        PlanDisplay(With({{"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "xcb"}, {"QT_SCALE_FACTOR", ""}}));
+        PlanDisplay(With({{"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "xcb"}, {"QT_SCALE_FACTOR", ""}}),
+                    kNoLayerShell);
     EXPECT_TRUE(xcb.notes.empty());
+}
+
+TEST(Launch, DisplayPlanTakesTheLayerSurfaceWhereTheCompositorOffersIt) {
+    struct Case {
+        std::map<std::string, std::string> environment;
+        bool layerShell;
+        bool canRun;
+        Backend backend;
+        const char* said;
+    };
+    const std::map<std::string, std::string> both = {{"DISPLAY", ":1"},
+                                                     {"WAYLAND_DISPLAY", "wayland-1"}};
+    auto with = [&](const char* backend) {
+        auto e = both;
+        e["PLENWICK_BACKEND"] = backend;
+        return e;
+    };
+    const Case cases[] = {
+        {both, true, true, Backend::Wayland, "layer surface"},
+        {both, false, true, Backend::X11, "through XWayland"},
+        {{{"WAYLAND_DISPLAY", "wayland-1"}}, true, true, Backend::Wayland, "layer surface"},
+        {{{"WAYLAND_DISPLAY", "wayland-1"}}, false, false, Backend::X11, "no XWayland"},
+        {with("x11"), true, true, Backend::X11, "PLENWICK_BACKEND=x11"},
+        {with("wayland"), true, true, Backend::Wayland, "PLENWICK_BACKEND=wayland"},
+        {with("wayland"), false, false, Backend::X11, "but the compositor offers no layer"},
+        {{{"DISPLAY", ":0"}, {"PLENWICK_BACKEND", "wayland"}},
+         true,
+         false,
+         Backend::X11,
+         "WAYLAND_DISPLAY is not set"},
+        {with("gtk"), true, false, Backend::X11, "neither x11 nor wayland"},
+    };
+    for (const Case& c : cases) {
+        bool asked = false;
+        const DisplayPlan plan = PlanDisplay(With(c.environment), [&] {
+            asked = true;
+            return c.layerShell ? kLayerShell() : kNoLayerShell();
+        });
+        const std::string label = c.said;
+        EXPECT_EQ(plan.canRun, c.canRun) << label;
+        EXPECT_EQ(plan.backend, c.backend) << label;
+        EXPECT_TRUE(Says(plan, c.said)) << label;
+        if (plan.backend == Backend::Wayland) {
+            // Qt's dialogs go to the same compositor, not to XWayland.
+            EXPECT_NE(std::find(plan.set.begin(), plan.set.end(),
+                                std::pair<std::string, std::string>{"QT_QPA_PLATFORM", "wayland"}),
+                      plan.set.end())
+                << label;
+        }
+        const auto backend = c.environment.find("PLENWICK_BACKEND");
+        if (c.environment.count("WAYLAND_DISPLAY") == 0 ||
+            (backend != c.environment.end() && backend->second != "wayland")) {
+            EXPECT_FALSE(asked) << label << ": no compositor to ask";
+        }
+    }
 }

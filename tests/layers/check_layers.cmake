@@ -34,7 +34,7 @@ set(allowed_platform/toml "common;host")
 set(allowed_platform/headless
     "common;host;settings;resources;frame;render;commands;about;app;platform/raster;platform/win32")
 set(allowed_platform/qt
-    "common;host;settings;resources;frame;render;commands;about;app;platform/raster;platform/present;platform/x11;platform/posix;platform/linux")
+    "common;host;settings;resources;frame;render;commands;about;app;platform/raster;platform/present;platform/x11;platform/wayland;platform/posix;platform/linux")
 set(allowed_platform/win32
     "common;host;settings;resources;frame;render;commands;about;app;platform/raster")
 set(platform_folders platform/posix platform/raster platform/present platform/x11

@@ -5,7 +5,15 @@
 // cursor commands reach them. With --window it also shows a window of one
 // colour and prints what its pointer does, one line each:
 //   enter X Y / button X Y pressed|released / axis X Y VALUE
+// With --drive it reads commands from standard input and sends them
+// through its virtual pointer (which, unlike the compositor's own cursor
+// commands, moves the pointer while a button is held), printing "done"
+// once the compositor has them:
+//   move X Y W H   the pointer to (X, Y) of a W x H layout
+//   press / release   the left button
 // It runs until it is killed or the compositor goes.
+#include <linux/input-event-codes.h>
+#include <poll.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <wayland-client.h>
@@ -14,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string>
 
 #include "virtual-pointer-client-protocol.h"
@@ -185,22 +194,73 @@ void Global(void* data, wl_registry* registry, uint32_t name, const char* interf
 void GlobalRemove(void*, wl_registry*, uint32_t) {}
 const wl_registry_listener kRegistryListener = {Global, GlobalRemove};
 
+// Sends the pointer commands read from standard input until it ends.
+void Drive(wl_display* display, zwlr_virtual_pointer_v1* pointer) {
+    pollfd fds[2] = {{0, POLLIN, 0}, {wl_display_get_fd(display), POLLIN, 0}};
+    std::string pending;
+    uint32_t time = 0;
+    while (true) {
+        wl_display_flush(display);
+        if (poll(fds, 2, -1) < 0) {
+            return;
+        }
+        if ((fds[1].revents & POLLIN) != 0 && wl_display_dispatch(display) < 0) {
+            return;
+        }
+        if ((fds[0].revents & (POLLIN | POLLHUP)) == 0) {
+            continue;
+        }
+        char bytes[256];
+        const ssize_t n = read(0, bytes, sizeof bytes);
+        if (n <= 0) {
+            return;
+        }
+        pending.append(bytes, static_cast<size_t>(n));
+        size_t end;
+        while ((end = pending.find('\n')) != std::string::npos) {
+            std::istringstream line(pending.substr(0, end));
+            pending.erase(0, end + 1);
+            std::string command;
+            line >> command;
+            time += 10;
+            if (command == "move") {
+                uint32_t x = 0, y = 0, w = 1, h = 1;
+                line >> x >> y >> w >> h;
+                zwlr_virtual_pointer_v1_motion_absolute(pointer, time, x, y, w, h);
+            } else if (command == "press" || command == "release") {
+                zwlr_virtual_pointer_v1_button(pointer, time, BTN_LEFT,
+                                               command == "press"
+                                                   ? WL_POINTER_BUTTON_STATE_PRESSED
+                                                   : WL_POINTER_BUTTON_STATE_RELEASED);
+            }
+            zwlr_virtual_pointer_v1_frame(pointer);
+            wl_display_roundtrip(display);
+            std::printf("done\n");
+            std::fflush(stdout);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Probe probe;
     bool window = false;
+    bool drive = false;
     std::string title = "probe";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--window" && i + 1 < argc) {
             window = true;
             title = argv[++i];
+        } else if (arg == "--drive") {
+            drive = true;
         } else if (arg == "--colour" && i + 1 < argc) {
             probe.colour =
                 0xff000000u | static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 16));
         } else {
-            std::fprintf(stderr, "usage: wayland_probe [--window TITLE] [--colour RRGGBB]\n");
+            std::fprintf(stderr,
+                         "usage: wayland_probe [--window TITLE] [--colour RRGGBB] [--drive]\n");
             return 2;
         }
     }
@@ -232,6 +292,9 @@ int main(int argc, char** argv) {
     std::printf("ready\n");
     std::fflush(stdout);
 
+    if (drive) {
+        Drive(display, probe.virtualPointer);
+    }
     while (wl_display_dispatch(display) >= 0) {
     }
     wl_display_disconnect(display);

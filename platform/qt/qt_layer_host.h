@@ -1,0 +1,118 @@
+// The Linux host on a Wayland compositor that offers the layer shell: the
+// overlay is the program's own layer surface (platform/wayland), driven
+// from Qt's event loop, while Qt, on its own Wayland connection, runs the
+// dialogs, the tray icon and the menus.
+// Implements:
+//  - the window as one layer surface on the "overlay" layer, placed by
+//    margins on the output it covers most, made anew on another output;
+//    the core's screen pixels are the compositor's layout (each output at
+//    its logical place);
+//  - presenting the whole picture from shared memory, the colour key
+//    see-through, the window's opacity in the other pixels' alpha; a move
+//    without a new picture as new margins, paced by the compositor's frame
+//    callbacks;
+//  - the band's painted pixels and the band near each handle (where its
+//    mark appears) as the input region, none while locked, the whole
+//    window while a wheel gesture lasts;
+//  - pointer enter, leave, motion, buttons and the wheel as complete
+//    events; drags through the implicit grab of a held button;
+//  - the cursors from the cursor theme (the program's own pictures where
+//    the theme has none); timers; the outputs followed while it runs.
+// Does not implement: the keyboard, global keys, the pointer off the
+// surface, reading the screen (Fit), an output's scale (the picture is
+// drawn at scale 1), workspaces, a place below other windows.
+#pragma once
+
+#include <QSocketNotifier>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "host/window_host.h"
+#include "platform/qt/qt_timers.h"
+#include "platform/raster/raster_surface.h"
+#include "platform/wayland/wayland_layer.h"
+
+class QtLayerHost : public WindowHost, private LayerInput {
+  public:
+    explicit QtLayerHost(std::unique_ptr<WaylandLayer> layer);
+    ~QtLayerHost() override;
+
+    // The window as the host holds it, for what calls it back apart from
+    // the host (the tray icon, the show/hide key).
+    HostedWindow*& WindowSlot() { return window_; }
+    // The program is asked to stop: the window closes as its Close does.
+    void RequestClose();
+    // The compositor went away and the program ends: the window, while it
+    // runs, stores what would be lost.
+    void ConnectionLost();
+    // The desktop session ends: the window stores its settings.
+    void EndSession();
+    // Another copy of the program was started: the user is shown this one.
+    std::string RaiseWindow();
+
+    // WindowHost.
+    void Attach(HostedWindow* window) override;
+    int32_t RunModal(HostedWindow& window) override;
+    void EndModal(int32_t result) override;
+    Screens GetScreens() override;
+    void MoveWindow(const Rect& rect) override;
+    void SetWindowPos(bool topmost, const Rect& rect) override;
+    void SetLayeredAttributes(Colorref key, uint8_t alpha) override;
+    void SetClickThrough(bool all) override;
+    HostCapabilities Capabilities() override;
+    void ShowWindow(bool shown) override;
+    void RedrawWindow() override;
+    void RedrawRect(const Rect& client) override;
+    std::unique_ptr<PixelCanvas> NewCanvas(int32_t width, int32_t height) override;
+    void SetBandWidth(int32_t band) override;
+    void SetPointerZones(const std::vector<Rect>& client) override;
+    void SetTimer(uint32_t id, uint32_t milliseconds) override;
+    void KillTimer(uint32_t id) override;
+    void SetCapture() override;
+    void ReleaseCapture() override;
+    void HoldWheel(bool hold) override;
+    CursorHandle LoadCursor(int32_t resourceId, int32_t side) override;
+    void SetCursor(CursorHandle cursor) override;
+    IconHandle LoadIcon(int32_t resourceId) override;
+    void SetBigIcon(IconHandle icon) override;
+    bool AppendSystemMenuItem(uint32_t id, const std::string& text) override;
+    uint32_t TrackPopupMenu(const CMenu& menu, Point screen) override;
+
+  private:
+    void OnPointer(const LayerPointer& event) override;
+    // Reads what the compositor sent; its going away ends the program.
+    void OnReadable();
+    // Paints the whole picture and shows it.
+    void PaintAndShow();
+    // Shows the picture as it is, with the input region that holds now.
+    void Show();
+    // The input region now: none while locked, the window while a wheel
+    // gesture lasts, else the band's painted pixels and the zones near the
+    // handles.
+    std::vector<MaskRun> InputRuns();
+    PointerEvent EventAt(Point client) const;
+
+    std::unique_ptr<WaylandLayer> layer_;
+    QSocketNotifier readable_;
+    HostedWindow* window_ = nullptr;
+    QtTimers timers_{window_};
+    RasterSurface surface_{0, 0};
+    Rect rect_;  // the window's place, as the core last asked
+    bool running_ = false;
+    bool placed_ = false;  // first shown
+    bool hidden_ = false;
+    bool clickThrough_ = false;
+    bool wheelHeld_ = false;
+    bool showFailed_ = false;
+    int32_t band_ = 0;
+    std::vector<Rect> zones_;
+    Colorref key_ = 0;
+    int32_t modalResult_ = 0;
+    // While a button is held, the surface's place at the press: the
+    // pointer's places are reported from there (sway).
+    std::optional<Point> pressOrigin_;
+    std::map<CursorHandle, LayerCursor> cursors_;
+    CursorHandle shownCursor_ = -1;
+};

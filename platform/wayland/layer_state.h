@@ -1,0 +1,114 @@
+// What the overlay's layer surface keeps of its Wayland connection: the
+// globals it bound, the outputs and their places, the seat's pointer and
+// its cursor, the surface and its buffers. Shared by the files that answer
+// the compositor's events (registry and outputs, seat, surface).
+#pragma once
+
+#include <wayland-client.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/geometry.h"
+#include "platform/wayland/wayland_layer.h"
+
+struct zwlr_layer_shell_v1;
+struct zwlr_layer_surface_v1;
+struct zxdg_output_manager_v1;
+struct zxdg_output_v1;
+struct wl_cursor_theme;
+
+// A buffer in shared memory, used again once the compositor released it.
+struct ShmBuffer {
+    wl_buffer* buffer = nullptr;
+    uint32_t* pixels = nullptr;
+    size_t bytes = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    bool busy = false;  // attached and not yet released
+};
+
+// A buffer of w x h ARGB pixels from a new shared-memory pool; false, and
+// why, when the memory cannot be had. `released` hears when the compositor
+// lets it go.
+bool MakeShmBuffer(wl_shm* shm, int32_t w, int32_t h, ShmBuffer& b, std::string* error);
+void FreeBuffer(ShmBuffer& b);
+
+struct WaylandLayer::State {
+    wl_display* display = nullptr;
+    wl_registry* registry = nullptr;
+    wl_compositor* compositor = nullptr;
+    wl_shm* shm = nullptr;
+    zwlr_layer_shell_v1* shell = nullptr;
+    zxdg_output_manager_v1* outputManager = nullptr;
+    // Each output with its place in the compositor's layout: xdg-output's
+    // logical place where it is offered, else the output's own position
+    // and mode.
+    struct Output {
+        State* owner = nullptr;
+        wl_output* output = nullptr;
+        uint32_t name = 0;  // the registry's
+        zxdg_output_v1* xdg = nullptr;
+        Rect logical;
+        bool logicalKnown = false;  // xdg-output said it
+        int32_t scale = 1;
+        std::string connector;
+    };
+    std::vector<Output*> outputs;
+    bool outputsChanged = false;
+    size_t surfaceOutput = 0;  // the output the surface lies on
+    wl_seat* seat = nullptr;
+    wl_pointer* pointer = nullptr;
+    LayerInput* input = nullptr;
+    Point pointerAt;
+    uint32_t enterSerial = 0;
+    bool pointerOver = false;
+    // The wheel within one pointer frame: 120ths where the seat sends
+    // them, else notches, else distance (10 a notch).
+    int32_t wheel120 = 0;
+    int32_t wheelSteps = 0;
+    double wheelDistance = 0;
+    // The cursor over the surface: its own surface and the picture shown.
+    wl_surface* cursorSurface = nullptr;
+    wl_cursor_theme* cursorTheme = nullptr;
+    int32_t cursorThemeSize = 0;
+    std::optional<LayerCursor> cursor;
+    ShmBuffer cursorBuffer;
+    wl_surface* surface = nullptr;
+    zwlr_layer_surface_v1* layer = nullptr;
+    bool configured = false;
+    // A frame callback on its way, and the margin that waits for it.
+    wl_callback* frame = nullptr;
+    std::optional<Point> waitingMargin;
+    bool closed = false;
+    // Two buffers: one the compositor may still read, one to paint.
+    ShmBuffer buffers[2];
+    uint8_t opacity = 255;
+    Point at{-1, -1};  // the margins
+    int32_t width = 0;
+    int32_t height = 0;
+
+    ~State();
+
+    // A free buffer of the picture's size, made anew when the size changed.
+    ShmBuffer* FreeBufferOf(int32_t w, int32_t h, std::string* error);
+    // The layer surface on output `index`, made anew (with its buffers) when
+    // it lay on another.
+    void MakeSurface(size_t index);
+    // The layer surface and its buffers gone (the overlay hidden).
+    void DropSurface();
+    // Each output's place in the layout.
+    std::vector<Rect> OutputRects() const;
+    // Sets the margin and commits it, asking to hear when it is shown.
+    void CommitMargin(Point margin);
+    // Shows the cursor asked for over the surface (the pointer on it).
+    void ShowCursor();
+};
+
+// Binds the globals the overlay uses as the registry announces them, and
+// follows the outputs' places.
+extern const wl_registry_listener kLayerRegistryListener;
+// Takes the seat's pointer as the seat offers one.
+void ListenToSeat(WaylandLayer::State* s);
