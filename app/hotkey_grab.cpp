@@ -2,7 +2,9 @@
 
 bool GrabNamedKey(DesktopServices& desktop, UserDialogs& dialogs, const NamedKey& key,
                   const std::string& note) {
-    if (key.text.empty()) {
+    // Where the desktop offers no keys at all the window says so once, for
+    // every key.
+    if (key.text.empty() || !desktop.HotkeysUnavailable().empty()) {
         return false;
     }
     std::string why;

@@ -57,6 +57,7 @@ bool CPlenwickDlg::OnInitDialog() {
     }
     BuildContextMenu();
     ApplyWindowSetup();
+    TellKeysUnavailable();
     showHide_.SetUp(can_.tray, extension.showHideHotkey);
     lock_.SetUp(extension.lockHotkey, extension.showHideHotkey,
                 UnlockWays{showHide_.TrayShown(), can_.keysEverywhere});
@@ -86,6 +87,27 @@ void CPlenwickDlg::OnCancel() {
 
 void CPlenwickDlg::OnEndSession() {
     SaveSettings(kMainSettingsFile);
+}
+
+void CPlenwickDlg::TellKeysUnavailable() {
+    const std::string why = desktop_.HotkeysUnavailable();
+    std::string keys;
+    for (const auto& [name, key] :
+         {std::pair<const char*, const std::string&>{"show_hide", extension.showHideHotkey},
+          {"lock", extension.lockHotkey}}) {
+        if (!key.empty()) {
+            keys += (keys.empty() ? "" : " and ") + std::string(name) + " \"" + key + "\"";
+        }
+    }
+    if (why.empty() || keys.empty()) {
+        return;
+    }
+    dialogs_.ShowMessage("Plenwick", "Plenwick's keys (" + keys +
+                                         " in the [hotkeys] table of plenwick.toml) do not work "
+                                         "here: " +
+                                         why +
+                                         ". A locked overlay is unlocked by starting Plenwick "
+                                         "again.");
 }
 
 void CPlenwickDlg::OnConnectionLost() {

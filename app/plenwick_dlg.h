@@ -68,6 +68,8 @@ class CPlenwickDlg : public HostedWindow,
     // The session ends: the main file is written now.
     void OnEndSession() override;
     void OnConnectionLost() override;
+    // Says once where the desktop offers no keys from every program.
+    void TellKeysUnavailable();
 
     // Settings.
     bool LoadSettings(std::string_view relativeName);

@@ -32,11 +32,12 @@ if(Qt6_FOUND AND X11_FOUND AND X11_Xext_FOUND AND NOT PLENWICK_FUZZ)
   target_include_directories(plenwick_x11 PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(plenwick_x11 PUBLIC plenwick_present X11::X11 X11::Xext)
   include(cmake/wayland.cmake)
+  pkg_check_modules(XKBCOMMON REQUIRED IMPORTED_TARGET xkbcommon)
   # The key table on its own, so that the tests can check it.
-  add_library(plenwick_qt_keys STATIC platform/qt/qt_keys.cpp)
-  target_link_libraries(plenwick_qt_keys PUBLIC plenwick_core Qt6::Core)
+  add_library(plenwick_qt_keys STATIC platform/qt/qt_keys.cpp platform/qt/xkb_keys.cpp)
+  target_link_libraries(plenwick_qt_keys PUBLIC plenwick_core Qt6::Core PkgConfig::XKBCOMMON)
   file(GLOB PLENWICK_QT_SOURCES CONFIGURE_DEPENDS platform/qt/*.cpp)
-  list(FILTER PLENWICK_QT_SOURCES EXCLUDE REGEX "qt_keys.cpp$")
+  list(FILTER PLENWICK_QT_SOURCES EXCLUDE REGEX "(qt|xkb)_keys.cpp$")
   # The command line and the display decisions, testable without Qt.
   add_library(plenwick_launch STATIC platform/linux/launch.cpp platform/linux/display_scale.cpp
                                      platform/linux/runtime_folder.cpp)

@@ -2,11 +2,11 @@
 # itself through libwayland-client and wayland-scanner (Debian:
 # libwayland-dev, libwayland-bin, wayland-protocols); the layer shell's
 # description is the project's own.
-pkg_check_modules(WAYLAND_CLIENT IMPORTED_TARGET wayland-client wayland-cursor)
+pkg_check_modules(WAYLAND_CLIENT IMPORTED_TARGET wayland-client wayland-cursor xkbcommon)
 pkg_get_variable(WAYLAND_PROTOCOLS_DIR wayland-protocols pkgdatadir)
 find_program(WAYLAND_SCANNER wayland-scanner)
 if(NOT WAYLAND_CLIENT_FOUND OR NOT WAYLAND_SCANNER OR NOT WAYLAND_PROTOCOLS_DIR)
-  message(FATAL_ERROR "Wayland: wayland-client, wayland-cursor, wayland-scanner or "
+  message(FATAL_ERROR "Wayland: wayland-client, wayland-cursor, xkbcommon, wayland-scanner or "
                       "wayland-protocols missing (scripts/install-deps.sh installs them)")
 endif()
 enable_language(C)
@@ -39,6 +39,7 @@ plenwick_wayland_protocol(
   ${CMAKE_SOURCE_DIR}/platform/wayland/protocols/wlr-layer-shell-unstable-v1.xml)
 add_library(plenwick_wayland STATIC platform/wayland/wayland_layer.cpp
             platform/wayland/layer_outputs.cpp platform/wayland/layer_seat.cpp
+            platform/wayland/layer_popups.cpp
             platform/wayland/output_place.cpp ${wayland_protocol_sources})
 # The generated headers are the protocols' client side for whoever links it.
 target_include_directories(plenwick_wayland PUBLIC ${CMAKE_SOURCE_DIR} ${PLENWICK_WAYLAND_GENERATED})

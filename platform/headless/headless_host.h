@@ -96,6 +96,8 @@ class HeadlessHost : public WindowHost,
     void SetCapabilities(const HostCapabilities& offers);
     // A combination some other program holds.
     void SetHotkeyTaken(std::optional<Hotkey> taken) { hotkeyTaken_ = std::move(taken); }
+    // A desktop where no key can be taken from every program, and why.
+    void SetHotkeysUnavailable(std::string why) { hotkeysUnavailable_ = std::move(why); }
     // The window's answers to the tray icon and the grabbed key.
     void ClickTrayIcon();
     uint32_t ChooseFromTrayMenu(uint32_t id);
@@ -242,6 +244,7 @@ class HeadlessHost : public WindowHost,
         return offers_.tray;
     }
     bool GrabHotkey(HotkeyUse use, const Hotkey& hotkey, std::string* error) override;
+    std::string HotkeysUnavailable() const override { return hotkeysUnavailable_; }
     bool OpenWebPage(const std::string& url) override {
         Note("OpenWebPage");
         pages_.push_back(url);
@@ -289,6 +292,7 @@ class HeadlessHost : public WindowHost,
     bool hidden_ = false;
     bool trayShown_ = false;
     std::optional<Hotkey> hotkeyTaken_;
+    std::string hotkeysUnavailable_;
     std::optional<Hotkey> grabbed_[kHotkeyUseCount];
 
     HeadlessSurface surface_{0, 0};

@@ -43,14 +43,14 @@ void SaveOnExit() {
 template <typename Host>
 int RunOverlay(Host& host, SingleInstance& instance, QApplication& application,
                std::function<QWidget*()> overlayWidget,
-               std::function<unsigned long()> overlayWindow) {
+               std::function<unsigned long()> overlayWindow, bool x11Keys) {
     instance.OnRaiseRequest([&host] { return host.RaiseWindow(); });
     // A signal or the end of the desktop session stores the settings first.
     StopOnSignals(&application, [&host] { host.RequestClose(); });
     QObject::connect(&application, &QGuiApplication::commitDataRequest,
                      [&host](QSessionManager&) { host.EndSession(); });
     QtDialogs dialogs(std::move(overlayWidget));
-    QtDesktop desktop(host.WindowSlot());
+    QtDesktop desktop(host.WindowSlot(), x11Keys);
     QtScreenReader screen(std::move(overlayWindow));
     connectionLost = [&host] { host.ConnectionLost(); };
     std::atexit(SaveOnExit);
@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
         QtLayerHost host(std::move(layer));
         return RunOverlay(
             host, instance, application, [] { return static_cast<QWidget*>(nullptr); },
-            [] { return 0ul; });
+            [] { return 0ul; }, false);
     }
     layer.reset();
     // The X11 presenter: the program runs on an X server (XWayland under a
@@ -155,5 +155,5 @@ int main(int argc, char** argv) {
     QtHost host(scaleWish, presenter, plan.throughXWayland);
     return RunOverlay(
         host, instance, application, [&host] { return host.Widget(); },
-        [&host] { return host.Widget() != nullptr ? host.Widget()->winId() : 0; });
+        [&host] { return host.Widget() != nullptr ? host.Widget()->winId() : 0; }, true);
 }

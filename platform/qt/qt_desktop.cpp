@@ -14,7 +14,18 @@ bool QtDesktop::ShowTrayIcon() {
 }
 
 bool QtDesktop::GrabHotkey(HotkeyUse use, const Hotkey& hotkey, std::string* error) {
+    if (!x11Keys_) {
+        *error = HotkeysUnavailable();
+        return false;
+    }
     return (use == HotkeyUse::Lock ? lock_ : showHide_).Grab(hotkey, error);
+}
+
+std::string QtDesktop::HotkeysUnavailable() const {
+    return x11Keys_ ? std::string()
+                    : "on a Wayland desktop keys pressed in other programs reach Plenwick only "
+                      "through the desktop portal's global shortcuts, which this version does "
+                      "not use";
 }
 
 bool OpenPageInBrowser(const std::string& url) {

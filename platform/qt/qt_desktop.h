@@ -13,14 +13,20 @@ bool OpenPageInBrowser(const std::string& url);
 class QtDesktop : public DesktopServices {
   public:
     // `window`: the window the tray icon and the key call back, as its
-    // window host holds it.
-    explicit QtDesktop(HostedWindow*& window)
-        : tray_(window), showHide_(window, HotkeyUse::ShowHide), lock_(window, HotkeyUse::Lock) {}
+    // window host holds it. `x11Keys`: keys are grabbed on the X server (an
+    // overlay on a Wayland compositor's layer surface grabs none there).
+    QtDesktop(HostedWindow*& window, bool x11Keys)
+        : x11Keys_(x11Keys),
+          tray_(window),
+          showHide_(window, HotkeyUse::ShowHide),
+          lock_(window, HotkeyUse::Lock) {}
     bool ShowTrayIcon() override;
     bool GrabHotkey(HotkeyUse use, const Hotkey& hotkey, std::string* error) override;
     bool OpenWebPage(const std::string& url) override;
+    std::string HotkeysUnavailable() const override;
 
   private:
+    bool x11Keys_;
     TrayIcon tray_;
     HotkeyWatch showHide_;
     HotkeyWatch lock_;

@@ -2,12 +2,18 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QEventLoop>
 #include <QSystemTrayIcon>
+#include <QWidget>
 #include <cstdio>
+
+#include <xkbcommon/xkbcommon-keysyms.h>
+#include <functional>
 
 #include "frame/frame_layout.h"
 #include "platform/present/pixel_mask.h"
-#include "platform/qt/qt_menu.h"
+#include "platform/qt/xkb_keys.h"
+#include "platform/raster/drawn_menu.h"
 #include "resources/cursor_images.h"
 #include "resources/resource_ids.h"
 
@@ -41,6 +47,31 @@ LayerCursor CursorOf(int32_t resourceId, int32_t side) {
     return cursor;
 }
 
+// Tells whether a window of the program's own other than a popup shows,
+// each time one is shown or hidden.
+class DialogWatch : public QObject {
+  public:
+    explicit DialogWatch(std::function<void(bool)> shows) : shows_(std::move(shows)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) &&
+            watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+            // A hidden window is still visible while its Hide event runs.
+            const auto* hiding = event->type() == QEvent::Hide ? watched : nullptr;
+            bool any = false;
+            for (const QWidget* w : QApplication::topLevelWidgets()) {
+                const Qt::WindowType type = w->windowType();
+                any = any ||
+                      (w != hiding && w->isVisible() && type != Qt::Popup && type != Qt::ToolTip);
+            }
+            shows_(any);
+        }
+        return false;
+    }
+
+  private:
+    std::function<void(bool)> shows_;
+};
+
 }  // namespace
 
 QtLayerHost::QtLayerHost(std::unique_ptr<WaylandLayer> layer)
@@ -50,9 +81,12 @@ QtLayerHost::QtLayerHost(std::unique_ptr<WaylandLayer> layer)
     // What Qt's own loop asked of the connection is sent before it waits.
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      [this] { layer_->Flush(); });
+    dialogWatch_ = std::make_unique<DialogWatch>([this](bool shows) { layer_->SetAbove(!shows); });
+    qApp->installEventFilter(dialogWatch_.get());
 }
 
 QtLayerHost::~QtLayerHost() {
+    qApp->removeEventFilter(dialogWatch_.get());
     layer_->SetInput(nullptr);
 }
 
@@ -273,13 +307,131 @@ bool QtLayerHost::AppendSystemMenuItem(uint32_t /*id*/, const std::string& /*tex
     return false;
 }
 
-uint32_t QtLayerHost::TrackPopupMenu(const CMenu& menu, Point screen) {
-    return ShowMenu(menu, QPoint(screen.x, screen.y));
+struct QtLayerHost::MenuRun {
+    explicit MenuRun(const CMenu& model) : menu(model) {}
+    DrawnMenu menu;
+    Rect anchor;                      // the first popup's, in the surface's pixels
+    std::vector<const CMenu*> shown;  // each popup's panel
+    RasterSurface canvas{1, 1};
+    QEventLoop loop;
+    bool ended = false;
+    uint32_t chosen = 0;
+};
+
+uint32_t QtLayerHost::TrackPopupMenu(const CMenu& model, Point screen) {
+    if (!placed_ || hidden_ || menu_ != nullptr) {
+        return 0;
+    }
+    MenuRun run(model);
+    const Point origin = layer_->Origin().value_or(Point{rect_.left, rect_.top});
+    run.anchor = Rect{screen.x - origin.x, screen.y - origin.y, screen.x - origin.x + 1,
+                      screen.y - origin.y + 1};
+    menu_ = &run;
+    ShowMenuPanels();
+    if (!run.ended) {
+        run.loop.exec();
+    }
+    layer_->ClosePopups(0);
+    menu_ = nullptr;
+    return run.chosen;
+}
+
+void QtLayerHost::ShowMenuPanels() {
+    MenuRun& run = *menu_;
+    const std::vector<DrawnMenu::Panel>& panels = run.menu.Panels();
+    size_t same = 0;
+    while (same < run.shown.size() && same < panels.size() &&
+           run.shown[same] == panels[same].menu) {
+        ++same;
+    }
+    layer_->ClosePopups(same);
+    run.shown.resize(same);
+    for (size_t i = 0; i < panels.size(); ++i) {
+        run.menu.Paint(i, run.canvas);
+        const PresentedPicture picture{run.canvas.Pixels(), run.canvas.Width(), run.canvas.Height(),
+                                       0};
+        if (i < same) {
+            layer_->UpdatePopup(static_cast<int>(i), picture);
+            continue;
+        }
+        const Rect anchor =
+            i == 0 ? run.anchor : panels[i - 1].rows[static_cast<size_t>(panels[i - 1].hover)];
+        std::string error;
+        if (layer_->OpenPopup(static_cast<int>(i) - 1, anchor, picture, &error) < 0) {
+            std::fprintf(stderr, "plenwick: the menu cannot be shown: %s\n", error.c_str());
+            EndMenu(0);
+            return;
+        }
+        run.shown.push_back(panels[i].menu);
+    }
+}
+
+void QtLayerHost::EndMenu(uint32_t chosen) {
+    if (menu_ == nullptr || menu_->ended) {
+        return;
+    }
+    menu_->ended = true;
+    menu_->chosen = chosen;
+    menu_->loop.quit();
+}
+
+void QtLayerHost::OnMenuPointer(const LayerPointer& event) {
+    MenuRun& run = *menu_;
+    if (event.popup < 0) {
+        // A press on the overlay's own surface is a click elsewhere.
+        if (event.kind == LayerPointer::Press) {
+            EndMenu(0);
+        }
+        return;
+    }
+    const auto panel = static_cast<size_t>(event.popup);
+    DrawnMenu::Outcome out;
+    if (event.kind == LayerPointer::Enter || event.kind == LayerPointer::Motion) {
+        out = run.menu.PointerAt(panel, event.at);
+    } else if (event.kind == LayerPointer::Release) {
+        out = run.menu.Click(panel, event.at);
+    }
+    if (out.ended) {
+        EndMenu(out.chosen);
+    } else if (out.changed) {
+        ShowMenuPanels();
+    }
+}
+
+void QtLayerHost::OnMenuKey(const LayerKey& key) {
+    using K = DrawnMenu::MenuKey;
+    static const std::map<uint32_t, K> keys = {
+        {XKB_KEY_Up, K::Up},        {XKB_KEY_Down, K::Down},     {XKB_KEY_Left, K::Left},
+        {XKB_KEY_Right, K::Right},  {XKB_KEY_Return, K::Enter},  {XKB_KEY_KP_Enter, K::Enter},
+        {XKB_KEY_space, K::Enter},  {XKB_KEY_Escape, K::Escape}, {XKB_KEY_KP_Up, K::Up},
+        {XKB_KEY_KP_Down, K::Down}, {XKB_KEY_KP_Left, K::Left},  {XKB_KEY_KP_Right, K::Right},
+    };
+    const auto it = keys.find(key.keysym);
+    if (it == keys.end()) {
+        return;
+    }
+    const DrawnMenu::Outcome out = menu_->menu.Key(it->second);
+    if (out.ended) {
+        EndMenu(out.chosen);
+    } else if (out.changed) {
+        ShowMenuPanels();
+    }
+}
+
+void QtLayerHost::OnPopupsDismissed() {
+    EndMenu(0);
 }
 
 void QtLayerHost::OnPointer(const LayerPointer& event) {
-    if (window_ == nullptr) {
+    if (menu_ != nullptr) {
+        OnMenuPointer(event);
         return;
+    }
+    if (window_ == nullptr || event.popup >= 0) {
+        return;
+    }
+    if (event.kind != LayerPointer::Leave) {
+        lastAt_ = event.at;
     }
     switch (event.kind) {
         case LayerPointer::Enter:
@@ -287,11 +439,19 @@ void QtLayerHost::OnPointer(const LayerPointer& event) {
             window_->OnMouseMove(EventAt(event.at));
             break;
         case LayerPointer::Leave:
+            if (pressOrigin_) {
+                // The grab ended without a release (the surface went): the
+                // drag ends where the pointer was last seen.
+                const PointerEvent last = EventAt(lastAt_);
+                EndPress();
+                window_->OnLButtonUp(last);
+            }
             window_->OnMouseLeave();
             break;
         case LayerPointer::Press:
             if (!pressOrigin_) {
                 pressOrigin_ = layer_->Origin();
+                layer_->HoldOutput(true);
             }
             if (event.leftButton) {
                 window_->OnLButtonDown(EventAt(event.at));
@@ -299,7 +459,7 @@ void QtLayerHost::OnPointer(const LayerPointer& event) {
             break;
         case LayerPointer::Release: {
             const PointerEvent at = EventAt(event.at);
-            pressOrigin_.reset();
+            EndPress();
             if (event.leftButton) {
                 window_->OnLButtonUp(at);
             } else {
@@ -311,6 +471,30 @@ void QtLayerHost::OnPointer(const LayerPointer& event) {
             window_->OnMouseWheel(EventAt(event.at), static_cast<int16_t>(event.wheel));
             break;
     }
+}
+
+void QtLayerHost::EndPress() {
+    pressOrigin_.reset();
+    layer_->HoldOutput(false);
+    // A window the drag left mostly on another output goes there now.
+    if (placed_ && !hidden_ && !layer_->MoveTo(Point{rect_.left, rect_.top})) {
+        Show();
+    }
+}
+
+void QtLayerHost::OnKey(const LayerKey& key) {
+    if (menu_ != nullptr) {
+        OnMenuKey(key);
+        return;
+    }
+    if (window_ == nullptr) {
+        return;
+    }
+    if (key.keysym == XKB_KEY_F4 && key.alt) {
+        window_->OnClose();  // the close request of a system menu
+        return;
+    }
+    window_->OnKeyDown(KeyEvent{KeyOfKeysym(key.keysym, key.shift), key.control, key.shift});
 }
 
 PointerEvent QtLayerHost::EventAt(Point at) const {

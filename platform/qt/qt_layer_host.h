@@ -16,9 +16,16 @@
 //    window while a wheel gesture lasts;
 //  - pointer enter, leave, motion, buttons and the wheel as complete
 //    events; drags through the implicit grab of a held button;
+//  - below other windows while a dialog of the program's shows, so that
+//    the dialog is above it;
+//  - the menu drawn by the program in popups beside the surface (one per
+//    open submenu), by pointer and keys, dismissed by Escape or a click
+//    elsewhere;
 //  - the cursors from the cursor theme (the program's own pictures where
 //    the theme has none); timers; the outputs followed while it runs.
-// Does not implement: the keyboard, global keys, the pointer off the
+//  - the keyboard when the user clicks the overlay, where the compositor
+//    offers that (layer shell 4), its keys mapped through the keymap;
+// Does not implement: key repeat, global keys, the pointer off the
 // surface, reading the screen (Fit), an output's scale (the picture is
 // drawn at scale 1), workspaces, a place below other windows.
 #pragma once
@@ -82,6 +89,17 @@ class QtLayerHost : public WindowHost, private LayerInput {
 
   private:
     void OnPointer(const LayerPointer& event) override;
+    void OnKey(const LayerKey& key) override;
+    void OnPopupsDismissed() override;
+    // The menu running: its pointer, keys and popups.
+    struct MenuRun;
+    void OnMenuPointer(const LayerPointer& event);
+    void OnMenuKey(const LayerKey& key);
+    // Shows each open panel of the menu in its popup, opening and closing
+    // popups as panels opened and closed; ends the menu where one cannot
+    // be shown.
+    void ShowMenuPanels();
+    void EndMenu(uint32_t chosen);
     // Reads what the compositor sent; its going away ends the program.
     void OnReadable();
     // Paints the whole picture and shows it.
@@ -93,9 +111,14 @@ class QtLayerHost : public WindowHost, private LayerInput {
     // handles.
     std::vector<MaskRun> InputRuns();
     PointerEvent EventAt(Point client) const;
+    // The button let go: the surface may go onto another output again.
+    void EndPress();
 
     std::unique_ptr<WaylandLayer> layer_;
     QSocketNotifier readable_;
+    // Follows the program's dialogs: the overlay below windows while one
+    // shows.
+    std::unique_ptr<QObject> dialogWatch_;
     HostedWindow* window_ = nullptr;
     QtTimers timers_{window_};
     RasterSurface surface_{0, 0};
@@ -113,6 +136,8 @@ class QtLayerHost : public WindowHost, private LayerInput {
     // While a button is held, the surface's place at the press: the
     // pointer's places are reported from there (sway).
     std::optional<Point> pressOrigin_;
+    Point lastAt_;  // the pointer's last place over the surface
+    MenuRun* menu_ = nullptr;
     std::map<CursorHandle, LayerCursor> cursors_;
     CursorHandle shownCursor_ = -1;
 };

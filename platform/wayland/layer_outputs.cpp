@@ -5,6 +5,7 @@
 
 #include <wlr-layer-shell-unstable-v1-client-protocol.h>
 #include <xdg-output-unstable-v1-client-protocol.h>
+#include <xdg-shell-client-protocol.h>
 #include "platform/wayland/layer_state.h"
 
 namespace {
@@ -96,6 +97,8 @@ void RegistryGlobal(void* data, wl_registry* registry, uint32_t name, const char
         wl_output_add_listener(o->output, &kOutputListener, o);
         s->outputs.push_back(o);
         WatchXdgOutput(s, o);
+    } else if (std::strcmp(interface, xdg_wm_base_interface.name) == 0) {
+        BindWmBase(s, registry, name, version);
     } else if (std::strcmp(interface, zxdg_output_manager_v1_interface.name) == 0) {
         s->outputManager = static_cast<zxdg_output_manager_v1*>(
             wl_registry_bind(registry, name, &zxdg_output_manager_v1_interface, at_most(2)));

@@ -1,10 +1,14 @@
 // The seat's pointer over the overlay's layer surface, and the cursor shown
 // over it.
 #include <linux/input-event-codes.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <wayland-cursor.h>
+#include <xkbcommon/xkbcommon.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/wayland/layer_state.h"
 
@@ -15,9 +19,10 @@ namespace {
 using State = WaylandLayer::State;
 
 void Tell(State* s, LayerPointer::Kind kind) {
-    if (s->input != nullptr) {
+    if (s->input != nullptr && s->pointerPopup != -2) {
         LayerPointer event;
         event.kind = kind;
+        event.popup = s->pointerPopup;
         event.at = s->pointerAt;
         s->input->OnPointer(event);
     }
@@ -25,9 +30,14 @@ void Tell(State* s, LayerPointer::Kind kind) {
 Point PointOf(wl_fixed_t x, wl_fixed_t y) {
     return Point{wl_fixed_to_int(x), wl_fixed_to_int(y)};
 }
-void PointerEnter(void* data, wl_pointer*, uint32_t serial, wl_surface*, wl_fixed_t x,
+void PointerEnter(void* data, wl_pointer*, uint32_t serial, wl_surface* surface, wl_fixed_t x,
                   wl_fixed_t y) {
     auto* s = static_cast<State*>(data);
+    // A popup's, the overlay's, or one gone meanwhile (-2: none of them).
+    s->pointerPopup = surface == s->surface ? -1 : PopupOf(s, surface);
+    if (s->pointerPopup < 0 && surface != s->surface) {
+        s->pointerPopup = -2;
+    }
     s->pointerAt = PointOf(x, y);
     s->enterSerial = serial;
     s->pointerOver = true;
@@ -38,18 +48,23 @@ void PointerLeave(void* data, wl_pointer*, uint32_t, wl_surface*) {
     auto* s = static_cast<State*>(data);
     s->pointerOver = false;
     Tell(s, LayerPointer::Leave);
+    s->pointerPopup = -2;
 }
 void PointerMotion(void* data, wl_pointer*, uint32_t, wl_fixed_t x, wl_fixed_t y) {
     auto* s = static_cast<State*>(data);
     s->pointerAt = PointOf(x, y);
     Tell(s, LayerPointer::Motion);
 }
-void PointerButton(void* data, wl_pointer*, uint32_t, uint32_t, uint32_t button, uint32_t state) {
+void PointerButton(void* data, wl_pointer*, uint32_t serial, uint32_t, uint32_t button,
+                   uint32_t state) {
     auto* s = static_cast<State*>(data);
-    if ((button != BTN_LEFT && button != BTN_RIGHT) || s->input == nullptr) {
+    s->inputSerial = serial;
+    if ((button != BTN_LEFT && button != BTN_RIGHT) || s->input == nullptr ||
+        s->pointerPopup == -2) {
         return;
     }
     LayerPointer event;
+    event.popup = s->pointerPopup;
     event.kind =
         state == WL_POINTER_BUTTON_STATE_PRESSED ? LayerPointer::Press : LayerPointer::Release;
     event.at = s->pointerAt;
@@ -80,8 +95,9 @@ void PointerFrame(void* data, wl_pointer*) {
     s->wheel120 = 0;
     s->wheelSteps = 0;
     s->wheelDistance = 0;
-    if (wheel != 0 && s->input != nullptr) {
+    if (wheel != 0 && s->input != nullptr && s->pointerPopup != -2) {
         LayerPointer event;
+        event.popup = s->pointerPopup;
         event.kind = LayerPointer::Wheel;
         event.at = s->pointerAt;
         event.wheel = wheel;
@@ -113,8 +129,86 @@ wl_pointer_listener MakePointerListener() {
 }
 const wl_pointer_listener kPointerListener = MakePointerListener();
 
+// --- the keyboard ---
+
+void DropKeymap(State* s) {
+    if (s->keyState != nullptr) {
+        xkb_state_unref(s->keyState);
+        s->keyState = nullptr;
+    }
+    if (s->keymap != nullptr) {
+        xkb_keymap_unref(s->keymap);
+        s->keymap = nullptr;
+    }
+}
+void KeyboardKeymap(void* data, wl_keyboard*, uint32_t format, int32_t fd, uint32_t size) {
+    auto* s = static_cast<State*>(data);
+    DropKeymap(s);
+    if (format != WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1 || size == 0) {
+        close(fd);
+        return;
+    }
+    void* text = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    close(fd);
+    if (text == MAP_FAILED) {
+        return;
+    }
+    if (s->xkb == nullptr) {
+        s->xkb = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+    }
+    if (s->xkb != nullptr) {
+        // The text ends with a zero byte within `size`.
+        s->keymap = xkb_keymap_new_from_buffer(
+            s->xkb, static_cast<const char*>(text), strnlen(static_cast<const char*>(text), size),
+            XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
+    }
+    munmap(text, size);
+    if (s->keymap != nullptr) {
+        s->keyState = xkb_state_new(s->keymap);
+    }
+}
+void KeyboardEnter(void*, wl_keyboard*, uint32_t, wl_surface*, wl_array*) {}
+void KeyboardLeave(void*, wl_keyboard*, uint32_t, wl_surface*) {}
+bool Held(xkb_state* state, const char* modifier) {
+    return xkb_state_mod_name_is_active(state, modifier, XKB_STATE_MODS_EFFECTIVE) > 0;
+}
+void KeyboardKey(void* data, wl_keyboard*, uint32_t serial, uint32_t, uint32_t key,
+                 uint32_t state) {
+    auto* s = static_cast<State*>(data);
+    s->inputSerial = serial;
+    if (state != WL_KEYBOARD_KEY_STATE_PRESSED || s->keyState == nullptr || s->input == nullptr) {
+        return;
+    }
+    LayerKey pressed;
+    // The keymap's codes are the kernel's plus 8.
+    pressed.keysym = xkb_state_key_get_one_sym(s->keyState, key + 8);
+    pressed.control = Held(s->keyState, XKB_MOD_NAME_CTRL);
+    pressed.shift = Held(s->keyState, XKB_MOD_NAME_SHIFT);
+    pressed.alt = Held(s->keyState, XKB_MOD_NAME_ALT);
+    s->input->OnKey(pressed);
+}
+void KeyboardModifiers(void* data, wl_keyboard*, uint32_t, uint32_t depressed, uint32_t latched,
+                       uint32_t locked, uint32_t group) {
+    auto* s = static_cast<State*>(data);
+    if (s->keyState != nullptr) {
+        xkb_state_update_mask(s->keyState, depressed, latched, locked, 0, 0, group);
+    }
+}
+void KeyboardRepeat(void*, wl_keyboard*, int32_t, int32_t) {}
+const wl_keyboard_listener kKeyboardListener = {KeyboardKeymap, KeyboardEnter,     KeyboardLeave,
+                                                KeyboardKey,    KeyboardModifiers, KeyboardRepeat};
+
 void SeatCapabilities(void* data, wl_seat* seat, uint32_t capabilities) {
     auto* s = static_cast<State*>(data);
+    const bool keys = (capabilities & WL_SEAT_CAPABILITY_KEYBOARD) != 0;
+    if (keys && s->keyboard == nullptr) {
+        s->keyboard = wl_seat_get_keyboard(seat);
+        wl_keyboard_add_listener(s->keyboard, &kKeyboardListener, s);
+    } else if (!keys && s->keyboard != nullptr) {
+        wl_keyboard_destroy(s->keyboard);
+        s->keyboard = nullptr;
+        DropKeymap(s);
+    }
     const bool has = (capabilities & WL_SEAT_CAPABILITY_POINTER) != 0;
     if (has && s->pointer == nullptr) {
         s->pointer = wl_seat_get_pointer(seat);
@@ -166,7 +260,8 @@ void WaylandLayer::State::ShowCursor() {
         cursorSurface = wl_compositor_create_surface(compositor);
     }
     const std::vector<std::string> arrow = {"default", "left_ptr"};
-    const std::vector<std::string>& names = cursor ? cursor->names : arrow;
+    const bool own = cursor && pointerPopup == -1;  // a popup shows the arrow
+    const std::vector<std::string>& names = own ? cursor->names : arrow;
     if (wl_cursor_image* image = ThemeCursor(*this, names, ThemeSize())) {
         wl_surface_attach(cursorSurface, wl_cursor_image_get_buffer(image), 0, 0);
         wl_surface_damage(cursorSurface, 0, 0, static_cast<int32_t>(image->width),
@@ -177,7 +272,7 @@ void WaylandLayer::State::ShowCursor() {
                               static_cast<int32_t>(image->hotspot_y));
         return;
     }
-    if (!cursor || cursor->side <= 0 ||
+    if (!own || cursor->side <= 0 ||
         cursor->argb.size() != static_cast<size_t>(cursor->side) * cursor->side) {
         // No theme and no picture: the compositor's own.
         wl_pointer_set_cursor(pointer, enterSerial, nullptr, 0, 0);
@@ -196,6 +291,18 @@ void WaylandLayer::State::ShowCursor() {
     wl_surface_damage(cursorSurface, 0, 0, cursor->side, cursor->side);
     wl_surface_commit(cursorSurface);
     wl_pointer_set_cursor(pointer, enterSerial, cursorSurface, cursor->hot.x, cursor->hot.y);
+}
+
+void DropKeyboard(WaylandLayer::State* s) {
+    DropKeymap(s);
+    if (s->keyboard != nullptr) {
+        wl_keyboard_destroy(s->keyboard);
+        s->keyboard = nullptr;
+    }
+    if (s->xkb != nullptr) {
+        xkb_context_unref(s->xkb);
+        s->xkb = nullptr;
+    }
 }
 
 void ListenToSeat(WaylandLayer::State* s) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/geometry.h"
+#include "platform/wayland/output_place.h"
 #include "platform/wayland/wayland_layer.h"
 
 struct zwlr_layer_shell_v1;
@@ -19,6 +20,12 @@ struct zwlr_layer_surface_v1;
 struct zxdg_output_manager_v1;
 struct zxdg_output_v1;
 struct wl_cursor_theme;
+struct xdg_wm_base;
+struct xdg_surface;
+struct xdg_popup;
+struct xkb_context;
+struct xkb_keymap;
+struct xkb_state;
 
 // A buffer in shared memory, used again once the compositor released it.
 struct ShmBuffer {
@@ -64,6 +71,11 @@ struct WaylandLayer::State {
     LayerInput* input = nullptr;
     Point pointerAt;
     uint32_t enterSerial = 0;
+    // The keyboard, read through the compositor's keymap.
+    wl_keyboard* keyboard = nullptr;
+    xkb_context* xkb = nullptr;
+    xkb_keymap* keymap = nullptr;
+    xkb_state* keyState = nullptr;
     bool pointerOver = false;
     // The wheel within one pointer frame: 120ths where the seat sends
     // them, else notches, else distance (10 a notch).
@@ -76,6 +88,19 @@ struct WaylandLayer::State {
     int32_t cursorThemeSize = 0;
     std::optional<LayerCursor> cursor;
     ShmBuffer cursorBuffer;
+    // The last serial of a press or key, which a popup's grab names.
+    uint32_t inputSerial = 0;
+    // The surface the pointer is over: -1 the overlay's, else a popup's.
+    int32_t pointerPopup = -1;
+    xdg_wm_base* wmBase = nullptr;
+    struct Popup {
+        wl_surface* surface = nullptr;
+        xdg_surface* shell = nullptr;
+        xdg_popup* popup = nullptr;
+        bool configured = false;
+        ShmBuffer buffers[2];
+    };
+    std::vector<Popup*> popups;
     wl_surface* surface = nullptr;
     zwlr_layer_surface_v1* layer = nullptr;
     bool configured = false;
@@ -86,6 +111,8 @@ struct WaylandLayer::State {
     // Two buffers: one the compositor may still read, one to paint.
     ShmBuffer buffers[2];
     uint8_t opacity = 255;
+    bool above = true;  // the overlay layer, else the bottom one
+    bool holdOutput = false;
     Point at{-1, -1};  // the margins
     int32_t width = 0;
     int32_t height = 0;
@@ -99,6 +126,9 @@ struct WaylandLayer::State {
     void MakeSurface(size_t index);
     // The layer surface and its buffers gone (the overlay hidden).
     void DropSurface();
+    // Where a window goes: on the output it covers most, or on the
+    // surface's own while it is held there.
+    std::optional<OutputPlace> Place(const Rect& window) const;
     // Each output's place in the layout.
     std::vector<Rect> OutputRects() const;
     // Sets the margin and commits it, asking to hear when it is shown.
@@ -110,5 +140,12 @@ struct WaylandLayer::State {
 // Binds the globals the overlay uses as the registry announces them, and
 // follows the outputs' places.
 extern const wl_registry_listener kLayerRegistryListener;
-// Takes the seat's pointer as the seat offers one.
+// Takes the seat's pointer and keyboard as the seat offers them.
 void ListenToSeat(WaylandLayer::State* s);
+// Popups: xdg-shell's base bound; the popups gone.
+void BindWmBase(WaylandLayer::State* s, wl_registry* registry, uint32_t name, uint32_t version);
+void DropPopups(WaylandLayer::State* s, size_t first);
+// The popup of a surface, -1 for none.
+int32_t PopupOf(const WaylandLayer::State* s, const wl_surface* surface);
+// The keyboard and its keymap gone.
+void DropKeyboard(WaylandLayer::State* s);

@@ -12,6 +12,7 @@
 
 #include <wlr-layer-shell-unstable-v1-client-protocol.h>
 #include <xdg-output-unstable-v1-client-protocol.h>
+#include <xdg-shell-client-protocol.h>
 #include "platform/present/transparent_key.h"
 #include "platform/wayland/layer_state.h"
 #include "platform/wayland/output_place.h"
@@ -64,6 +65,10 @@ bool MakeShmBuffer(wl_shm* shm, int32_t w, int32_t h, ShmBuffer& b, std::string*
 }
 
 WaylandLayer::State::~State() {
+    DropPopups(this, 0);
+    if (wmBase != nullptr) {
+        xdg_wm_base_destroy(wmBase);
+    }
     for (ShmBuffer& b : buffers) {
         FreeBuffer(b);
     }
@@ -89,6 +94,7 @@ WaylandLayer::State::~State() {
     if (pointer != nullptr) {
         wl_pointer_destroy(pointer);
     }
+    DropKeyboard(this);
     if (seat != nullptr) {
         wl_seat_destroy(seat);
     }
@@ -158,6 +164,15 @@ ShmBuffer* WaylandLayer::State::FreeBufferOf(int32_t w, int32_t h, std::string* 
     return FreeBufferOf(w, h, error);
 }
 
+std::optional<OutputPlace> WaylandLayer::State::Place(const Rect& window) const {
+    if (holdOutput && layer != nullptr && surfaceOutput < outputs.size()) {
+        const Rect& output = outputs[surfaceOutput]->logical;
+        return OutputPlace{surfaceOutput,
+                           Point{window.left - output.left, window.top - output.top}};
+    }
+    return PlaceOnOutputs(OutputRects(), window);
+}
+
 std::vector<Rect> WaylandLayer::State::OutputRects() const {
     std::vector<Rect> rects;
     for (const Output* o : outputs) {
@@ -166,7 +181,16 @@ std::vector<Rect> WaylandLayer::State::OutputRects() const {
     return rects;
 }
 
+namespace {
+
+uint32_t LayerOf(bool above) {
+    return above ? ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY : ZWLR_LAYER_SHELL_V1_LAYER_BOTTOM;
+}
+
+}  // namespace
+
 void WaylandLayer::State::DropSurface() {
+    DropPopups(this, 0);  // a popup lies beside the surface
     for (ShmBuffer& b : buffers) {
         FreeBuffer(b);
     }
@@ -197,13 +221,17 @@ void WaylandLayer::State::MakeSurface(size_t index) {
     surfaceOutput = index;
     surface = wl_compositor_create_surface(compositor);
     layer = zwlr_layer_shell_v1_get_layer_surface(shell, surface, outputs[index]->output,
-                                                  ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY, "plenwick");
+                                                  LayerOf(above), "plenwick");
     zwlr_layer_surface_v1_add_listener(layer, &kLayerListener, this);
     zwlr_layer_surface_v1_set_anchor(
         layer, ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT);
     zwlr_layer_surface_v1_set_exclusive_zone(layer, -1);
+    // The keyboard when the user clicks the surface, where the shell offers
+    // that; never all keys (version 3's only other choice).
     zwlr_layer_surface_v1_set_keyboard_interactivity(
-        layer, ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_NONE);
+        layer, wl_proxy_get_version(reinterpret_cast<wl_proxy*>(shell)) >= 4
+                   ? ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_ON_DEMAND
+                   : ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_NONE);
 }
 
 namespace {
@@ -283,8 +311,8 @@ bool WaylandLayer::Show(const PresentedPicture& picture, Point at,
         *error = "an empty picture";
         return false;
     }
-    const std::optional<OutputPlace> place = PlaceOnOutputs(
-        s.OutputRects(), Rect{at.x, at.y, at.x + picture.width, at.y + picture.height});
+    const std::optional<OutputPlace> place =
+        s.Place(Rect{at.x, at.y, at.x + picture.width, at.y + picture.height});
     if (!place) {
         *error = "the compositor has no output";
         return false;
@@ -359,7 +387,7 @@ bool WaylandLayer::MoveTo(Point at) {
         return false;
     }
     const std::optional<OutputPlace> place =
-        PlaceOnOutputs(s.OutputRects(), Rect{at.x, at.y, at.x + s.width, at.y + s.height});
+        s.Place(Rect{at.x, at.y, at.x + s.width, at.y + s.height});
     if (!place || place->output != s.surfaceOutput) {
         return false;
     }
@@ -385,8 +413,26 @@ void WaylandLayer::SetInputRegion(const std::vector<MaskRun>& input) {
     wl_display_flush(s.display);
 }
 
+void WaylandLayer::HoldOutput(bool hold) {
+    state_->holdOutput = hold;
+}
+
 void WaylandLayer::SetOpacity(uint8_t alpha) {
     state_->opacity = alpha;
+}
+
+void WaylandLayer::SetAbove(bool above) {
+    State& s = *state_;
+    if (s.above == above) {
+        return;
+    }
+    s.above = above;
+    if (s.layer != nullptr && wl_proxy_get_version(reinterpret_cast<wl_proxy*>(s.layer)) >=
+                                  ZWLR_LAYER_SURFACE_V1_SET_LAYER_SINCE_VERSION) {
+        zwlr_layer_surface_v1_set_layer(s.layer, LayerOf(above));
+        wl_surface_commit(s.surface);
+        wl_display_flush(s.display);
+    }
 }
 
 void WaylandLayer::Hide() {
@@ -416,6 +462,10 @@ bool WaylandLayer::OutputsChanged() {
     const bool changed = state_->outputsChanged;
     state_->outputsChanged = false;
     return changed;
+}
+
+bool WaylandLayer::KeyboardOnDemand() const {
+    return wl_proxy_get_version(reinterpret_cast<wl_proxy*>(state_->shell)) >= 4;
 }
 
 void WaylandLayer::SetInput(LayerInput* input) {

@@ -16,8 +16,12 @@
 // The cursor over the surface from the cursor theme by name, else a
 // picture of the program's own. The connection's file descriptor for the
 // caller's event loop.
-// Does not implement (yet): the keyboard, the output's scale, the popup
-// menu.
+// The keyboard on demand where the layer shell offers it (version 4: the
+// compositor gives the surface the keyboard when the user clicks it), read
+// through the compositor's keymap.
+// Popups beside the surface (xdg_popup through the layer surface's
+// get_popup) and beside each other, with their own pictures and pointer.
+// Does not implement (yet): key repeat, the output's scale.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +38,7 @@
 struct LayerPointer {
     enum Kind { Enter, Leave, Motion, Press, Release, Wheel };
     Kind kind = Motion;
+    int32_t popup = -1;      // over popup `popup`, -1 over the overlay's surface
     Point at;                // in the surface's pixels (not on Leave)
     bool leftButton = true;  // Press, Release: the left button, else the right
     int32_t wheel = 0;       // Wheel: 120 a notch away from the user, -120 toward
@@ -56,10 +61,23 @@ struct LayerOutput {
     friend bool operator==(const LayerOutput&, const LayerOutput&) = default;
 };
 
+// A key going down while the surface has the keyboard: its symbol in the
+// keymap's layout and level (xkbcommon's keysym), and the modifiers held.
+struct LayerKey {
+    uint32_t keysym = 0;
+    bool control = false;
+    bool shift = false;
+    bool alt = false;
+};
+
 class LayerInput {
   public:
     virtual ~LayerInput() = default;
     virtual void OnPointer(const LayerPointer& event) = 0;
+    virtual void OnKey(const LayerKey& key) { (void)key; }
+    // The compositor closed the popups (a click on another program's
+    // window).
+    virtual void OnPopupsDismissed() {}
 };
 
 class WaylandLayer {
@@ -84,12 +102,20 @@ class WaylandLayer {
     // callback), a move asked meanwhile replacing the one that waits. False
     // when `at` lies on another output: the picture must be shown there.
     bool MoveTo(Point at);
+    // Keeps the surface on its output, placed by margins from it wherever
+    // the picture goes (a drag: a surface made anew on another output
+    // loses the pointer's implicit grab), or lets it go where the picture
+    // lies most from the next Show on.
+    void HoldOutput(bool hold);
     // Moves not yet shown by the compositor (0, or 1 waiting behind one on
     // its way).
     bool MovePending() const;
     // The pointer taken on the runs of `input` from now on, the picture
     // staying as it is.
     void SetInputRegion(const std::vector<MaskRun>& input);
+    // The surface on the overlay layer, above every window, or on the
+    // bottom layer, below them (a dialog of the program's shows above it).
+    void SetAbove(bool above);
     // The surface gone until the next Show.
     void Hide();
     // The surface's top-left in the layout (where it was last put), nothing
@@ -99,7 +125,24 @@ class WaylandLayer {
     // they changed since the last call.
     std::vector<LayerOutput> Outputs() const;
     bool OutputsChanged();
-    // Where the pointer's events go (nullptr: nowhere).
+    // Popups: surfaces the compositor places beside the overlay's surface or
+    // beside another popup, above everything, holding the pointer and the
+    // keyboard (a grab) until closed or dismissed. Popup `index` of the
+    // picture's size beside `anchor`: for parent -1 the overlay's surface,
+    // the popup's top-left at the anchor's top-left; else popup `parent`,
+    // the popup beside the anchor's right edge. Flipped or slid to stay on
+    // the output. Every pixel of a popup is opaque (no colour key). Its index, or -1, and why, when
+    // it cannot be made.
+    int OpenPopup(int parent, const Rect& anchor, const PresentedPicture& picture,
+                  std::string* error);
+    // Shows a new picture of the same size in popup `index`.
+    void UpdatePopup(int index, const PresentedPicture& picture);
+    // Closes the popups from `first` on, the last first.
+    void ClosePopups(size_t first);
+    size_t PopupCount() const;
+    // Whether the surface takes the keyboard when clicked (layer shell 4).
+    bool KeyboardOnDemand() const;
+    // Where the pointer's and keyboard's events go (nullptr: nowhere).
     void SetInput(LayerInput* input);
     // The cursor shown while the pointer is over the surface; nothing: the
     // theme's arrow.

@@ -119,6 +119,34 @@ TEST(ShowHide, AKeyThatCannotBeHadIsReportedOnceAndTheOverlayRuns) {
     }
 }
 
+TEST(ShowHide, ADesktopWithoutKeysIsToldOnceForBothKeys) {
+    for (const bool lockKey : {true, false}) {
+        Overlay o;
+        o.Store(o.MainPath(), DefaultRecord(), {}, Rect{300, 200, 900, 640});
+        if (!lockKey) {
+            WriteText(o.SettingsFolder() + "/plenwick.toml", "[hotkeys]\nlock = \"\"\n");
+        }
+        o.host.SetHotkeysUnavailable("no keys here");
+        o.Start();
+        EXPECT_FALSE(o.host.GrabbedHotkey(HotkeyUse::ShowHide));
+        EXPECT_FALSE(o.host.GrabbedHotkey(HotkeyUse::Lock));
+        ASSERT_EQ(o.host.Messages().size(), 1u) << lockKey;
+        const std::string& said = o.host.Messages()[0];
+        EXPECT_NE(said.find("show_hide \"Ctrl+Alt+G\""), std::string::npos) << said;
+        EXPECT_EQ(said.find("lock \"Ctrl+Alt+L\"") != std::string::npos, lockKey) << said;
+        EXPECT_NE(said.find("no keys here"), std::string::npos) << said;
+        EXPECT_NE(said.find("starting Plenwick again"), std::string::npos) << said;
+        EXPECT_TRUE(o.host.Shown());
+    }
+    // No key wanted: nothing to say.
+    Overlay o;
+    o.Store(o.MainPath(), DefaultRecord(), {}, Rect{300, 200, 900, 640});
+    WriteText(o.SettingsFolder() + "/plenwick.toml", "[hotkeys]\nlock = \"\"\nshow_hide = \"\"\n");
+    o.host.SetHotkeysUnavailable("no keys here");
+    o.Start();
+    EXPECT_TRUE(o.host.Messages().empty());
+}
+
 // Lock: from the menu, the tray or its key, every click and wheel turn
 // passes through the whole overlay and no handle is marked; the same key or
 // the tray unlocks it, and a restart keeps it.

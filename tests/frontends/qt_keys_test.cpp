@@ -2,7 +2,10 @@
 
 #include <Qt>
 
+#include <xkbcommon/xkbcommon-keysyms.h>
+
 #include "platform/qt/qt_keys.h"
+#include "platform/qt/xkb_keys.h"
 
 TEST(QtKeys, EachKeyTheOverlayReads) {
     const struct {
@@ -36,4 +39,38 @@ TEST(QtKeys, EachKeyTheOverlayReads) {
     // Shift+F10 is the menu key too; Shift changes no other key.
     EXPECT_EQ(KeyOfQt(Qt::Key_F10, true), Key::Menu);
     EXPECT_EQ(KeyOfQt(Qt::Key_Left, true), Key::Left);
+}
+
+TEST(XkbKeys, EachKeyTheOverlayReadsFromAWaylandKeymap) {
+    const struct {
+        uint32_t keysym;
+        Key key;
+    } cases[] = {
+        {XKB_KEY_Left, Key::Left},
+        {XKB_KEY_KP_Left, Key::Left},
+        {XKB_KEY_Down, Key::Down},
+        {XKB_KEY_plus, Key::Plus},
+        {XKB_KEY_equal, Key::Plus},
+        {XKB_KEY_KP_Add, Key::Plus},
+        {XKB_KEY_minus, Key::Minus},
+        {XKB_KEY_Return, Key::Return},
+        {XKB_KEY_KP_Enter, Key::Return},
+        {XKB_KEY_Escape, Key::Escape},
+        {XKB_KEY_Control_R, Key::Control},
+        {XKB_KEY_1, Key::Digit1},
+        {XKB_KEY_KP_9, Key::Digit9},
+        {XKB_KEY_0, Key::Other},
+        {XKB_KEY_exclam, Key::Other},
+        {XKB_KEY_f, Key::F},
+        {XKB_KEY_F, Key::F},
+        {XKB_KEY_g, Key::Other},
+        {XKB_KEY_Menu, Key::Menu},
+        {XKB_KEY_F10, Key::Other},
+        {XKB_KEY_F4, Key::Other},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KeyOfKeysym(c.keysym), c.key) << "keysym 0x" << std::hex << c.keysym;
+    }
+    EXPECT_EQ(KeyOfKeysym(XKB_KEY_F10, true), Key::Menu);
+    EXPECT_EQ(KeyOfKeysym(XKB_KEY_Up, true), Key::Up);
 }

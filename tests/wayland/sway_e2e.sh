@@ -36,7 +36,7 @@ echo "== the overlay through XWayland, at its place, above the Wayland window"
 main="$home/.config/Plenwick/gridData.pwk"
 backup="$home/.config/Plenwick/gridData2.pwk"
 session "$build/plenwick-settings" "$main" --guides 0 --grid 0 --size 721x442 --at 300,150 --on-top
-session "$build/plenwick" >"$E2E_WORK/plenwick.log" 2>&1 &
+session env PLENWICK_BACKEND=x11 "$build/plenwick" >"$E2E_WORK/plenwick.log" 2>&1 &
 overlay_pid=$!
 E2E_PIDS+=("$overlay_pid")
 wait_until 20 test -s "$backup" || fail "the overlay did not start: $(cat "$E2E_WORK/plenwick.log")"

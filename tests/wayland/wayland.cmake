@@ -11,6 +11,8 @@ endif()
 set(probe_protocol_sources)
 plenwick_wayland_protocol(probe_protocol_sources virtual-pointer
                           ${CMAKE_CURRENT_LIST_DIR}/virtual-pointer.xml)
+plenwick_wayland_protocol(probe_protocol_sources virtual-keyboard
+                          ${CMAKE_CURRENT_LIST_DIR}/virtual-keyboard.xml)
 add_executable(wayland_probe ${CMAKE_CURRENT_LIST_DIR}/wayland_probe.cpp ${probe_protocol_sources})
 target_link_libraries(wayland_probe PRIVATE plenwick_wayland)
 
@@ -26,3 +28,9 @@ set_tests_properties(E2E.Wayland.Layer PROPERTIES TIMEOUT 120 RESOURCE_LOCK x_se
 add_test(NAME E2E.Wayland.Sway
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/sway_e2e.sh ${CMAKE_BINARY_DIR} $<TARGET_FILE:wayland_probe>)
 set_tests_properties(E2E.Wayland.Sway PROPERTIES TIMEOUT 240 RESOURCE_LOCK x_server)
+
+# The overlay on its own layer surface, driven as a user would.
+add_test(NAME E2E.Wayland.Overlay
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/overlay_layer_e2e.sh ${CMAKE_BINARY_DIR}
+          $<TARGET_FILE:wayland_probe>)
+set_tests_properties(E2E.Wayland.Overlay PROPERTIES TIMEOUT 240 RESOURCE_LOCK x_server)

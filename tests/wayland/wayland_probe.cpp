@@ -11,12 +11,16 @@
 // once the compositor has them:
 //   move X Y W H   the pointer to (X, Y) of a W x H layout
 //   press / release   the left button
+//   key NAME [ctrl|shift]   a key (its keysym's name: Escape, Down, a) pressed
+//                  and let go, with Ctrl or Shift held, through a virtual
+//                  keyboard held for the whole run (a US keymap)
 // It runs until it is killed or the compositor goes.
 #include <linux/input-event-codes.h>
 #include <poll.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <wayland-client.h>
+#include <xkbcommon/xkbcommon.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +29,7 @@
 #include <sstream>
 #include <string>
 
+#include "virtual-keyboard-client-protocol.h"
 #include "virtual-pointer-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
 
@@ -36,6 +41,7 @@ struct Probe {
     wl_seat* seat = nullptr;
     xdg_wm_base* wmBase = nullptr;
     zwlr_virtual_pointer_manager_v1* pointerManager = nullptr;
+    zwp_virtual_keyboard_manager_v1* keyboardManager = nullptr;
     zwlr_virtual_pointer_v1* virtualPointer = nullptr;
     wl_pointer* pointer = nullptr;
     wl_surface* surface = nullptr;
@@ -186,6 +192,9 @@ void Global(void* data, wl_registry* registry, uint32_t name, const char* interf
         probe->wmBase =
             static_cast<xdg_wm_base*>(wl_registry_bind(registry, name, &xdg_wm_base_interface, 1));
         xdg_wm_base_add_listener(probe->wmBase, &kWmBaseListener, probe);
+    } else if (which == zwp_virtual_keyboard_manager_v1_interface.name) {
+        probe->keyboardManager = static_cast<zwp_virtual_keyboard_manager_v1*>(
+            wl_registry_bind(registry, name, &zwp_virtual_keyboard_manager_v1_interface, 1));
     } else if (which == zwlr_virtual_pointer_manager_v1_interface.name) {
         probe->pointerManager = static_cast<zwlr_virtual_pointer_manager_v1*>(
             wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1));
@@ -194,8 +203,76 @@ void Global(void* data, wl_registry* registry, uint32_t name, const char* interf
 void GlobalRemove(void*, wl_registry*, uint32_t) {}
 const wl_registry_listener kRegistryListener = {Global, GlobalRemove};
 
-// Sends the pointer commands read from standard input until it ends.
-void Drive(wl_display* display, zwlr_virtual_pointer_v1* pointer) {
+// A virtual keyboard with a US keymap: the keymap, its modifiers' masks.
+struct Keys {
+    zwp_virtual_keyboard_v1* keyboard = nullptr;
+    xkb_keymap* keymap = nullptr;
+};
+
+Keys MakeKeys(zwp_virtual_keyboard_manager_v1* manager, wl_seat* seat) {
+    Keys keys;
+    if (manager == nullptr) {
+        return keys;
+    }
+    xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+    const xkb_rule_names names{"evdev", "pc105", "us", "", ""};
+    keys.keymap = xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS);
+    xkb_context_unref(context);
+    if (keys.keymap == nullptr) {
+        return keys;
+    }
+    char* text = xkb_keymap_get_as_string(keys.keymap, XKB_KEYMAP_FORMAT_TEXT_V1);
+    const size_t size = std::strlen(text) + 1;
+    const int fd = memfd_create("probe-keymap", MFD_CLOEXEC);
+    if (fd >= 0 && write(fd, text, size) == static_cast<ssize_t>(size)) {
+        keys.keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(manager, seat);
+        zwp_virtual_keyboard_v1_keymap(keys.keyboard, XKB_KEYMAP_FORMAT_TEXT_V1, fd,
+                                       static_cast<uint32_t>(size));
+    }
+    if (fd >= 0) {
+        close(fd);
+    }
+    std::free(text);
+    return keys;
+}
+
+// The keymap's code of the key whose first level is the keysym, 0 for none.
+xkb_keycode_t CodeOf(xkb_keymap* keymap, xkb_keysym_t sym) {
+    for (xkb_keycode_t code = xkb_keymap_min_keycode(keymap);
+         code <= xkb_keymap_max_keycode(keymap); ++code) {
+        const xkb_keysym_t* syms = nullptr;
+        if (xkb_keymap_key_get_syms_by_level(keymap, code, 0, 0, &syms) > 0 && syms[0] == sym) {
+            return code;
+        }
+    }
+    return 0;
+}
+
+void PressKey(const Keys& keys, uint32_t time, const std::string& name, const std::string& held) {
+    if (keys.keyboard == nullptr) {
+        return;
+    }
+    const xkb_keycode_t code =
+        CodeOf(keys.keymap, xkb_keysym_from_name(name.c_str(), XKB_KEYSYM_CASE_INSENSITIVE));
+    if (code == 0) {
+        std::fprintf(stderr, "wayland-probe: no key %s\n", name.c_str());
+        return;
+    }
+    const xkb_mod_index_t mod =
+        held.empty() ? XKB_MOD_INVALID
+                     : xkb_keymap_mod_get_index(
+                           keys.keymap, held == "ctrl" ? XKB_MOD_NAME_CTRL : XKB_MOD_NAME_SHIFT);
+    const uint32_t mask = mod == XKB_MOD_INVALID ? 0 : 1u << mod;
+    zwp_virtual_keyboard_v1_modifiers(keys.keyboard, mask, 0, 0, 0);
+    // The keymap's codes are the kernel's plus 8.
+    zwp_virtual_keyboard_v1_key(keys.keyboard, time, code - 8, WL_KEYBOARD_KEY_STATE_PRESSED);
+    zwp_virtual_keyboard_v1_key(keys.keyboard, time + 1, code - 8, WL_KEYBOARD_KEY_STATE_RELEASED);
+    zwp_virtual_keyboard_v1_modifiers(keys.keyboard, 0, 0, 0, 0);
+}
+
+// Sends the pointer and key commands read from standard input until it
+// ends.
+void Drive(wl_display* display, zwlr_virtual_pointer_v1* pointer, const Keys& keys) {
     pollfd fds[2] = {{0, POLLIN, 0}, {wl_display_get_fd(display), POLLIN, 0}};
     std::string pending;
     uint32_t time = 0;
@@ -227,6 +304,11 @@ void Drive(wl_display* display, zwlr_virtual_pointer_v1* pointer) {
                 uint32_t x = 0, y = 0, w = 1, h = 1;
                 line >> x >> y >> w >> h;
                 zwlr_virtual_pointer_v1_motion_absolute(pointer, time, x, y, w, h);
+            } else if (command == "key") {
+                std::string name;
+                std::string held;
+                line >> name >> held;
+                PressKey(keys, time, name, held);
             } else if (command == "press" || command == "release") {
                 zwlr_virtual_pointer_v1_button(pointer, time, BTN_LEFT,
                                                command == "press"
@@ -293,7 +375,9 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     if (drive) {
-        Drive(display, probe.virtualPointer);
+        const Keys keys = MakeKeys(probe.keyboardManager, probe.seat);
+        wl_display_roundtrip(display);
+        Drive(display, probe.virtualPointer, keys);
     }
     while (wl_display_dispatch(display) >= 0) {
     }
