@@ -109,6 +109,10 @@ key_to_overlay Down
 wait_until 5 geometry_becomes "110 110 330 330" || fail "the arrow key did not move it: $(window_geometry)"
 kill -TERM "$xvfb_pid"
 wait_until 15 bash -c "! kill -0 $overlay_pid" || fail "the overlay did not end without its display"
+set +e
+wait "$overlay_pid"
+rc=$?
+set -e
 "$build/plenwick-settings" --print "$main" | grep -qx "window 110 110 330 330" ||
-  fail "the change was lost: $("$build/plenwick-settings" --print "$main" | head -n1)"
+  fail "the change was lost: $("$build/plenwick-settings" --print "$main" | head -n1); the overlay ended with $rc, saying: $(cat "$E2E_WORK/plenwick.log")"
 echo PASS

@@ -8,7 +8,8 @@
 # - the overlay shows at its stored place, above the window and see-through
 #   inside; a click inside the frame reaches the window;
 # - a drag by the top handle moves it step by step (a screenshot after each
-#   step of the pointer, the button still held);
+#   step of the pointer, the button still held); clicked, it takes the
+#   keyboard, and the arrow keys move it;
 # - the menu opens beside the pointer, Escape dismisses it, its keys reach
 #   Lock; locked, a click on the band reaches the window; a second start
 #   unlocks it;
@@ -123,6 +124,18 @@ drive release
 ! grep -q '^button' "$E2E_WORK/probe.log" || fail "the drag reached the window: $(cat "$E2E_WORK/probe.log")"
 # The window is now at (200, 200): its frame 691 x 412 from (215, 215).
 
+echo "== the keyboard on demand: a click on a corner's mark, then the arrows move it"
+# The bottom-right corner's (a corner clicked is also where the wheel's
+# resizing keeps the frame).
+point 915 636
+drive press
+drive release
+drive key Down
+wait_until 5 grabbed_pixel_becomes 500 224 "$red" || fail "Down did not move the frame's top line to 224"
+[ "$(pixel_at "$shot" 500 214)" != "$red" ] || fail "the top line stayed at 214"
+drive key Up
+wait_until 5 grabbed_pixel_becomes 500 214 "$red" || fail "Up did not bring it back"
+
 echo "== the menu: beside the pointer, Escape dismisses it, Lock by its keys"
 menu_background=f0f0f0
 open_menu() {
@@ -159,8 +172,8 @@ close_message
 
 echo "== onto a second output by a drag"
 session swaymsg create_output >/dev/null
-session swaymsg output HEADLESS-2 mode 800x600 position 1280 0 >/dev/null
-layout="2080 720"
+session swaymsg output HEADLESS-2 mode 1280x720 position 1280 0 >/dev/null
+layout="2560 720"
 : >"$E2E_WORK/probe.log"
 point 560 205
 drive press
