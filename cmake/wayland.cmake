@@ -34,6 +34,8 @@ plenwick_wayland_protocol(wayland_protocol_sources xdg-shell
 plenwick_wayland_protocol(
   wayland_protocol_sources xdg-output-unstable-v1
   ${WAYLAND_PROTOCOLS_DIR}/unstable/xdg-output/xdg-output-unstable-v1.xml)
+plenwick_wayland_protocol(wayland_protocol_sources viewporter
+                          ${WAYLAND_PROTOCOLS_DIR}/stable/viewporter/viewporter.xml)
 plenwick_wayland_protocol(
   wayland_protocol_sources wlr-layer-shell-unstable-v1
   ${CMAKE_SOURCE_DIR}/platform/wayland/protocols/wlr-layer-shell-unstable-v1.xml)

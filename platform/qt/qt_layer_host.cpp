@@ -140,9 +140,10 @@ void QtLayerHost::EndModal(int32_t result) {
 
 Screens QtLayerHost::GetScreens() {
     Screens screens;
+    // Device pixels; the chrome at each output's scale.
     for (const LayerOutput& output : layer_->Outputs()) {
-        screens.areas.push_back(ScreenArea{output.logical, 1.0, {}});
-        screens.all = screens.all.IsEmpty() ? output.logical : screens.all.United(output.logical);
+        screens.areas.push_back(ScreenArea{output.device, output.scale120 / 120.0, {}});
+        screens.all = screens.all.IsEmpty() ? output.device : screens.all.United(output.device);
     }
     if (!screens.areas.empty()) {
         screens.primary = screens.areas.front().rect;
@@ -308,7 +309,7 @@ bool QtLayerHost::AppendSystemMenuItem(uint32_t /*id*/, const std::string& /*tex
 }
 
 struct QtLayerHost::MenuRun {
-    explicit MenuRun(const CMenu& model) : menu(model) {}
+    MenuRun(const CMenu& model, double scale) : menu(model, scale) {}
     DrawnMenu menu;
     Rect anchor;                      // the first popup's, in the surface's pixels
     std::vector<const CMenu*> shown;  // each popup's panel
@@ -322,7 +323,7 @@ uint32_t QtLayerHost::TrackPopupMenu(const CMenu& model, Point screen) {
     if (!placed_ || hidden_ || menu_ != nullptr) {
         return 0;
     }
-    MenuRun run(model);
+    MenuRun run(model, MenuScale());
     const Point origin = layer_->Origin().value_or(Point{rect_.left, rect_.top});
     run.anchor = Rect{screen.x - origin.x, screen.y - origin.y, screen.x - origin.x + 1,
                       screen.y - origin.y + 1};
@@ -334,6 +335,22 @@ uint32_t QtLayerHost::TrackPopupMenu(const CMenu& model, Point screen) {
     layer_->ClosePopups(0);
     menu_ = nullptr;
     return run.chosen;
+}
+
+double QtLayerHost::MenuScale() {
+    // The scale of the output the overlay lies on most.
+    const Screens screens = GetScreens();
+    double scale = 1.0;
+    int64_t most = 0;
+    for (const ScreenArea& area : screens.areas) {
+        const Rect on = area.rect.Intersected(rect_);
+        const int64_t covered = on.IsEmpty() ? 0 : int64_t{on.Width()} * on.Height();
+        if (covered > most) {
+            most = covered;
+            scale = area.scale;
+        }
+    }
+    return scale;
 }
 
 void QtLayerHost::ShowMenuPanels() {

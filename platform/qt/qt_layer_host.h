@@ -5,8 +5,7 @@
 // Implements:
 //  - the window as one layer surface on the "overlay" layer, placed by
 //    margins on the output it covers most, made anew on another output;
-//    the core's screen pixels are the compositor's layout (each output at
-//    its logical place);
+//    the outputs' places from the compositor's layout;
 //  - presenting the whole picture from shared memory, the colour key
 //    see-through, the window's opacity in the other pixels' alpha; a move
 //    without a new picture as new margins, paced by the compositor's frame
@@ -25,9 +24,12 @@
 //    the theme has none); timers; the outputs followed while it runs.
 //  - the keyboard when the user clicks the overlay, where the compositor
 //    offers that (layer shell 4), its keys mapped through the keymap;
+//  - every output's own scale: the core's screen pixels are each output's
+//    device pixels (its logical place times its scale), the picture shown
+//    exact to them; the chrome and the menu at the output's scale;
 // Does not implement: key repeat, global keys, the pointer off the
-// surface, reading the screen (Fit), an output's scale (the picture is
-// drawn at scale 1), workspaces, a place below other windows.
+// surface, reading the screen (Fit), workspaces, a place below other
+// windows.
 #pragma once
 
 #include <QSocketNotifier>
@@ -100,6 +102,7 @@ class QtLayerHost : public WindowHost, private LayerInput {
     // be shown.
     void ShowMenuPanels();
     void EndMenu(uint32_t chosen);
+    double MenuScale();
     // Reads what the compositor sent; its going away ends the program.
     void OnReadable();
     // Paints the whole picture and shows it.

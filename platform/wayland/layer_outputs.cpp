@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include <viewporter-client-protocol.h>
 #include <wlr-layer-shell-unstable-v1-client-protocol.h>
 #include <xdg-output-unstable-v1-client-protocol.h>
 #include <xdg-shell-client-protocol.h>
@@ -24,9 +25,9 @@ void OutputGeometry(void* data, wl_output*, int32_t x, int32_t y, int32_t, int32
 }
 void OutputMode(void* data, wl_output*, uint32_t flags, int32_t width, int32_t height, int32_t) {
     auto* o = static_cast<Output*>(data);
-    if ((flags & WL_OUTPUT_MODE_CURRENT) != 0 && !o->logicalKnown) {
-        o->logical =
-            Rect{o->logical.left, o->logical.top, o->logical.left + width, o->logical.top + height};
+    if ((flags & WL_OUTPUT_MODE_CURRENT) != 0) {
+        o->modeWidth = width;
+        o->modeHeight = height;
     }
 }
 void OutputDone(void* data, wl_output*) {
@@ -97,6 +98,9 @@ void RegistryGlobal(void* data, wl_registry* registry, uint32_t name, const char
         wl_output_add_listener(o->output, &kOutputListener, o);
         s->outputs.push_back(o);
         WatchXdgOutput(s, o);
+    } else if (std::strcmp(interface, wp_viewporter_interface.name) == 0) {
+        s->viewporter = static_cast<wp_viewporter*>(
+            wl_registry_bind(registry, name, &wp_viewporter_interface, 1));
     } else if (std::strcmp(interface, xdg_wm_base_interface.name) == 0) {
         BindWmBase(s, registry, name, version);
     } else if (std::strcmp(interface, zxdg_output_manager_v1_interface.name) == 0) {

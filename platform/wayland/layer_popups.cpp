@@ -2,7 +2,9 @@
 // one's parent the layer surface (its get_popup), each later one's the
 // popup before it, all holding the seat (a grab) until closed.
 #include <algorithm>
+#include <numeric>
 
+#include <viewporter-client-protocol.h>
 #include <wlr-layer-shell-unstable-v1-client-protocol.h>
 #include <xdg-shell-client-protocol.h>
 #include "platform/wayland/layer_state.h"
@@ -39,11 +41,27 @@ xdg_popup_listener MakePopupListener() {
 }
 const xdg_popup_listener kPopupListener = MakePopupListener();
 
-// Shows the picture in a free buffer of the popup.
+// A length in device pixels as whole steps of the scale: the buffer's
+// length and the logical one.
+struct Steps {
+    int32_t device;
+    int32_t logical;
+};
+Steps InSteps(int32_t length, int32_t n) {
+    const int32_t g = std::gcd(n, 120);
+    const int32_t steps = (length + n / g - 1) / (n / g);
+    return Steps{steps * (n / g), steps * (120 / g)};
+}
+
+// Shows the picture in a free buffer of the popup, the buffer whole steps
+// of the scale (the rest see-through).
 bool Present(State& s, State::Popup& p, const PresentedPicture& picture, std::string* error) {
+    const int32_t n = s.SurfaceScale120();
+    const int32_t w = InSteps(picture.width, n).device;
+    const int32_t h = InSteps(picture.height, n).device;
     ShmBuffer* free = nullptr;
     for (ShmBuffer& b : p.buffers) {
-        if (!b.busy && b.width == picture.width && b.height == picture.height) {
+        if (!b.busy && b.width == w && b.height == h) {
             free = &b;
             break;
         }
@@ -51,7 +69,7 @@ bool Present(State& s, State::Popup& p, const PresentedPicture& picture, std::st
     for (ShmBuffer& b : p.buffers) {
         if (free == nullptr && !b.busy) {
             FreeBuffer(b);
-            if (!MakeShmBuffer(s.shm, picture.width, picture.height, b, error)) {
+            if (!MakeShmBuffer(s.shm, w, h, b, error)) {
                 return false;
             }
             free = &b;
@@ -61,14 +79,24 @@ bool Present(State& s, State::Popup& p, const PresentedPicture& picture, std::st
         *error = "both of the popup's pictures are with the compositor";
         return false;
     }
-    // Every pixel of a popup is opaque: no colour is a key there.
-    const size_t count = static_cast<size_t>(picture.width) * picture.height;
-    for (size_t i = 0; i < count; ++i) {
-        free->pixels[i] = picture.pixels[i] | 0xFF000000u;
+    // Every pixel of the picture is opaque: no colour is a key there.
+    std::fill(free->pixels, free->pixels + static_cast<size_t>(w) * h, 0u);
+    for (int32_t y = 0; y < picture.height; ++y) {
+        for (int32_t x = 0; x < picture.width; ++x) {
+            free->pixels[static_cast<size_t>(y) * w + x] =
+                picture.pixels[static_cast<size_t>(y) * picture.width + x] | 0xFF000000u;
+        }
+    }
+    if (n != 120 && s.viewporter != nullptr) {
+        if (p.viewport == nullptr) {
+            p.viewport = wp_viewporter_get_viewport(s.viewporter, p.surface);
+        }
+        wp_viewport_set_destination(p.viewport, InSteps(picture.width, n).logical,
+                                    InSteps(picture.height, n).logical);
     }
     wl_surface_attach(p.surface, free->buffer, 0, 0);
     free->busy = true;
-    wl_surface_damage(p.surface, 0, 0, picture.width, picture.height);
+    wl_surface_damage_buffer(p.surface, 0, 0, w, h);
     wl_surface_commit(p.surface);
     wl_display_flush(s.display);
     return true;
@@ -86,6 +114,9 @@ void DropPopups(State* s, size_t first) {
     while (s->popups.size() > first) {
         State::Popup* p = s->popups.back();
         s->popups.pop_back();
+        if (p->viewport != nullptr) {
+            wp_viewport_destroy(p->viewport);
+        }
         xdg_popup_destroy(p->popup);
         xdg_surface_destroy(p->shell);
         wl_surface_destroy(p->surface);
@@ -123,11 +154,17 @@ int WaylandLayer::OpenPopup(int parent, const Rect& anchor, const PresentedPictu
     p->surface = wl_compositor_create_surface(s.compositor);
     p->shell = xdg_wm_base_get_xdg_surface(s.wmBase, p->surface);
     xdg_surface_add_listener(p->shell, &kSurfaceListener, p);
+    // The positioner speaks logical pixels.
+    const int32_t n = s.SurfaceScale120();
+    const auto logical = [n](int32_t device) {
+        return static_cast<int32_t>(int64_t{device} * 120 / n);
+    };
     xdg_positioner* positioner = xdg_wm_base_create_positioner(s.wmBase);
-    xdg_positioner_set_size(positioner, picture.width, picture.height);
-    xdg_positioner_set_anchor_rect(positioner, anchor.left, anchor.top,
-                                   anchor.Width() > 0 ? anchor.Width() : 1,
-                                   anchor.Height() > 0 ? anchor.Height() : 1);
+    xdg_positioner_set_size(positioner, InSteps(picture.width, n).logical,
+                            InSteps(picture.height, n).logical);
+    xdg_positioner_set_anchor_rect(positioner, logical(anchor.left), logical(anchor.top),
+                                   std::max(1, logical(anchor.Width())),
+                                   std::max(1, logical(anchor.Height())));
     xdg_positioner_set_anchor(
         positioner, parent < 0 ? XDG_POSITIONER_ANCHOR_TOP_LEFT : XDG_POSITIONER_ANCHOR_TOP_RIGHT);
     xdg_positioner_set_gravity(positioner, XDG_POSITIONER_GRAVITY_BOTTOM_RIGHT);

@@ -23,6 +23,8 @@ struct wl_cursor_theme;
 struct xdg_wm_base;
 struct xdg_surface;
 struct xdg_popup;
+struct wp_viewporter;
+struct wp_viewport;
 struct xkb_context;
 struct xkb_keymap;
 struct xkb_state;
@@ -60,7 +62,9 @@ struct WaylandLayer::State {
         zxdg_output_v1* xdg = nullptr;
         Rect logical;
         bool logicalKnown = false;  // xdg-output said it
-        int32_t scale = 1;
+        int32_t scale = 1;          // wl_output's, a whole number
+        int32_t modeWidth = 0;
+        int32_t modeHeight = 0;
         std::string connector;
     };
     std::vector<Output*> outputs;
@@ -97,6 +101,7 @@ struct WaylandLayer::State {
         wl_surface* surface = nullptr;
         xdg_surface* shell = nullptr;
         xdg_popup* popup = nullptr;
+        wp_viewport* viewport = nullptr;
         bool configured = false;
         ShmBuffer buffers[2];
     };
@@ -113,9 +118,12 @@ struct WaylandLayer::State {
     uint8_t opacity = 255;
     bool above = true;  // the overlay layer, else the bottom one
     bool holdOutput = false;
-    Point at{-1, -1};  // the margins
-    int32_t width = 0;
+    Point at{-1, -1};   // the margins
+    int32_t width = 0;  // the picture's, device pixels
     int32_t height = 0;
+    ScaledPlace place;  // the surface's buffer and size around the picture
+    wp_viewporter* viewporter = nullptr;
+    wp_viewport* viewport = nullptr;
 
     ~State();
 
@@ -128,9 +136,11 @@ struct WaylandLayer::State {
     void DropSurface();
     // Where a window goes: on the output it covers most, or on the
     // surface's own while it is held there.
-    std::optional<OutputPlace> Place(const Rect& window) const;
-    // Each output's place in the layout.
-    std::vector<Rect> OutputRects() const;
+    std::optional<ScaledPlace> Place(const Rect& window) const;
+    // Each output's place in the layout and its scale.
+    std::vector<ScaledOutput> ScaledOutputs() const;
+    // The scale of the output the surface lies on (120ths).
+    int32_t SurfaceScale120() const;
     // Sets the margin and commits it, asking to hear when it is shown.
     void CommitMargin(Point margin);
     // Shows the cursor asked for over the surface (the pointer on it).
@@ -140,6 +150,9 @@ struct WaylandLayer::State {
 // Binds the globals the overlay uses as the registry announces them, and
 // follows the outputs' places.
 extern const wl_registry_listener kLayerRegistryListener;
+// A place on the surface the pointer reports (logical, 24.8 fixed) in the
+// surface's device pixels.
+Point DevicePoint(const WaylandLayer::State* s, wl_fixed_t x, wl_fixed_t y);
 // Takes the seat's pointer and keyboard as the seat offers them.
 void ListenToSeat(WaylandLayer::State* s);
 // Popups: xdg-shell's base bound; the popups gone.

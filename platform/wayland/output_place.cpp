@@ -1,7 +1,9 @@
 #include "platform/wayland/output_place.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <numeric>
 
 namespace {
 
@@ -47,4 +49,72 @@ std::optional<OutputPlace> PlaceOnOutputs(const std::vector<Rect>& outputs, cons
     }
     const Rect& on = outputs[best];
     return OutputPlace{best, Point{window.left - on.left, window.top - on.top}};
+}
+
+namespace {
+
+// Rounds to the nearest whole pixel (halves away from zero).
+int32_t Round(int64_t numerator, int64_t denominator) {
+    const int64_t twice = 2 * numerator + (numerator >= 0 ? denominator : -denominator);
+    return static_cast<int32_t>(twice / (2 * denominator));
+}
+
+// Floor division for either sign.
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+}  // namespace
+
+Rect ScaledOutput::Device() const {
+    const int64_t n = scale120 > 0 ? scale120 : 120;
+    const int32_t left = Round(int64_t{logical.left} * n, 120);
+    const int32_t top = Round(int64_t{logical.top} * n, 120);
+    return Rect{left, top, left + Round(int64_t{logical.Width()} * n, 120),
+                top + Round(int64_t{logical.Height()} * n, 120)};
+}
+
+int32_t Scale120(int32_t modeWidth, int32_t logicalWidth) {
+    if (modeWidth <= 0 || logicalWidth <= 0) {
+        return 120;
+    }
+    return std::max(1, Round(int64_t{modeWidth} * 120, logicalWidth));
+}
+
+std::optional<ScaledPlace> PlaceScaled(const std::vector<ScaledOutput>& outputs, const Rect& window,
+                                       std::optional<size_t> keep) {
+    std::vector<Rect> devices;
+    for (const ScaledOutput& o : outputs) {
+        devices.push_back(o.Device());
+    }
+    std::optional<OutputPlace> on = PlaceOnOutputs(devices, window);
+    if (!on) {
+        return std::nullopt;
+    }
+    if (keep && *keep < outputs.size()) {
+        on->output = *keep;
+    }
+    const ScaledOutput& output = outputs[on->output];
+    const Rect& device = devices[on->output];
+    const int64_t n = output.scale120 > 0 ? output.scale120 : 120;
+    const int64_t g = std::gcd(n, int64_t{120});
+    const int64_t deviceStep = n / g;     // device pixels a step
+    const int64_t logicalStep = 120 / g;  // logical pixels a step
+    ScaledPlace place;
+    place.output = on->output;
+    const auto axis = [&](int64_t from, int32_t* margin, int32_t* offset) {
+        const int64_t steps = FloorDiv(from, deviceStep);
+        *margin = static_cast<int32_t>(steps * logicalStep);
+        *offset = static_cast<int32_t>(from - steps * deviceStep);
+    };
+    axis(int64_t{window.left} - device.left, &place.margin.x, &place.offset.x);
+    axis(int64_t{window.top} - device.top, &place.margin.y, &place.offset.y);
+    const auto size = [&](int64_t picture, int32_t offset, int32_t* buffer, int32_t* logical) {
+        const int64_t steps = (offset + picture + deviceStep - 1) / deviceStep;
+        *buffer = static_cast<int32_t>(steps * deviceStep);
+        *logical = static_cast<int32_t>(steps * logicalStep);
+    };
+    size(window.Width(), place.offset.x, &place.bufferWidth, &place.logicalWidth);
+    size(window.Height(), place.offset.y, &place.bufferHeight, &place.logicalHeight);
+    return place;
 }

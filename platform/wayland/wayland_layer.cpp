@@ -5,11 +5,13 @@
 #include <wayland-client.h>
 #include <wayland-cursor.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
 #include <vector>
 
+#include <viewporter-client-protocol.h>
 #include <wlr-layer-shell-unstable-v1-client-protocol.h>
 #include <xdg-output-unstable-v1-client-protocol.h>
 #include <xdg-shell-client-protocol.h>
@@ -66,6 +68,12 @@ bool MakeShmBuffer(wl_shm* shm, int32_t w, int32_t h, ShmBuffer& b, std::string*
 
 WaylandLayer::State::~State() {
     DropPopups(this, 0);
+    if (viewport != nullptr) {
+        wp_viewport_destroy(viewport);
+    }
+    if (viewporter != nullptr) {
+        wp_viewporter_destroy(viewporter);
+    }
     if (wmBase != nullptr) {
         xdg_wm_base_destroy(wmBase);
     }
@@ -164,21 +172,35 @@ ShmBuffer* WaylandLayer::State::FreeBufferOf(int32_t w, int32_t h, std::string* 
     return FreeBufferOf(w, h, error);
 }
 
-std::optional<OutputPlace> WaylandLayer::State::Place(const Rect& window) const {
+std::optional<ScaledPlace> WaylandLayer::State::Place(const Rect& window) const {
+    std::optional<size_t> keep;
     if (holdOutput && layer != nullptr && surfaceOutput < outputs.size()) {
-        const Rect& output = outputs[surfaceOutput]->logical;
-        return OutputPlace{surfaceOutput,
-                           Point{window.left - output.left, window.top - output.top}};
+        keep = surfaceOutput;
     }
-    return PlaceOnOutputs(OutputRects(), window);
+    return PlaceScaled(ScaledOutputs(), window, keep);
 }
 
-std::vector<Rect> WaylandLayer::State::OutputRects() const {
-    std::vector<Rect> rects;
+std::vector<ScaledOutput> WaylandLayer::State::ScaledOutputs() const {
+    std::vector<ScaledOutput> list;
     for (const Output* o : outputs) {
-        rects.push_back(o->logical);
+        if (o->logicalKnown) {
+            list.push_back(ScaledOutput{o->logical, Scale120(o->modeWidth, o->logical.Width())});
+        } else {
+            // Without xdg-output: the output's own place, the mode's size
+            // over the whole-number scale.
+            const int32_t k = o->scale > 0 ? o->scale : 1;
+            list.push_back(ScaledOutput{
+                Rect{o->logical.left, o->logical.top, o->logical.left + o->modeWidth / k,
+                     o->logical.top + o->modeHeight / k},
+                120 * k});
+        }
     }
-    return rects;
+    return list;
+}
+
+int32_t WaylandLayer::State::SurfaceScale120() const {
+    const std::vector<ScaledOutput> list = ScaledOutputs();
+    return surfaceOutput < list.size() ? list[surfaceOutput].scale120 : 120;
 }
 
 namespace {
@@ -199,12 +221,17 @@ void WaylandLayer::State::DropSurface() {
         frame = nullptr;
     }
     waitingMargin.reset();
+    if (viewport != nullptr) {
+        wp_viewport_destroy(viewport);
+        viewport = nullptr;
+    }
     if (layer != nullptr) {
         zwlr_layer_surface_v1_destroy(layer);
         wl_surface_destroy(surface);
         layer = nullptr;
         surface = nullptr;
     }
+    place = ScaledPlace{};
     pointerOver = false;
     configured = false;
     at = Point{-1, -1};
@@ -253,13 +280,69 @@ const wl_callback_listener kFrameListener = {FrameDone};
 namespace {
 
 // The pointer taken on the runs only (the surface's next commit).
-void SetRegion(State& s, const std::vector<MaskRun>& input) {
+// The pointer taken on the runs only (the surface's next commit): picture
+// pixels `offset` into the buffer, each covered in whole logical pixels.
+void SetRegion(State& s, const std::vector<MaskRun>& input, Point offset, int32_t n) {
+    const auto down = [n](int64_t device) {
+        return static_cast<int32_t>(device * 120 >= 0 ? device * 120 / n
+                                                      : -((-device * 120 + n - 1) / n));
+    };
+    const auto up = [n](int64_t device) {
+        return static_cast<int32_t>(device * 120 >= 0 ? (device * 120 + n - 1) / n
+                                                      : -(-device * 120 / n));
+    };
     wl_region* region = wl_compositor_create_region(s.compositor);
     for (const MaskRun& run : input) {
-        wl_region_add(region, run.x, run.y, run.length, 1);
+        const int64_t x = int64_t{run.x} + offset.x;
+        const int64_t y = int64_t{run.y} + offset.y;
+        const int32_t left = down(x);
+        const int32_t top = down(y);
+        wl_region_add(region, left, top, up(x + run.length) - left, up(y + 1) - top);
     }
     wl_surface_set_input_region(s.surface, region);
     wl_region_destroy(region);
+}
+
+// The buffer's device pixels onto the surface's logical size: a viewport
+// where the compositor offers one, else the whole-number buffer scale.
+void ScaleSurface(State& s, int32_t n) {
+    if (s.viewporter != nullptr && (n != 120 || s.viewport != nullptr)) {
+        if (s.viewport == nullptr) {
+            s.viewport = wp_viewporter_get_viewport(s.viewporter, s.surface);
+        }
+        if (n == 120) {
+            wp_viewport_set_destination(s.viewport, -1, -1);
+        } else {
+            wp_viewport_set_destination(s.viewport, s.place.logicalWidth, s.place.logicalHeight);
+        }
+        return;
+    }
+    // Without a viewport a fractional scale is drawn at 1 and scaled by
+    // the compositor.
+    wl_surface_set_buffer_scale(s.surface, n % 120 == 0 ? n / 120 : 1);
+}
+
+// The picture `offset` into the buffer, the colour key and the margins
+// around it see-through, every other pixel opaque (or at the opacity,
+// premultiplied).
+void FillBuffer(ShmBuffer& b, const PresentedPicture& picture, Point offset, uint8_t opacity) {
+    std::fill(b.pixels, b.pixels + static_cast<size_t>(b.width) * b.height, 0u);
+    for (int32_t y = 0; y < picture.height; ++y) {
+        uint32_t* row = b.pixels + static_cast<size_t>(y + offset.y) * b.width + offset.x;
+        present::KeyToTransparent(picture.pixels + static_cast<size_t>(y) * picture.width, row,
+                                  static_cast<size_t>(picture.width), picture.keyPixel);
+        if (opacity == 255) {
+            continue;
+        }
+        for (int32_t x = 0; x < picture.width; ++x) {
+            uint32_t out = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const uint32_t channel = (row[x] >> shift) & 0xFFu;
+                out |= ((channel * opacity + 127) / 255) << shift;
+            }
+            row[x] = out;
+        }
+    }
 }
 
 }  // namespace
@@ -311,7 +394,7 @@ bool WaylandLayer::Show(const PresentedPicture& picture, Point at,
         *error = "an empty picture";
         return false;
     }
-    const std::optional<OutputPlace> place =
+    const std::optional<ScaledPlace> place =
         s.Place(Rect{at.x, at.y, at.x + picture.width, at.y + picture.height});
     if (!place) {
         *error = "the compositor has no output";
@@ -319,16 +402,19 @@ bool WaylandLayer::Show(const PresentedPicture& picture, Point at,
     }
     s.MakeSurface(place->output);
     s.waitingMargin.reset();  // the picture's own place wins
-    if (place->margin != s.at || picture.width != s.width || picture.height != s.height) {
-        // Margins are whole pixels from the anchored corner; the size is
-        // the picture's.
+    const int32_t n = s.SurfaceScale120();
+    if (place->margin != s.at || place->logicalWidth != s.place.logicalWidth ||
+        place->logicalHeight != s.place.logicalHeight) {
+        // Margins are whole logical pixels from the anchored corner.
         zwlr_layer_surface_v1_set_margin(s.layer, place->margin.y, 0, 0, place->margin.x);
-        zwlr_layer_surface_v1_set_size(s.layer, static_cast<uint32_t>(picture.width),
-                                       static_cast<uint32_t>(picture.height));
+        zwlr_layer_surface_v1_set_size(s.layer, static_cast<uint32_t>(place->logicalWidth),
+                                       static_cast<uint32_t>(place->logicalHeight));
         s.at = place->margin;
-        s.width = picture.width;
-        s.height = picture.height;
     }
+    s.place = *place;
+    s.width = picture.width;
+    s.height = picture.height;
+    ScaleSurface(s, n);
     if (!s.configured) {
         // The first commit carries no buffer; the compositor answers with
         // the surface's configuration.
@@ -344,34 +430,18 @@ bool WaylandLayer::Show(const PresentedPicture& picture, Point at,
         *error = "the compositor closed the overlay's surface";
         return false;
     }
-    ShmBuffer* b = s.FreeBufferOf(picture.width, picture.height, error);
+    ShmBuffer* b = s.FreeBufferOf(place->bufferWidth, place->bufferHeight, error);
     if (b == nullptr) {
         return false;
     }
-    present::KeyToTransparent(picture.pixels, b->pixels,
-                              static_cast<size_t>(picture.width) * picture.height,
-                              picture.keyPixel);
-    if (s.opacity != 255) {
-        // Premultiplied: every channel scaled with the alpha.
-        const uint32_t a = s.opacity;
-        const size_t count = static_cast<size_t>(picture.width) * picture.height;
-        for (size_t i = 0; i < count; ++i) {
-            const uint32_t p = b->pixels[i];
-            uint32_t out = 0;
-            for (int shift = 0; shift < 32; shift += 8) {
-                const uint32_t channel = (p >> shift) & 0xFFu;
-                out |= ((channel * a + 127) / 255) << shift;
-            }
-            b->pixels[i] = out;
-        }
-    }
-    SetRegion(s, input);
+    FillBuffer(*b, picture, place->offset, s.opacity);
+    SetRegion(s, input, place->offset, n);
     wl_surface_attach(s.surface, b->buffer, 0, 0);
     b->busy = true;
     if (wl_proxy_get_version(reinterpret_cast<wl_proxy*>(s.surface)) >= 4) {
-        wl_surface_damage_buffer(s.surface, 0, 0, picture.width, picture.height);
+        wl_surface_damage_buffer(s.surface, 0, 0, b->width, b->height);
     } else {
-        wl_surface_damage(s.surface, 0, 0, picture.width, picture.height);
+        wl_surface_damage(s.surface, 0, 0, place->logicalWidth, place->logicalHeight);
     }
     wl_surface_commit(s.surface);
     if (wl_display_flush(s.display) < 0) {
@@ -386,9 +456,12 @@ bool WaylandLayer::MoveTo(Point at) {
     if (s.layer == nullptr || !s.configured || s.width <= 0) {
         return false;
     }
-    const std::optional<OutputPlace> place =
+    const std::optional<ScaledPlace> place =
         s.Place(Rect{at.x, at.y, at.x + s.width, at.y + s.height});
-    if (!place || place->output != s.surfaceOutput) {
+    // Another output, or the picture elsewhere in a buffer of another
+    // size: it must be shown anew.
+    if (!place || place->output != s.surfaceOutput || place->offset != s.place.offset ||
+        place->bufferWidth != s.place.bufferWidth || place->bufferHeight != s.place.bufferHeight) {
         return false;
     }
     if (s.frame != nullptr) {
@@ -408,7 +481,7 @@ void WaylandLayer::SetInputRegion(const std::vector<MaskRun>& input) {
     if (s.surface == nullptr) {
         return;
     }
-    SetRegion(s, input);
+    SetRegion(s, input, s.place.offset, s.SurfaceScale120());
     wl_surface_commit(s.surface);
     wl_display_flush(s.display);
 }
@@ -442,18 +515,22 @@ void WaylandLayer::Hide() {
 
 std::optional<Point> WaylandLayer::Origin() const {
     const State& s = *state_;
-    if (s.layer == nullptr || s.width <= 0 || s.surfaceOutput >= s.outputs.size()) {
+    const std::vector<ScaledOutput> outputs = s.ScaledOutputs();
+    if (s.layer == nullptr || s.width <= 0 || s.surfaceOutput >= outputs.size()) {
         return std::nullopt;
     }
-    const Rect& output = s.outputs[s.surfaceOutput]->logical;
+    const ScaledOutput& output = outputs[s.surfaceOutput];
+    const Rect device = output.Device();
+    // Margins are whole steps of the scale: whole device pixels.
     const Point margin = s.waitingMargin.value_or(s.at);
-    return Point{output.left + margin.x, output.top + margin.y};
+    return Point{device.left + static_cast<int32_t>(int64_t{margin.x} * output.scale120 / 120),
+                 device.top + static_cast<int32_t>(int64_t{margin.y} * output.scale120 / 120)};
 }
 
 std::vector<LayerOutput> WaylandLayer::Outputs() const {
     std::vector<LayerOutput> list;
-    for (const State::Output* o : state_->outputs) {
-        list.push_back(LayerOutput{o->logical, o->scale});
+    for (const ScaledOutput& o : state_->ScaledOutputs()) {
+        list.push_back(LayerOutput{o.Device(), o.scale120});
     }
     return list;
 }

@@ -39,7 +39,7 @@ struct LayerPointer {
     enum Kind { Enter, Leave, Motion, Press, Release, Wheel };
     Kind kind = Motion;
     int32_t popup = -1;      // over popup `popup`, -1 over the overlay's surface
-    Point at;                // in the surface's pixels (not on Leave)
+    Point at;                // the surface's device pixels (not on Leave)
     bool leftButton = true;  // Press, Release: the left button, else the right
     int32_t wheel = 0;       // Wheel: 120 a notch away from the user, -120 toward
 };
@@ -54,10 +54,11 @@ struct LayerCursor {
     friend bool operator==(const LayerCursor&, const LayerCursor&) = default;
 };
 
-// An output as the compositor lays it out.
+// An output as the program sees it: its device pixels, placed at its
+// logical place in the compositor's layout times its scale.
 struct LayerOutput {
-    Rect logical;       // its place and size in the layout
-    int32_t scale = 1;  // its integer scale
+    Rect device;
+    int32_t scale120 = 120;  // device pixels to 120 logical ones
     friend bool operator==(const LayerOutput&, const LayerOutput&) = default;
 };
 
@@ -89,8 +90,10 @@ class WaylandLayer {
     WaylandLayer(const WaylandLayer&) = delete;
     WaylandLayer& operator=(const WaylandLayer&) = delete;
 
-    // Shows the picture with its top-left at `at` (the compositor's layout:
-    // each output at its logical place), on the output it covers most, the
+    // Shows the picture with its top-left at `at` (device pixels: each
+    // output at its logical place times its scale, LayerOutput::device), on
+    // the output it covers most, exact to its device pixels at any scale
+    // (a viewport of the logical size over a buffer of device pixels), the
     // pointer taken on the runs of `input` only. False, and
     // why, when the compositor refused it or went away.
     bool Show(const PresentedPicture& picture, Point at, const std::vector<MaskRun>& input,
@@ -118,8 +121,8 @@ class WaylandLayer {
     void SetAbove(bool above);
     // The surface gone until the next Show.
     void Hide();
-    // The surface's top-left in the layout (where it was last put), nothing
-    // while none is shown.
+    // The surface's top-left in device pixels (where it was last put; the
+    // picture may lie a few pixels into it), nothing while none is shown.
     std::optional<Point> Origin() const;
     // The outputs, in the order the compositor announced them; and whether
     // they changed since the last call.

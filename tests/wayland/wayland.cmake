@@ -34,3 +34,9 @@ add_test(NAME E2E.Wayland.Overlay
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/overlay_layer_e2e.sh ${CMAKE_BINARY_DIR}
           $<TARGET_FILE:wayland_probe>)
 set_tests_properties(E2E.Wayland.Overlay PROPERTIES TIMEOUT 240 RESOURCE_LOCK x_server)
+
+# The overlay's layer surface on scaled outputs: exact to the device pixel.
+add_test(NAME E2E.Wayland.Scale
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/overlay_scale_e2e.sh ${CMAKE_BINARY_DIR}
+          $<TARGET_FILE:wayland_probe>)
+set_tests_properties(E2E.Wayland.Scale PROPERTIES TIMEOUT 180 RESOURCE_LOCK x_server)

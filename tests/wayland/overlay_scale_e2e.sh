@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# End-to-end test of the overlay's layer surface on a scaled output under a
+# headless sway, over a Wayland window (tests/wayland/wayland_probe):
+# - at scale 2, placed at an odd device pixel with an odd size, the screen
+#   shows plenwick-render's picture at scale 2 exactly, pixel for pixel
+#   (the chrome at the output's scale, every line one device pixel);
+# - at scale 1.5 the buffer has the device pixels (723 x 444 for a
+#   721 x 442 picture one pixel into it) and a viewport of the logical size
+#   (482 x 296), as the client's own log of its requests shows; a click
+#   inside the frame reaches the window beneath and one on the band does
+#   not.
+# Usage: tests/wayland/overlay_scale_e2e.sh BUILD_DIR WAYLAND_PROBE
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../e2e/lib.sh"
+source "$here/sway_lib.sh"
+build=$(cd "${1:?build folder}" && pwd)
+probe=${2:?wayland_probe}
+
+start_sway
+blue=3366cc
+red=f00000
+session "$probe" --window beneath --colour "$blue" >"$E2E_WORK/probe.log" 2>&1 &
+E2E_PIDS+=($!)
+wait_until 10 grep -q ready "$E2E_WORK/probe.log" || fail "the probe did not start: $(cat "$E2E_WORK/probe.log")"
+folder="$home/.config/Plenwick"
+main="$folder/gridData.pwk"
+session "$build/plenwick-settings" "$main" --guides 0 --grid 0 --size 721x442 --at 301,151
+# No keys: no message about them over the picture.
+printf "[hotkeys]\nshow_hide = ''\nlock = ''\n" >"$folder/plenwick.toml"
+[ ${#as_user[@]} -eq 0 ] || chown plenwick-e2e "$folder/plenwick.toml"
+
+# Starts the overlay, its requests to the compositor logged.
+start_overlay() {
+  session env WAYLAND_DEBUG=client "$build/plenwick" >"$E2E_WORK/plenwick.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_until 20 grep -q 'wl_surface@[0-9]*\.attach' "$E2E_WORK/plenwick.log" ||
+    fail "the overlay shows nothing: $(tail -n 20 "$E2E_WORK/plenwick.log")"
+}
+stop_overlay() {
+  local pid
+  pid=$(pgrep -n -x plenwick)
+  kill -TERM "$pid"
+  wait_until 10 bash -c "! kill -0 $pid" || fail "the overlay did not end"
+}
+
+echo "== at scale 2: the renderer's picture at scale 2, pixel for pixel"
+session swaymsg output HEADLESS-1 scale 2 >/dev/null
+start_overlay
+# The picture the overlay shows: the renderer's over the window's colour.
+(cd "$E2E_WORK" && "$build/plenwick-render" "$main" rendered.png --scale 2 2>/dev/null)
+convert -size 721x442 "xc:#$blue" "$E2E_WORK/rendered.png" -composite "$E2E_WORK/expected.png"
+same() {
+  grab && convert "$shot" -crop 721x442+301+151 +repage "$E2E_WORK/shown.png" &&
+    [ "$(compare -metric AE "$E2E_WORK/expected.png" "$E2E_WORK/shown.png" null: 2>&1)" = 0 ]
+}
+wait_until 10 same || fail "the screen differs from the renderer's picture in $(compare -metric AE \
+  "$E2E_WORK/expected.png" "$E2E_WORK/shown.png" null: 2>&1) pixels"
+[ "$(count_colour "$E2E_WORK/shown.png" "$red")" -gt 1000 ] || fail "the picture has no lines"
+cp "$shot" "$E2E_WORK/scale2.png"
+stop_overlay
+
+echo "== at scale 1.5: a buffer of device pixels under a viewport of the logical size"
+session swaymsg output HEADLESS-1 scale 1.5 >/dev/null
+start_overlay
+grep -q 'create_buffer(new id wl_buffer@[0-9]*, 0, 723, 444, 2892,' "$E2E_WORK/plenwick.log" ||
+  fail "no buffer of 723 x 444: $(grep create_buffer "$E2E_WORK/plenwick.log" | tail -n 3)"
+grep -q 'wp_viewport@[0-9]*\.set_destination(482, 296)' "$E2E_WORK/plenwick.log" ||
+  fail "no viewport of 482 x 296: $(grep set_destination "$E2E_WORK/plenwick.log" | tail -n 3)"
+grep -q 'set_margin(100, 0, 0, 200)' "$E2E_WORK/plenwick.log" ||
+  fail "not at the margins (200, 100): $(grep set_margin "$E2E_WORK/plenwick.log" | tail -n 3)"
+# Clicks: sway's cursor commands take logical pixels. Inside the frame,
+# and on the frame's left line: the renderer's first red pixel of the
+# picture's row 300, in the logical pixel that holds it.
+(cd "$E2E_WORK" && "$build/plenwick-render" "$main" rendered15.png --scale 1.5 2>/dev/null)
+convert "$E2E_WORK/rendered15.png" -crop 100x1+0+300 txt:- >"$E2E_WORK/row.txt"
+line=$(grep -i '#F00000' "$E2E_WORK/row.txt" | head -n1 | cut -d, -f1 || true)
+[ -n "$line" ] || fail "no line in the renderer's picture at scale 1.5"
+logical_x=$(python3 -c "print((301 + $line) * 2 // 3)")
+logical_y=$(python3 -c "print((151 + 300) * 2 // 3)")
+click_logical() {
+  : >"$E2E_WORK/probe.log"
+  cursor set "$1" "$(python3 -c "print($2 - 4)")"
+  pause
+  cursor set "$1" "$2"
+  pause
+  cursor press button1
+  cursor release button1
+}
+click_logical 400.5 300.5
+wait_until 5 grep -q '^button .* pressed' "$E2E_WORK/probe.log" ||
+  fail "a click inside the frame did not reach the window: $(cat "$E2E_WORK/probe.log")"
+click_logical "$logical_x.5" "$logical_y.5"
+sleep 1
+! grep -q '^button' "$E2E_WORK/probe.log" ||
+  fail "a click on the frame's line reached the window: $(cat "$E2E_WORK/probe.log")"
+grab
+cp "$shot" "$E2E_WORK/scale1.5.png"
+stop_overlay
+[ -z "${E2E_KEEP:-}" ] || cp -r "$E2E_WORK" "$E2E_KEEP"
+echo "PASS"
