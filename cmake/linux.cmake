@@ -17,7 +17,7 @@ add_executable(plenwick-render tools/plenwick_render.cpp)
 target_link_libraries(plenwick-render PRIVATE plenwick_raster)
 
 # plenwick: the Linux front end (Qt 6 Widgets on X11).
-find_package(Qt6 COMPONENTS Widgets Gui Network QUIET)
+find_package(Qt6 COMPONENTS Widgets Gui Network DBus QUIET)
 find_package(X11)
 if(Qt6_FOUND AND X11_FOUND AND X11_Xext_FOUND AND NOT PLENWICK_FUZZ)
   # What every presenter needs: masks of the painted pixels and their runs.
@@ -34,10 +34,11 @@ if(Qt6_FOUND AND X11_FOUND AND X11_Xext_FOUND AND NOT PLENWICK_FUZZ)
   include(cmake/wayland.cmake)
   pkg_check_modules(XKBCOMMON REQUIRED IMPORTED_TARGET xkbcommon)
   # The key table on its own, so that the tests can check it.
-  add_library(plenwick_qt_keys STATIC platform/qt/qt_keys.cpp platform/qt/xkb_keys.cpp)
+  add_library(plenwick_qt_keys STATIC platform/qt/qt_keys.cpp platform/qt/xkb_keys.cpp
+                                     platform/qt/portal_trigger.cpp)
   target_link_libraries(plenwick_qt_keys PUBLIC plenwick_core Qt6::Core PkgConfig::XKBCOMMON)
   file(GLOB PLENWICK_QT_SOURCES CONFIGURE_DEPENDS platform/qt/*.cpp)
-  list(FILTER PLENWICK_QT_SOURCES EXCLUDE REGEX "(qt|xkb)_keys.cpp$")
+  list(FILTER PLENWICK_QT_SOURCES EXCLUDE REGEX "((qt|xkb)_keys|portal_trigger).cpp$")
   # The command line and the display decisions, testable without Qt.
   add_library(plenwick_launch STATIC platform/linux/launch.cpp platform/linux/display_scale.cpp
                                      platform/linux/runtime_folder.cpp)
@@ -46,7 +47,9 @@ if(Qt6_FOUND AND X11_FOUND AND X11_Xext_FOUND AND NOT PLENWICK_FUZZ)
   add_executable(plenwick ${PLENWICK_QT_SOURCES})
   target_link_libraries(plenwick PRIVATE plenwick_raster plenwick_x11 plenwick_qt_keys
                                          plenwick_wayland plenwick_launch Qt6::Widgets Qt6::Gui
-                                         Qt6::Network)
+                                         Qt6::Network Qt6::DBus)
+  # The desktop portal's signals reach slots (platform/qt/portal_shortcuts).
+  set_target_properties(plenwick PROPERTIES AUTOMOC ON)
   include(cmake/install.cmake)
 else()
   message(WARNING "Qt 6 Widgets or X11 not found: the overlay build/plenwick is not built")

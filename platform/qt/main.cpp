@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "app/plenwick_app.h"
 #include "frame/frame_layout.h"
@@ -51,6 +52,10 @@ int RunOverlay(Host& host, SingleInstance& instance, QApplication& application,
                      [&host](QSessionManager&) { host.EndSession(); });
     QtDialogs dialogs(std::move(overlayWidget));
     QtDesktop desktop(host.WindowSlot(), x11Keys);
+    if constexpr (std::is_same_v<Host, QtLayerHost>) {
+        // Keys from every program where the portal gives them.
+        host.SetKeysEverywhere(desktop.HotkeysUnavailable().empty());
+    }
     QtScreenReader screen(std::move(overlayWindow));
     connectionLost = [&host] { host.ConnectionLost(); };
     std::atexit(SaveOnExit);

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_desktop.h"
 
+#include "host/window_host.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QProcess>
@@ -13,19 +15,39 @@ bool QtDesktop::ShowTrayIcon() {
     return tray_.Show(MakeIcon(kIdrMainFrame));
 }
 
+QtDesktop::QtDesktop(HostedWindow*& window, bool x11Keys)
+    : x11Keys_(x11Keys),
+      tray_(window),
+      showHide_(window, HotkeyUse::ShowHide),
+      lock_(window, HotkeyUse::Lock) {
+    if (!x11Keys_) {
+        portal_ = std::make_unique<PortalShortcuts>([&window](HotkeyUse use) {
+            if (window != nullptr) {
+                window->OnHotkey(use);
+            }
+        });
+    }
+}
+
 bool QtDesktop::GrabHotkey(HotkeyUse use, const Hotkey& hotkey, std::string* error) {
     if (!x11Keys_) {
         *error = HotkeysUnavailable();
-        return false;
+        if (!error->empty()) {
+            return false;
+        }
+        portal_->Add(use, hotkey);
+        return true;
     }
     return (use == HotkeyUse::Lock ? lock_ : showHide_).Grab(hotkey, error);
 }
 
 std::string QtDesktop::HotkeysUnavailable() const {
-    return x11Keys_ ? std::string()
-                    : "on a Wayland desktop keys pressed in other programs reach Plenwick only "
-                      "through the desktop portal's global shortcuts, which this version does "
-                      "not use";
+    if (x11Keys_ || portal_->Unavailable().empty()) {
+        return {};
+    }
+    return "on a Wayland desktop keys pressed in other programs reach Plenwick only through the "
+           "desktop portal's global shortcuts, and " +
+           portal_->Unavailable();
 }
 
 bool OpenPageInBrowser(const std::string& url) {

@@ -1,8 +1,12 @@
-// The desktop's services on Linux: the tray icon, the show/hide key grabbed
-// on the X server, and web pages in the desktop's browser.
+// The desktop's services on Linux: the tray icon, the keys from every
+// program (grabbed on the X server, or through the desktop portal), and web
+// pages in the desktop's browser.
 #pragma once
 
+#include <memory>
+
 #include "host/desktop_services.h"
+#include "platform/qt/portal_shortcuts.h"
 #include "platform/qt/show_hide.h"
 
 // Opens a page with the desktop's browser: through xdg-open where it is,
@@ -13,13 +17,10 @@ bool OpenPageInBrowser(const std::string& url);
 class QtDesktop : public DesktopServices {
   public:
     // `window`: the window the tray icon and the key call back, as its
-    // window host holds it. `x11Keys`: keys are grabbed on the X server (an
-    // overlay on a Wayland compositor's layer surface grabs none there).
-    QtDesktop(HostedWindow*& window, bool x11Keys)
-        : x11Keys_(x11Keys),
-          tray_(window),
-          showHide_(window, HotkeyUse::ShowHide),
-          lock_(window, HotkeyUse::Lock) {}
+    // window host holds it. `x11Keys`: keys are grabbed on the X server;
+    // else (an overlay on a Wayland compositor's layer surface) they come
+    // through the desktop portal's global shortcuts.
+    QtDesktop(HostedWindow*& window, bool x11Keys);
     bool ShowTrayIcon() override;
     bool GrabHotkey(HotkeyUse use, const Hotkey& hotkey, std::string* error) override;
     bool OpenWebPage(const std::string& url) override;
@@ -27,6 +28,7 @@ class QtDesktop : public DesktopServices {
 
   private:
     bool x11Keys_;
+    std::unique_ptr<PortalShortcuts> portal_;
     TrayIcon tray_;
     HotkeyWatch showHide_;
     HotkeyWatch lock_;

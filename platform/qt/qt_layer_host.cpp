@@ -197,7 +197,7 @@ HostCapabilities QtLayerHost::Capabilities() {
     HostCapabilities can;
     can.blend = true;
     can.tray = QSystemTrayIcon::isSystemTrayAvailable();
-    can.keysEverywhere = false;
+    can.keysEverywhere = keysEverywhere_;
     // A Wayland client knows nothing of other windows and reads no screen
     // without the compositor's screen copy.
     can.windowBeneath = false;

@@ -27,7 +27,8 @@
 //  - every output's own scale: the core's screen pixels are each output's
 //    device pixels (its logical place times its scale), the picture shown
 //    exact to them; the chrome and the menu at the output's scale;
-// Does not implement: key repeat, global keys, the pointer off the
+//  - keys from every program through the desktop portal (QtDesktop);
+// Does not implement: key repeat, the pointer off the
 // surface, reading the screen (Fit), workspaces, a place below other
 // windows.
 #pragma once
@@ -58,6 +59,9 @@ class QtLayerHost : public WindowHost, private LayerInput {
     void ConnectionLost();
     // The desktop session ends: the window stores its settings.
     void EndSession();
+    // Whether the keys reach the overlay whichever program has the keyboard
+    // (the desktop portal gives them).
+    void SetKeysEverywhere(bool everywhere) { keysEverywhere_ = everywhere; }
     // Another copy of the program was started: the user is shown this one.
     std::string RaiseWindow();
 
@@ -127,6 +131,7 @@ class QtLayerHost : public WindowHost, private LayerInput {
     RasterSurface surface_{0, 0};
     Rect rect_;  // the window's place, as the core last asked
     bool running_ = false;
+    bool keysEverywhere_ = false;
     bool placed_ = false;  // first shown
     bool hidden_ = false;
     bool clickThrough_ = false;

@@ -4,6 +4,7 @@
 
 #include <xkbcommon/xkbcommon-keysyms.h>
 
+#include "platform/qt/portal_trigger.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/xkb_keys.h"
 
@@ -73,4 +74,10 @@ TEST(XkbKeys, EachKeyTheOverlayReadsFromAWaylandKeymap) {
     }
     EXPECT_EQ(KeyOfKeysym(XKB_KEY_F10, true), Key::Menu);
     EXPECT_EQ(KeyOfKeysym(XKB_KEY_Up, true), Key::Up);
+}
+
+TEST(PortalTrigger, TheModifiersThenTheKeysymsName) {
+    EXPECT_EQ(PortalTrigger(*ParseHotkey("Ctrl+Alt+G", nullptr)), "CTRL+ALT+g");
+    EXPECT_EQ(PortalTrigger(*ParseHotkey("Super+Shift+F9", nullptr)), "SHIFT+LOGO+F9");
+    EXPECT_EQ(PortalTrigger(*ParseHotkey("Alt+7", nullptr)), "ALT+7");
 }

@@ -71,11 +71,24 @@ EOF
   echo "Wayland display $wayland${x_display:+, XWayland $x_display}"
 }
 
-# Runs a program as the test's user in the session's environment.
+# Runs a program as the test's user in the session's environment (with the
+# session bus of start_session_bus where there is one).
 session() {
+  local bus=()
+  [ -z "${session_bus:-}" ] || bus=(DBUS_SESSION_BUS_ADDRESS="$session_bus")
   "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$runtime" \
     XDG_CONFIG_HOME="$home/.config" WAYLAND_DISPLAY="${wayland:-}" DISPLAY="${x_display:-}" \
-    SWAYSOCK="${swaysock:-}" "$@"
+    SWAYSOCK="${swaysock:-}" "${bus[@]}" "$@"
+}
+
+# A private session bus of the test's user: sets session_bus, which
+# session passes on.
+start_session_bus() {
+  local out="$E2E_WORK/bus"
+  session dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$out" ||
+    fail "no session bus"
+  session_bus=$(sed -n 1p "$out")
+  E2E_PIDS+=("$(sed -n 2p "$out")")
 }
 
 # The sway tree's windows: "name x y width height", one line each.

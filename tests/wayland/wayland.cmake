@@ -40,3 +40,14 @@ add_test(NAME E2E.Wayland.Scale
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/overlay_scale_e2e.sh ${CMAKE_BINARY_DIR}
           $<TARGET_FILE:wayland_probe>)
 set_tests_properties(E2E.Wayland.Scale PROPERTIES TIMEOUT 180 RESOURCE_LOCK x_server)
+
+# The keys through the desktop portal, against a stand-in on a private bus.
+find_package(Qt6 COMPONENTS Core DBus QUIET)
+if(Qt6DBus_FOUND)
+  add_executable(portal_standin ${CMAKE_CURRENT_LIST_DIR}/portal_standin.cpp)
+  target_link_libraries(portal_standin PRIVATE Qt6::Core Qt6::DBus)
+  add_test(NAME E2E.Wayland.Portal
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/portal_e2e.sh ${CMAKE_BINARY_DIR}
+            $<TARGET_FILE:wayland_probe> $<TARGET_FILE:portal_standin>)
+  set_tests_properties(E2E.Wayland.Portal PROPERTIES TIMEOUT 180 RESOURCE_LOCK x_server)
+endif()
