@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
-#include <type_traits>
 
 #include "app/plenwick_app.h"
 #include "frame/frame_layout.h"
@@ -44,17 +43,16 @@ void SaveOnExit() {
 template <typename Host>
 int RunOverlay(Host& host, SingleInstance& instance, QApplication& application,
                std::function<QWidget*()> overlayWidget,
-               std::function<unsigned long()> overlayWindow, bool x11Keys) {
+               std::function<unsigned long()> overlayWindow, KeySource keys) {
     instance.OnRaiseRequest([&host] { return host.RaiseWindow(); });
     // A signal or the end of the desktop session stores the settings first.
     StopOnSignals(&application, [&host] { host.RequestClose(); });
     QObject::connect(&application, &QGuiApplication::commitDataRequest,
                      [&host](QSessionManager&) { host.EndSession(); });
     QtDialogs dialogs(std::move(overlayWidget));
-    QtDesktop desktop(host.WindowSlot(), x11Keys);
-    if constexpr (std::is_same_v<Host, QtLayerHost>) {
-        // Keys from every program where the portal gives them.
-        host.SetKeysEverywhere(desktop.HotkeysUnavailable().empty());
+    QtDesktop desktop(host.WindowSlot(), keys);
+    if (desktop.KeysThroughPortal()) {
+        host.SetKeysEverywhere(true);
     }
     QtScreenReader screen(std::move(overlayWindow));
     connectionLost = [&host] { host.ConnectionLost(); };
@@ -147,7 +145,7 @@ int main(int argc, char** argv) {
         QtLayerHost host(std::move(layer));
         return RunOverlay(
             host, instance, application, [] { return static_cast<QWidget*>(nullptr); },
-            [] { return 0ul; }, false);
+            [] { return 0ul; }, KeySource::Portal);
     }
     layer.reset();
     // The X11 presenter: the program runs on an X server (XWayland under a
@@ -160,5 +158,6 @@ int main(int argc, char** argv) {
     QtHost host(scaleWish, presenter, plan.throughXWayland);
     return RunOverlay(
         host, instance, application, [&host] { return host.Widget(); },
-        [&host] { return host.Widget() != nullptr ? host.Widget()->winId() : 0; }, true);
+        [&host] { return host.Widget() != nullptr ? host.Widget()->winId() : 0; },
+        plan.throughXWayland ? KeySource::PortalElseX11 : KeySource::X11);
 }

@@ -15,17 +15,22 @@ bool QtDesktop::ShowTrayIcon() {
     return tray_.Show(MakeIcon(kIdrMainFrame));
 }
 
-QtDesktop::QtDesktop(HostedWindow*& window, bool x11Keys)
-    : x11Keys_(x11Keys),
+QtDesktop::QtDesktop(HostedWindow*& window, KeySource keys)
+    : x11Keys_(keys == KeySource::X11),
       tray_(window),
       showHide_(window, HotkeyUse::ShowHide),
       lock_(window, HotkeyUse::Lock) {
-    if (!x11Keys_) {
-        portal_ = std::make_unique<PortalShortcuts>([&window](HotkeyUse use) {
-            if (window != nullptr) {
-                window->OnHotkey(use);
-            }
-        });
+    if (x11Keys_) {
+        return;
+    }
+    portal_ = std::make_unique<PortalShortcuts>([&window](HotkeyUse use) {
+        if (window != nullptr) {
+            window->OnHotkey(use);
+        }
+    });
+    if (keys == KeySource::PortalElseX11 && !portal_->Unavailable().empty()) {
+        portal_.reset();
+        x11Keys_ = true;
     }
 }
 

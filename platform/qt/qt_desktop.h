@@ -14,13 +14,20 @@
 // seconds; one still busy then is taken to have), else through Qt.
 bool OpenPageInBrowser(const std::string& url);
 
+// Where the keys from every program come from: the X server's grabs (an X11
+// desktop), the desktop portal's global shortcuts (a layer surface on a
+// Wayland compositor), or the portal where it offers them and the grabs
+// else (XWayland, whose grabs see only the keys sent to X11 programs).
+enum class KeySource { X11, Portal, PortalElseX11 };
+
 class QtDesktop : public DesktopServices {
   public:
     // `window`: the window the tray icon and the key call back, as its
-    // window host holds it. `x11Keys`: keys are grabbed on the X server;
-    // else (an overlay on a Wayland compositor's layer surface) they come
-    // through the desktop portal's global shortcuts.
-    QtDesktop(HostedWindow*& window, bool x11Keys);
+    // window host holds it.
+    QtDesktop(HostedWindow*& window, KeySource keys);
+    // Whether the keys come through the desktop portal (which reaches the
+    // overlay whichever program has the keyboard).
+    bool KeysThroughPortal() const { return !x11Keys_ && HotkeysUnavailable().empty(); }
     bool ShowTrayIcon() override;
     bool GrabHotkey(HotkeyUse use, const Hotkey& hotkey, std::string* error) override;
     bool OpenWebPage(const std::string& url) override;

@@ -283,7 +283,7 @@ HostCapabilities QtHost::Capabilities() {
     // starting or stopping).
     can.blend = presenter_->Blends();
     can.tray = QSystemTrayIcon::isSystemTrayAvailable();
-    can.keysEverywhere = !throughXWayland_;
+    can.keysEverywhere = !throughXWayland_ || keysEverywhere_;
     can.workspaces = true;
     // An X server tells every client where the pointer is; XWayland, where
     // it last was over an X11 window (which the overlay's whole rectangle

@@ -112,6 +112,9 @@ class QtHost : public WindowHost, private PresentedWindow {
             window_->OnEndSession();
         }
     }
+    // The keys reach the overlay whichever program has the keyboard (the
+    // desktop portal gives them, also under XWayland).
+    void SetKeysEverywhere(bool everywhere) { keysEverywhere_ = everywhere; }
     // Another copy of the program was started: the user is shown this one.
     std::string RaiseWindow();
     // The native window became visible: a window manager that manages it
@@ -170,6 +173,7 @@ class QtHost : public WindowHost, private PresentedWindow {
     // The X display is XWayland's: its key grabs see no key sent to a
     // Wayland window.
     bool throughXWayland_ = false;
+    bool keysEverywhere_ = false;
     // The screens' signals are connected in this context, which outlives
     // the widget when the host makes it anew.
     QObject screenWatch_;
