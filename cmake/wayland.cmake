@@ -39,9 +39,12 @@ plenwick_wayland_protocol(wayland_protocol_sources viewporter
 plenwick_wayland_protocol(
   wayland_protocol_sources wlr-layer-shell-unstable-v1
   ${CMAKE_SOURCE_DIR}/platform/wayland/protocols/wlr-layer-shell-unstable-v1.xml)
+plenwick_wayland_protocol(
+  wayland_protocol_sources wlr-screencopy-unstable-v1
+  ${CMAKE_SOURCE_DIR}/platform/wayland/protocols/wlr-screencopy-unstable-v1.xml)
 add_library(plenwick_wayland STATIC platform/wayland/wayland_layer.cpp
             platform/wayland/layer_outputs.cpp platform/wayland/layer_seat.cpp
-            platform/wayland/layer_popups.cpp
+            platform/wayland/layer_popups.cpp platform/wayland/layer_screen.cpp
             platform/wayland/output_place.cpp ${wayland_protocol_sources})
 # The generated headers are the protocols' client side for whoever links it.
 target_include_directories(plenwick_wayland PUBLIC ${CMAKE_SOURCE_DIR} ${PLENWICK_WAYLAND_GENERATED})

@@ -42,8 +42,7 @@ void SaveOnExit() {
 // Runs the overlay on `host` (QtHost or QtLayerHost) until it closes.
 template <typename Host>
 int RunOverlay(Host& host, SingleInstance& instance, QApplication& application,
-               std::function<QWidget*()> overlayWidget,
-               std::function<unsigned long()> overlayWindow, KeySource keys) {
+               std::function<QWidget*()> overlayWidget, ScreenReader& screen, KeySource keys) {
     instance.OnRaiseRequest([&host] { return host.RaiseWindow(); });
     // A signal or the end of the desktop session stores the settings first.
     StopOnSignals(&application, [&host] { host.RequestClose(); });
@@ -54,7 +53,6 @@ int RunOverlay(Host& host, SingleInstance& instance, QApplication& application,
     if (desktop.KeysThroughPortal()) {
         host.SetKeysEverywhere(true);
     }
-    QtScreenReader screen(std::move(overlayWindow));
     connectionLost = [&host] { host.ConnectionLost(); };
     std::atexit(SaveOnExit);
     CPlenwickApp app;
@@ -144,8 +142,8 @@ int main(int argc, char** argv) {
     if (plan.backend == Backend::Wayland) {
         QtLayerHost host(std::move(layer));
         return RunOverlay(
-            host, instance, application, [] { return static_cast<QWidget*>(nullptr); },
-            [] { return 0ul; }, KeySource::Portal);
+            host, instance, application, [] { return static_cast<QWidget*>(nullptr); }, host,
+            KeySource::Portal);
     }
     layer.reset();
     // The X11 presenter: the program runs on an X server (XWayland under a
@@ -156,8 +154,9 @@ int main(int argc, char** argv) {
                                               plan.throughXWayland);
     };
     QtHost host(scaleWish, presenter, plan.throughXWayland);
+    QtScreenReader screen(
+        [&host] { return host.Widget() != nullptr ? host.Widget()->winId() : 0; });
     return RunOverlay(
-        host, instance, application, [&host] { return host.Widget(); },
-        [&host] { return host.Widget() != nullptr ? host.Widget()->winId() : 0; },
+        host, instance, application, [&host] { return host.Widget(); }, screen,
         plan.throughXWayland ? KeySource::PortalElseX11 : KeySource::X11);
 }

@@ -198,10 +198,10 @@ HostCapabilities QtLayerHost::Capabilities() {
     can.blend = true;
     can.tray = QSystemTrayIcon::isSystemTrayAvailable();
     can.keysEverywhere = keysEverywhere_;
-    // A Wayland client knows nothing of other windows and reads no screen
-    // without the compositor's screen copy.
+    // A Wayland client knows nothing of other windows; it reads the screen
+    // where the compositor offers its screen copy.
     can.windowBeneath = false;
-    can.screenPixels = false;
+    can.screenPixels = layer_->CanReadScreen();
     can.workspaces = false;
     can.pointerAnywhere = false;
     return can;
@@ -589,4 +589,17 @@ std::vector<MaskRun> QtLayerHost::InputRuns() {
         }
     }
     return runs;
+}
+
+std::optional<Rect> QtLayerHost::WindowBeneath(Point /*point*/) {
+    return std::nullopt;
+}
+
+bool QtLayerHost::ReadScreen(const Rect& area, std::vector<uint32_t>& pixels) {
+    std::string error;
+    if (!layer_->ReadScreen(area, pixels, &error)) {
+        std::fprintf(stderr, "plenwick: the screen cannot be read: %s\n", error.c_str());
+        return false;
+    }
+    return true;
 }

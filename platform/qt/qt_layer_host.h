@@ -28,9 +28,11 @@
 //    device pixels (its logical place times its scale), the picture shown
 //    exact to them; the chrome and the menu at the output's scale;
 //  - keys from every program through the desktop portal (QtDesktop);
-// Does not implement: key repeat, the pointer off the
-// surface, reading the screen (Fit), workspaces, a place below other
-// windows.
+//  - the screen's pixels (Fit to the picture beneath or the screen)
+//    through the compositor's screen copy where it offers one;
+// Does not implement: key repeat, the pointer off the surface, the window
+// beneath (a Wayland client knows no other window), workspaces, a place
+// below other windows.
 #pragma once
 
 #include <QSocketNotifier>
@@ -39,12 +41,13 @@
 #include <optional>
 #include <string>
 
+#include "host/screen_reader.h"
 #include "host/window_host.h"
 #include "platform/qt/qt_timers.h"
 #include "platform/raster/raster_surface.h"
 #include "platform/wayland/wayland_layer.h"
 
-class QtLayerHost : public WindowHost, private LayerInput {
+class QtLayerHost : public WindowHost, public ScreenReader, private LayerInput {
   public:
     explicit QtLayerHost(std::unique_ptr<WaylandLayer> layer);
     ~QtLayerHost() override;
@@ -92,6 +95,11 @@ class QtLayerHost : public WindowHost, private LayerInput {
     void SetBigIcon(IconHandle icon) override;
     bool AppendSystemMenuItem(uint32_t id, const std::string& text) override;
     uint32_t TrackPopupMenu(const CMenu& menu, Point screen) override;
+
+    // ScreenReader: no other window can be known; the screen's pixels
+    // through the compositor's screen copy.
+    std::optional<Rect> WindowBeneath(Point point) override;
+    bool ReadScreen(const Rect& area, std::vector<uint32_t>& pixels) override;
 
   private:
     void OnPointer(const LayerPointer& event) override;

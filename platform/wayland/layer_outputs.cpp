@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <viewporter-client-protocol.h>
+#include <wlr-screencopy-unstable-v1-client-protocol.h>
 #include <wlr-layer-shell-unstable-v1-client-protocol.h>
 #include <xdg-output-unstable-v1-client-protocol.h>
 #include <xdg-shell-client-protocol.h>
@@ -98,6 +99,9 @@ void RegistryGlobal(void* data, wl_registry* registry, uint32_t name, const char
         wl_output_add_listener(o->output, &kOutputListener, o);
         s->outputs.push_back(o);
         WatchXdgOutput(s, o);
+    } else if (std::strcmp(interface, zwlr_screencopy_manager_v1_interface.name) == 0) {
+        s->screencopy = static_cast<zwlr_screencopy_manager_v1*>(
+            wl_registry_bind(registry, name, &zwlr_screencopy_manager_v1_interface, at_most(3)));
     } else if (std::strcmp(interface, wp_viewporter_interface.name) == 0) {
         s->viewporter = static_cast<wp_viewporter*>(
             wl_registry_bind(registry, name, &wp_viewporter_interface, 1));

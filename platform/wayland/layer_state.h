@@ -24,6 +24,7 @@ struct xdg_wm_base;
 struct xdg_surface;
 struct xdg_popup;
 struct wp_viewporter;
+struct zwlr_screencopy_manager_v1;
 struct wp_viewport;
 struct xkb_context;
 struct xkb_keymap;
@@ -42,7 +43,8 @@ struct ShmBuffer {
 // A buffer of w x h ARGB pixels from a new shared-memory pool; false, and
 // why, when the memory cannot be had. `released` hears when the compositor
 // lets it go.
-bool MakeShmBuffer(wl_shm* shm, int32_t w, int32_t h, ShmBuffer& b, std::string* error);
+bool MakeShmBuffer(wl_shm* shm, int32_t w, int32_t h, ShmBuffer& b, std::string* error,
+                   uint32_t format = WL_SHM_FORMAT_ARGB8888);
 void FreeBuffer(ShmBuffer& b);
 
 struct WaylandLayer::State {
@@ -124,6 +126,7 @@ struct WaylandLayer::State {
     ScaledPlace place;  // the surface's buffer and size around the picture
     wp_viewporter* viewporter = nullptr;
     wp_viewport* viewport = nullptr;
+    zwlr_screencopy_manager_v1* screencopy = nullptr;
 
     ~State();
 

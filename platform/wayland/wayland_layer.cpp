@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <viewporter-client-protocol.h>
+#include <wlr-screencopy-unstable-v1-client-protocol.h>
 #include <wlr-layer-shell-unstable-v1-client-protocol.h>
 #include <xdg-output-unstable-v1-client-protocol.h>
 #include <xdg-shell-client-protocol.h>
@@ -38,7 +39,8 @@ void FreeBuffer(ShmBuffer& b) {
     b = ShmBuffer{};
 }
 
-bool MakeShmBuffer(wl_shm* shm, int32_t w, int32_t h, ShmBuffer& b, std::string* error) {
+bool MakeShmBuffer(wl_shm* shm, int32_t w, int32_t h, ShmBuffer& b, std::string* error,
+                   uint32_t format) {
     const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
     const int fd = memfd_create("plenwick-picture", MFD_CLOEXEC);
     if (fd < 0 || ftruncate(fd, static_cast<off_t>(bytes)) != 0) {
@@ -55,7 +57,7 @@ bool MakeShmBuffer(wl_shm* shm, int32_t w, int32_t h, ShmBuffer& b, std::string*
         return false;
     }
     wl_shm_pool* pool = wl_shm_create_pool(shm, fd, static_cast<int32_t>(bytes));
-    b.buffer = wl_shm_pool_create_buffer(pool, 0, w, h, w * 4, WL_SHM_FORMAT_ARGB8888);
+    b.buffer = wl_shm_pool_create_buffer(pool, 0, w, h, w * 4, format);
     wl_shm_pool_destroy(pool);
     close(fd);
     wl_buffer_add_listener(b.buffer, &kBufferListener, &b);
@@ -73,6 +75,9 @@ WaylandLayer::State::~State() {
     }
     if (viewporter != nullptr) {
         wp_viewporter_destroy(viewporter);
+    }
+    if (screencopy != nullptr) {
+        zwlr_screencopy_manager_v1_destroy(screencopy);
     }
     if (wmBase != nullptr) {
         xdg_wm_base_destroy(wmBase);

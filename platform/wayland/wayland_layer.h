@@ -21,7 +21,8 @@
 // through the compositor's keymap.
 // Popups beside the surface (xdg_popup through the layer surface's
 // get_popup) and beside each other, with their own pictures and pointer.
-// Does not implement (yet): key repeat, the output's scale.
+// The screen's pixels through the compositor's screen copy where offered.
+// Does not implement (yet): key repeat.
 #pragma once
 
 #include <cstdint>
@@ -143,6 +144,11 @@ class WaylandLayer {
     // Closes the popups from `first` on, the last first.
     void ClosePopups(size_t first);
     size_t PopupCount() const;
+    // Whether the screen can be read (the compositor's screen copy), and its
+    // pixels in `area` (device pixels, 0x00RRGGBB, top row first; the
+    // overlay's own among them); false, and why, when they cannot be had.
+    bool CanReadScreen() const;
+    bool ReadScreen(const Rect& area, std::vector<uint32_t>& pixels, std::string* error);
     // Whether the surface takes the keyboard when clicked (layer shell 4).
     bool KeyboardOnDemand() const;
     // Where the pointer's and keyboard's events go (nullptr: nowhere).

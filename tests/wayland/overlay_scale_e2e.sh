@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end test of the overlay's layer surface on a scaled output under a
 # headless sway, over a Wayland window (tests/wayland/wayland_probe):
+# - at scale 1, Shift+F (the keyboard taken by a click on a corner's mark)
+#   fits the frame to a picture shown in the window beneath, read through
+#   the compositor's screen copy: the frame's outline one pixel around it;
 # - at scale 2, placed at an odd device pixel with an odd size, the screen
 #   shows plenwick-render's picture at scale 2 exactly, pixel for pixel
 #   (the chrome at the output's scale, every line one device pixel);
@@ -20,9 +23,24 @@ probe=${2:?wayland_probe}
 start_sway
 blue=3366cc
 red=f00000
-session "$probe" --window beneath --colour "$blue" >"$E2E_WORK/probe.log" 2>&1 &
+# A picture of 237 x 151 at (700, 420) in the window beneath.
+session "$probe" --window beneath --colour "$blue" --picture 700 420 237 151 d9a441 \
+  >"$E2E_WORK/probe.log" 2>&1 &
 E2E_PIDS+=($!)
 wait_until 10 grep -q ready "$E2E_WORK/probe.log" || fail "the probe did not start: $(cat "$E2E_WORK/probe.log")"
+commands="$E2E_WORK/commands"
+mkfifo -m 666 "$commands"
+session "$probe" --drive <"$commands" >"$E2E_WORK/driver.log" 2>&1 &
+E2E_PIDS+=($!)
+exec 3>"$commands"
+wait_until 10 grep -q ready "$E2E_WORK/driver.log" || fail "the driver did not start: $(cat "$E2E_WORK/driver.log")"
+drive() {
+  local before
+  before=$(grep -c done "$E2E_WORK/driver.log" || true)
+  echo "$*" >&3
+  wait_until 5 bash -c "[ \$(grep -c done '$E2E_WORK/driver.log') -gt $before ]" ||
+    fail "the driver did not do: $*"
+}
 folder="$home/.config/Plenwick"
 main="$folder/gridData.pwk"
 session "$build/plenwick-settings" "$main" --guides 0 --grid 0 --size 721x442 --at 301,151
@@ -43,6 +61,29 @@ stop_overlay() {
   kill -TERM "$pid"
   wait_until 10 bash -c "! kill -0 $pid" || fail "the overlay did not end"
 }
+
+echo "== at scale 1: Shift+F fits the frame to the picture beneath"
+start_overlay
+wait_until 10 grabbed_pixel_becomes 315 300 "$red" || fail "the overlay does not show"
+# A click on the bottom-right corner's mark gives it the keyboard.
+drive move 1010 589 1280 720
+drive move 1013 586 1280 720
+pause
+drive press
+drive release
+drive key f shift
+# The frame is the picture: its outline one pixel outside (the border
+# outside), nothing of it inside.
+wait_until 10 grabbed_pixel_becomes 699 500 "$red" ||
+  fail "no outline at 699,500 after Shift+F: $(pixel_at "$shot" 699 500)"
+[ "$(pixel_at "$shot" 937 500)" = "$red" ] || fail "no outline at 937,500"
+[ "$(pixel_at "$shot" 800 419)" = "$red" ] || fail "no outline at 800,419"
+[ "$(pixel_at "$shot" 700 500)" = d9a441 ] || fail "the outline lies on the picture"
+cp "$shot" "$E2E_WORK/fit.png"
+stop_overlay
+stored=$(session "$build/plenwick-settings" --print "$main" | head -n1)
+[ "$stored" = "window 685 405 267 181" ] || fail "the stored window is $stored"
+session "$build/plenwick-settings" "$main" --guides 0 --grid 0 --size 721x442 --at 301,151
 
 echo "== at scale 2: the renderer's picture at scale 2, pixel for pixel"
 session swaymsg output HEADLESS-1 scale 2 >/dev/null

@@ -3,7 +3,8 @@
 // It always creates a virtual pointer and stays connected, so that a seat
 // without input devices offers clients a pointer and the compositor's own
 // cursor commands reach them. With --window it also shows a window of one
-// colour and prints what its pointer does, one line each:
+// colour (with --picture, a rectangle of another colour in it) and prints
+// what its pointer does, one line each:
 //   enter X Y / button X Y pressed|released / axis X Y VALUE
 // With --drive it reads commands from standard input and sends them
 // through its virtual pointer (which, unlike the compositor's own cursor
@@ -47,6 +48,9 @@ struct Probe {
     wl_surface* surface = nullptr;
     wl_buffer* buffer = nullptr;
     uint32_t colour = 0xff000000;
+    // A rectangle of another colour in the window (a picture shown there).
+    int pictureX = 0, pictureY = 0, pictureW = 0, pictureH = 0;
+    uint32_t pictureColour = 0xff000000;
     int width = 640;
     int height = 480;
     double x = 0;
@@ -74,6 +78,11 @@ wl_buffer* MakeBuffer(Probe& probe) {
     auto* pixels = static_cast<uint32_t*>(data);
     for (size_t i = 0; i < size / 4; ++i)
         pixels[i] = probe.colour;
+    for (int y = probe.pictureY; y < probe.pictureY + probe.pictureH && y < probe.height; ++y) {
+        for (int x = probe.pictureX; x < probe.pictureX + probe.pictureW && x < probe.width; ++x) {
+            pixels[static_cast<size_t>(y) * probe.width + x] = probe.pictureColour;
+        }
+    }
     munmap(data, size);
     wl_shm_pool* pool = wl_shm_create_pool(probe.shm, fd, static_cast<int32_t>(size));
     wl_buffer* buffer = wl_shm_pool_create_buffer(pool, 0, probe.width, probe.height, stride,
@@ -337,12 +346,20 @@ int main(int argc, char** argv) {
             title = argv[++i];
         } else if (arg == "--drive") {
             drive = true;
+        } else if (arg == "--picture" && i + 5 < argc) {
+            probe.pictureX = std::atoi(argv[++i]);
+            probe.pictureY = std::atoi(argv[++i]);
+            probe.pictureW = std::atoi(argv[++i]);
+            probe.pictureH = std::atoi(argv[++i]);
+            probe.pictureColour =
+                0xff000000u | static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 16));
         } else if (arg == "--colour" && i + 1 < argc) {
             probe.colour =
                 0xff000000u | static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 16));
         } else {
             std::fprintf(stderr,
-                         "usage: wayland_probe [--window TITLE] [--colour RRGGBB] [--drive]\n");
+                         "usage: wayland_probe [--window TITLE] [--colour RRGGBB] "
+                         "[--picture X Y W H RRGGBB] [--drive]\n");
             return 2;
         }
     }
