@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include <viewporter-client-protocol.h>
-#include <wlr-screencopy-unstable-v1-client-protocol.h>
 #include <wlr-layer-shell-unstable-v1-client-protocol.h>
+#include <wlr-screencopy-unstable-v1-client-protocol.h>
 #include <xdg-output-unstable-v1-client-protocol.h>
 #include <xdg-shell-client-protocol.h>
 #include "platform/wayland/layer_state.h"

@@ -55,8 +55,7 @@ bool CopyOutput(State& s, size_t index, ShmBuffer& b, Copy& c, std::string* erro
     zwlr_screencopy_frame_v1* frame =
         zwlr_screencopy_manager_v1_capture_output(s.screencopy, 0, s.outputs[index]->output);
     zwlr_screencopy_frame_v1_add_listener(frame, &kFrameListener, &c);
-    const bool announcesDone =
-        wl_proxy_get_version(reinterpret_cast<wl_proxy*>(s.screencopy)) >= 3;
+    const bool announcesDone = wl_proxy_get_version(reinterpret_cast<wl_proxy*>(s.screencopy)) >= 3;
     bool ok = true;
     while (ok && !c.failed && !(c.described && (!announcesDone || c.bufferDone))) {
         ok = wl_display_dispatch(s.display) >= 0;
@@ -85,8 +84,7 @@ bool WaylandLayer::CanReadScreen() const {
     return state_->screencopy != nullptr;
 }
 
-bool WaylandLayer::ReadScreen(const Rect& area, std::vector<uint32_t>& pixels,
-                              std::string* error) {
+bool WaylandLayer::ReadScreen(const Rect& area, std::vector<uint32_t>& pixels, std::string* error) {
     State& s = *state_;
     if (s.screencopy == nullptr) {
         *error = "the compositor offers no screen copy";

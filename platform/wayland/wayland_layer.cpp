@@ -12,8 +12,8 @@
 #include <vector>
 
 #include <viewporter-client-protocol.h>
-#include <wlr-screencopy-unstable-v1-client-protocol.h>
 #include <wlr-layer-shell-unstable-v1-client-protocol.h>
+#include <wlr-screencopy-unstable-v1-client-protocol.h>
 #include <xdg-output-unstable-v1-client-protocol.h>
 #include <xdg-shell-client-protocol.h>
 #include "platform/present/transparent_key.h"
