@@ -14,7 +14,7 @@ PACKAGES=(
   g++-mingw-w64-x86-64-posix wine wine64 googletest
   clang libclang-rt-14-dev
   sway grim xwayland libwayland-dev libwayland-bin wayland-protocols x11-xserver-utils
-  qt6-wayland libxkbcommon-dev dbus-daemon
+  qt6-wayland libxkbcommon-dev dbus-daemon kwin-wayland
   wixl msitools lintian
 )
 

@@ -51,3 +51,7 @@ if(Qt6DBus_FOUND)
             $<TARGET_FILE:wayland_probe> $<TARGET_FILE:portal_standin>)
   set_tests_properties(E2E.Wayland.Portal PROPERTIES TIMEOUT 180 RESOURCE_LOCK x_server)
 endif()
+
+# KWin's virtual backend at scale 1.5: the buffer and viewport sizes.
+add_test(NAME E2E.Wayland.KWin COMMAND ${CMAKE_CURRENT_LIST_DIR}/kwin_e2e.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(E2E.Wayland.KWin PROPERTIES TIMEOUT 120 RESOURCE_LOCK x_server)
