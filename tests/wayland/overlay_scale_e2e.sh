@@ -6,7 +6,8 @@
 #   the compositor's screen copy: the frame's outline one pixel around it;
 # - at scale 2, placed at an odd device pixel with an odd size, the screen
 #   shows plenwick-render's picture at scale 2 exactly, pixel for pixel
-#   (the chrome at the output's scale, every line one device pixel);
+#   (the chrome at the output's scale, every line one device pixel), also
+#   after a drag by the top handle to another odd place;
 # - at scale 1.5 the buffer has the device pixels (723 x 444 for a
 #   721 x 442 picture one pixel into it) and a viewport of the logical size
 #   (482 x 296), as the client's own log of its requests shows; a click
@@ -91,17 +92,49 @@ start_overlay
 # The picture the overlay shows: the renderer's over the window's colour.
 (cd "$E2E_WORK" && "$build/plenwick-render" "$main" rendered.png --scale 2 2>/dev/null)
 convert -size 721x442 "xc:#$blue" "$E2E_WORK/rendered.png" -composite "$E2E_WORK/expected.png"
+# Whether the screen shows it with its top-left at ($1, $2).
 same() {
-  grab && convert "$shot" -crop 721x442+301+151 +repage "$E2E_WORK/shown.png" &&
+  grab && convert "$shot" -crop "721x442+$1+$2" +repage "$E2E_WORK/shown.png" &&
     [ "$(compare -metric AE "$E2E_WORK/expected.png" "$E2E_WORK/shown.png" null: 2>&1)" = 0 ]
 }
-wait_until 10 same || fail "the screen differs from the renderer's picture in $(compare -metric AE \
-  "$E2E_WORK/expected.png" "$E2E_WORK/shown.png" null: 2>&1) pixels"
+wait_until 10 same 301 151 || fail "the screen differs from the renderer's picture in $(compare \
+  -metric AE "$E2E_WORK/expected.png" "$E2E_WORK/shown.png" null: 2>&1) pixels"
 [ "$(count_colour "$E2E_WORK/shown.png" "$red")" -gt 1000 ] || fail "the picture has no lines"
 cp "$shot" "$E2E_WORK/scale2.png"
+# A drag by the top handle (its centre at client (360, 15) with the band
+# of scale 2), the driver's places given in device pixels of the whole
+# output: the picture follows to the device pixel, an odd one included.
+drive move 661 170 1280 720
+drive move 661 166 1280 720
+pause
+drive press
+sleep 0.3
+drive move 641 176 1280 720
+pause
+drive move 621 187 1280 720
+pause
+# (A quick press and release on an edge handle is a click: the menu.)
+drive release
+# The pointer away, the handle's mark gone with it.
+drive move 1200 700 1280 720
+# The readouts may change with a drag (the ratio shown is the frame's own
+# then): the picture after it is the renderer's of what the overlay stores.
+# Moved, and the top handle's mark (at (621, 187)) gone with the pointer.
+outline_moved() {
+  grab && [ "$(pixel_at "$shot" 290 400)" = "$red" ] && [ "$(pixel_at "$shot" 330 400)" != "$red" ] &&
+    [ "$(pixel_at "$shot" 621 187)" = "$blue" ]
+}
+wait_until 10 outline_moved || fail "the frame's left line is not at 290 after the drag"
+cp "$shot" "$E2E_WORK/dragged.png"
 stop_overlay
+(cd "$E2E_WORK" && "$build/plenwick-render" "$main" rendered.png --scale 2 2>/dev/null)
+convert -size 721x442 "xc:#$blue" "$E2E_WORK/rendered.png" -composite "$E2E_WORK/expected.png"
+convert "$E2E_WORK/dragged.png" -crop 721x442+261+172 +repage "$E2E_WORK/shown.png"
+differ=$(compare -metric AE "$E2E_WORK/expected.png" "$E2E_WORK/shown.png" null: 2>&1 || true)
+[ "$differ" = 0 ] || fail "after the drag by (-40, +21) the screen differs in $differ pixels"
 
 echo "== at scale 1.5: a buffer of device pixels under a viewport of the logical size"
+session "$build/plenwick-settings" "$main" --guides 0 --grid 0 --size 721x442 --at 301,151
 session swaymsg output HEADLESS-1 scale 1.5 >/dev/null
 start_overlay
 grep -q 'create_buffer(new id wl_buffer@[0-9]*, 0, 723, 444, 2892,' "$E2E_WORK/plenwick.log" ||
