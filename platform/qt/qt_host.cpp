@@ -40,6 +40,7 @@
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/qt_resources.h"
 #include "platform/qt/qt_screens.h"
+#include "platform/raster/window_paint.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -400,15 +401,10 @@ void QtHost::RedrawRect(const Rect& client) {
         RedrawWindow();
         return;
     }
-    const Rect part = client.Intersected(surface_.Bounds());
-    if (part.IsEmpty()) {
-        return;
+    if (PaintWindowPart(*window_, surface_, client)) {
+        const Rect part = client.Intersected(surface_.Bounds());
+        Present(part.top, part.bottom);
     }
-    // Everything outside the part keeps the pixels it has.
-    surface_.SetPaintLimit(part);
-    window_->PaintWindow(surface_);
-    surface_.SetPaintLimit(surface_.Bounds());
-    Present(part.top, part.bottom);
 }
 
 void QtHost::Paint() {

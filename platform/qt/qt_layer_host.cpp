@@ -14,6 +14,7 @@
 #include "platform/present/pixel_mask.h"
 #include "platform/qt/xkb_keys.h"
 #include "platform/raster/drawn_menu.h"
+#include "platform/raster/window_paint.h"
 #include "resources/cursor_images.h"
 #include "resources/resource_ids.h"
 
@@ -233,15 +234,9 @@ void QtLayerHost::RedrawRect(const Rect& client) {
         PaintAndShow();
         return;
     }
-    const Rect part = client.Intersected(surface_.Bounds());
-    if (part.IsEmpty()) {
-        return;
+    if (PaintWindowPart(*window_, surface_, client)) {
+        Show();
     }
-    // Everything outside the part keeps the pixels it has.
-    surface_.SetPaintLimit(part);
-    window_->PaintWindow(surface_);
-    surface_.SetPaintLimit(surface_.Bounds());
-    Show();
 }
 
 std::unique_ptr<PixelCanvas> QtLayerHost::NewCanvas(int32_t width, int32_t height) {

@@ -32,21 +32,8 @@ red=f00000
 session "$probe" --window beneath --colour "$blue" >"$E2E_WORK/probe.log" 2>&1 &
 E2E_PIDS+=($!)
 wait_until 10 grep -q ready "$E2E_WORK/probe.log" || fail "the probe did not start: $(cat "$E2E_WORK/probe.log")"
-commands="$E2E_WORK/commands"
-mkfifo -m 666 "$commands"
-session "$probe" --drive <"$commands" >"$E2E_WORK/driver.log" 2>&1 &
-E2E_PIDS+=($!)
-exec 3>"$commands"
-wait_until 10 grep -q ready "$E2E_WORK/driver.log" || fail "the driver did not start: $(cat "$E2E_WORK/driver.log")"
+start_driver "$probe"
 layout="1280 720"
-# Sends one command and waits until the compositor has it.
-drive() {
-  local before
-  before=$(grep -c done "$E2E_WORK/driver.log" || true)
-  echo "$*" >&3
-  wait_until 5 bash -c "[ \$(grep -c done '$E2E_WORK/driver.log') -gt $before ]" ||
-    fail "the driver did not do: $*"
-}
 # The pointer to a place, from a few pixels off first (sway moves the
 # pointer's focus on a second motion).
 point() {

@@ -29,19 +29,7 @@ session "$probe" --window beneath --colour "$blue" --picture 700 420 237 151 d9a
   >"$E2E_WORK/probe.log" 2>&1 &
 E2E_PIDS+=($!)
 wait_until 10 grep -q ready "$E2E_WORK/probe.log" || fail "the probe did not start: $(cat "$E2E_WORK/probe.log")"
-commands="$E2E_WORK/commands"
-mkfifo -m 666 "$commands"
-session "$probe" --drive <"$commands" >"$E2E_WORK/driver.log" 2>&1 &
-E2E_PIDS+=($!)
-exec 3>"$commands"
-wait_until 10 grep -q ready "$E2E_WORK/driver.log" || fail "the driver did not start: $(cat "$E2E_WORK/driver.log")"
-drive() {
-  local before
-  before=$(grep -c done "$E2E_WORK/driver.log" || true)
-  echo "$*" >&3
-  wait_until 5 bash -c "[ \$(grep -c done '$E2E_WORK/driver.log') -gt $before ]" ||
-    fail "the driver did not do: $*"
-}
+start_driver "$probe"
 folder="$home/.config/Plenwick"
 main="$folder/gridData.pwk"
 session "$build/plenwick-settings" "$main" --guides 0 --grid 0 --size 721x442 --at 301,151

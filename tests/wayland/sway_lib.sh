@@ -3,7 +3,8 @@
 # asked) and sets: runtime, home, wayland, swaysock, sway_pid, x_display
 # (with XWayland). Then: session CMD runs a program as the test's user in
 # the session; windows lists the sway tree's windows; cursor drives the
-# seat's pointer; grab takes a screenshot into $shot; grabbed_pixel_becomes.
+# seat's pointer; grab takes a screenshot into $shot; grabbed_pixel_becomes;
+# start_session_bus; start_driver and drive (a virtual pointer and keyboard).
 # sway refuses to run as root: as root, sway and its clients run under a
 # user made for it (plenwick-e2e).
 
@@ -111,4 +112,25 @@ grab() {
 }
 grabbed_pixel_becomes() {
   grab && [ "$(pixel_at "$shot" "$1" "$2")" = "$3" ]
+}
+
+# A second probe whose virtual pointer and keyboard the test drives (sway's
+# own cursor commands do not move a held pointer); its commands go through
+# descriptor 3.
+start_driver() {
+  local commands="$E2E_WORK/commands"
+  mkfifo -m 666 "$commands"
+  session "$1" --drive <"$commands" >"$E2E_WORK/driver.log" 2>&1 &
+  E2E_PIDS+=($!)
+  exec 3>"$commands"
+  wait_until 10 grep -q ready "$E2E_WORK/driver.log" ||
+    fail "the driver did not start: $(cat "$E2E_WORK/driver.log")"
+}
+# Sends one command to the driver and waits until the compositor has it.
+drive() {
+  local before
+  before=$(grep -c done "$E2E_WORK/driver.log" || true)
+  echo "$*" >&3
+  wait_until 5 bash -c "[ \$(grep -c done '$E2E_WORK/driver.log') -gt $before ]" ||
+    fail "the driver did not do: $*"
 }
