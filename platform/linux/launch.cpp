@@ -117,9 +117,10 @@ DisplayPlan PlanDisplay(const Environment& environment, const LayerShellProbe& p
             plan.notes.push_back("plenwick: Wayland session (WAYLAND_DISPLAY=" + *wayland +
                                  "): the overlay is a layer surface above every window" +
                                  (wish ? " (PLENWICK_BACKEND=wayland)" : ""));
-            // Qt runs the dialogs and menus on its own connection to the
-            // same compositor.
-            plan.set.emplace_back("QT_QPA_PLATFORM", "wayland");
+            // Qt runs the dialogs on its own connection to the same
+            // compositor (through XWayland where Qt's Wayland plugin is not
+            // installed).
+            plan.set.emplace_back("QT_QPA_PLATFORM", "wayland;xcb");
             return plan;
         }
         if (wish == "wayland") {

@@ -190,9 +190,10 @@ TEST(Launch, DisplayPlanTakesTheLayerSurfaceWhereTheCompositorOffersIt) {
         EXPECT_TRUE(Says(plan, c.said)) << label;
         if (plan.backend == Backend::Wayland) {
             // Qt's dialogs go to the same compositor, not to XWayland.
-            EXPECT_NE(std::find(plan.set.begin(), plan.set.end(),
-                                std::pair<std::string, std::string>{"QT_QPA_PLATFORM", "wayland"}),
-                      plan.set.end())
+            EXPECT_NE(
+                std::find(plan.set.begin(), plan.set.end(),
+                          std::pair<std::string, std::string>{"QT_QPA_PLATFORM", "wayland;xcb"}),
+                plan.set.end())
                 << label;
         }
         const auto backend = c.environment.find("PLENWICK_BACKEND");

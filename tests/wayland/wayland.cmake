@@ -52,6 +52,11 @@ if(Qt6DBus_FOUND)
   set_tests_properties(E2E.Wayland.Portal PROPERTIES TIMEOUT 180 RESOURCE_LOCK x_server)
 endif()
 
-# KWin's virtual backend at scale 1.5: the buffer and viewport sizes.
-add_test(NAME E2E.Wayland.KWin COMMAND ${CMAKE_CURRENT_LIST_DIR}/kwin_e2e.sh ${CMAKE_BINARY_DIR})
+# KWin's virtual backend at scale 1.5: the buffer and viewport sizes, and a
+# picture of the screen through KWin's screenshot interface.
+find_package(Qt6 COMPONENTS Gui DBus QUIET)
+add_executable(kwin_capture ${CMAKE_CURRENT_LIST_DIR}/kwin_capture.cpp)
+target_link_libraries(kwin_capture PRIVATE Qt6::Gui Qt6::DBus)
+add_test(NAME E2E.Wayland.KWin COMMAND ${CMAKE_CURRENT_LIST_DIR}/kwin_e2e.sh ${CMAKE_BINARY_DIR}
+                                       $<TARGET_FILE:kwin_capture>)
 set_tests_properties(E2E.Wayland.KWin PROPERTIES TIMEOUT 120 RESOURCE_LOCK x_server)
