@@ -8,7 +8,8 @@
 # screen there (KWin's screenshot interface, in device pixels) shows the
 # renderer's picture at scale 1.5 in every pixel the picture paints.
 # KWin runs as root here, its binary copied (it carries a file capability
-# this machine refuses).
+# this machine refuses), compositing with OpenGL (Mesa's software
+# renderer), which its screenshot interface needs.
 # Usage: tests/wayland/kwin_e2e.sh BUILD_DIR KWIN_CAPTURE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -34,7 +35,7 @@ env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$runtime" \
 bus=$(sed -n 1p "$E2E_WORK/bus")
 E2E_PIDS+=("$(sed -n 2p "$E2E_WORK/bus")")
 (cd "$E2E_WORK" && exec env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$runtime" \
-  DBUS_SESSION_BUS_ADDRESS="$bus" KWIN_COMPOSE=Q KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 \
+  DBUS_SESSION_BUS_ADDRESS="$bus" KWIN_COMPOSE=O2 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 \
   "$E2E_WORK/kwin_wayland" --virtual --width 1920 --height 1080 --scale 1.5 --socket "$socket" \
   --no-lockscreen) >"$E2E_WORK/kwin.log" 2>&1 &
 E2E_PIDS+=($!)
