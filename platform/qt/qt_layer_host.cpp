@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QSystemTrayIcon>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 
 #include <xkbcommon/xkbcommon-keysyms.h>
@@ -82,6 +83,14 @@ QtLayerHost::QtLayerHost(std::unique_ptr<WaylandLayer> layer)
     // What Qt's own loop asked of the connection is sent before it waits.
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      [this] { layer_->Flush(); });
+    QObject::connect(&repeat_, &QTimer::timeout, [this] {
+        if (!held_) {
+            return;
+        }
+        const KeyRepeat repeat = layer_->Repeat();
+        repeat_.start(1000 / std::max(1, repeat.rate));
+        Press(*held_);
+    });
     dialogWatch_ = std::make_unique<DialogWatch>([this](bool shows) { layer_->SetAbove(!shows); });
     qApp->installEventFilter(dialogWatch_.get());
 }
@@ -495,6 +504,28 @@ void QtLayerHost::EndPress() {
 }
 
 void QtLayerHost::OnKey(const LayerKey& key) {
+    repeat_.stop();
+    held_.reset();
+    const KeyRepeat repeat = layer_->Repeat();
+    if (key.repeats && repeat.rate > 0) {
+        held_ = key;
+        repeat_.start(repeat.delay);
+    }
+    Press(key);
+}
+
+void QtLayerHost::OnKeyUp(uint32_t code) {
+    if (held_ && held_->code == code) {
+        OnKeyboardLeave();
+    }
+}
+
+void QtLayerHost::OnKeyboardLeave() {
+    repeat_.stop();
+    held_.reset();
+}
+
+void QtLayerHost::Press(const LayerKey& key) {
     if (menu_ != nullptr) {
         OnMenuKey(key);
         return;

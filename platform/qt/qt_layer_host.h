@@ -30,12 +30,14 @@
 //  - keys from every program through the desktop portal (QtDesktop);
 //  - the screen's pixels (Fit to the picture beneath or the screen)
 //    through the compositor's screen copy where it offers one;
-// Does not implement: key repeat, the pointer off the surface, the window
+//  - held keys repeated at the compositor's rate;
+// Does not implement: the pointer off the surface, the window
 // beneath (a Wayland client knows no other window), workspaces, a place
 // below other windows.
 #pragma once
 
 #include <QSocketNotifier>
+#include <QTimer>
 #include <map>
 #include <memory>
 #include <optional>
@@ -104,6 +106,10 @@ class QtLayerHost : public WindowHost, public ScreenReader, private LayerInput {
   private:
     void OnPointer(const LayerPointer& event) override;
     void OnKey(const LayerKey& key) override;
+    void OnKeyUp(uint32_t code) override;
+    void OnKeyboardLeave() override;
+    // A key to the menu while it runs, else to the window.
+    void Press(const LayerKey& key);
     void OnPopupsDismissed() override;
     // The menu running: its pointer, keys and popups.
     struct MenuRun;
@@ -154,6 +160,9 @@ class QtLayerHost : public WindowHost, public ScreenReader, private LayerInput {
     std::optional<Point> pressOrigin_;
     Point lastAt_;  // the pointer's last place over the surface
     MenuRun* menu_ = nullptr;
+    // The key held down, pressed again at the compositor's rate.
+    std::optional<LayerKey> held_;
+    QTimer repeat_;
     std::map<CursorHandle, LayerCursor> cursors_;
     CursorHandle shownCursor_ = -1;
 };

@@ -168,7 +168,12 @@ void KeyboardKeymap(void* data, wl_keyboard*, uint32_t format, int32_t fd, uint3
     }
 }
 void KeyboardEnter(void*, wl_keyboard*, uint32_t, wl_surface*, wl_array*) {}
-void KeyboardLeave(void*, wl_keyboard*, uint32_t, wl_surface*) {}
+void KeyboardLeave(void* data, wl_keyboard*, uint32_t, wl_surface*) {
+    auto* s = static_cast<State*>(data);
+    if (s->input != nullptr) {
+        s->input->OnKeyboardLeave();
+    }
+}
 bool Held(xkb_state* state, const char* modifier) {
     return xkb_state_mod_name_is_active(state, modifier, XKB_STATE_MODS_EFFECTIVE) > 0;
 }
@@ -176,10 +181,16 @@ void KeyboardKey(void* data, wl_keyboard*, uint32_t serial, uint32_t, uint32_t k
                  uint32_t state) {
     auto* s = static_cast<State*>(data);
     s->inputSerial = serial;
-    if (state != WL_KEYBOARD_KEY_STATE_PRESSED || s->keyState == nullptr || s->input == nullptr) {
+    if (s->keyState == nullptr || s->input == nullptr) {
+        return;
+    }
+    if (state != WL_KEYBOARD_KEY_STATE_PRESSED) {
+        s->input->OnKeyUp(key);
         return;
     }
     LayerKey pressed;
+    pressed.code = key;
+    pressed.repeats = xkb_keymap_key_repeats(s->keymap, key + 8) != 0;
     // The keymap's codes are the kernel's plus 8.
     pressed.keysym = xkb_state_key_get_one_sym(s->keyState, key + 8);
     pressed.control = Held(s->keyState, XKB_MOD_NAME_CTRL);
@@ -194,7 +205,9 @@ void KeyboardModifiers(void* data, wl_keyboard*, uint32_t, uint32_t depressed, u
         xkb_state_update_mask(s->keyState, depressed, latched, locked, 0, 0, group);
     }
 }
-void KeyboardRepeat(void*, wl_keyboard*, int32_t, int32_t) {}
+void KeyboardRepeat(void* data, wl_keyboard*, int32_t rate, int32_t delay) {
+    static_cast<State*>(data)->repeat = KeyRepeat{rate > 0 ? rate : 0, delay > 0 ? delay : 0};
+}
 const wl_keyboard_listener kKeyboardListener = {KeyboardKeymap, KeyboardEnter,     KeyboardLeave,
                                                 KeyboardKey,    KeyboardModifiers, KeyboardRepeat};
 

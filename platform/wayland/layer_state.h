@@ -82,6 +82,7 @@ struct WaylandLayer::State {
     xkb_context* xkb = nullptr;
     xkb_keymap* keymap = nullptr;
     xkb_state* keyState = nullptr;
+    KeyRepeat repeat;
     bool pointerOver = false;
     // The wheel within one pointer frame: 120ths where the seat sends
     // them, else notches, else distance (10 a notch).

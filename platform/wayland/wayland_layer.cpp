@@ -546,6 +546,10 @@ bool WaylandLayer::OutputsChanged() {
     return changed;
 }
 
+KeyRepeat WaylandLayer::Repeat() const {
+    return state_->repeat;
+}
+
 bool WaylandLayer::KeyboardOnDemand() const {
     return wl_proxy_get_version(reinterpret_cast<wl_proxy*>(state_->shell)) >= 4;
 }

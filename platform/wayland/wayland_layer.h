@@ -22,7 +22,7 @@
 // Popups beside the surface (xdg_popup through the layer surface's
 // get_popup) and beside each other, with their own pictures and pointer.
 // The screen's pixels through the compositor's screen copy where offered.
-// Does not implement (yet): key repeat.
+// Held keys repeat at the compositor's rate (the caller's timer).
 #pragma once
 
 #include <cstdint>
@@ -70,6 +70,15 @@ struct LayerKey {
     bool control = false;
     bool shift = false;
     bool alt = false;
+    uint32_t code = 0;     // the key's own (the kernel's), for its release
+    bool repeats = false;  // held down, it repeats (the keymap says)
+};
+
+// How a held key repeats: `rate` presses a second after `delay`
+// milliseconds; a rate of 0 does not repeat.
+struct KeyRepeat {
+    int32_t rate = 25;
+    int32_t delay = 600;
 };
 
 class LayerInput {
@@ -77,6 +86,10 @@ class LayerInput {
     virtual ~LayerInput() = default;
     virtual void OnPointer(const LayerPointer& event) = 0;
     virtual void OnKey(const LayerKey& key) { (void)key; }
+    // Key `code` let go; the keyboard gone to another surface (every key
+    // let go).
+    virtual void OnKeyUp(uint32_t code) { (void)code; }
+    virtual void OnKeyboardLeave() {}
     // The compositor closed the popups (a click on another program's
     // window).
     virtual void OnPopupsDismissed() {}
@@ -149,6 +162,8 @@ class WaylandLayer {
     // overlay's own among them); false, and why, when they cannot be had.
     bool CanReadScreen() const;
     bool ReadScreen(const Rect& area, std::vector<uint32_t>& pixels, std::string* error);
+    // How held keys repeat, as the compositor says.
+    KeyRepeat Repeat() const;
     // Whether the surface takes the keyboard when clicked (layer shell 4).
     bool KeyboardOnDemand() const;
     // Where the pointer's and keyboard's events go (nullptr: nowhere).

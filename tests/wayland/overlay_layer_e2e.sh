@@ -122,6 +122,21 @@ wait_until 5 grabbed_pixel_becomes 500 224 "$red" || fail "Down did not move the
 [ "$(pixel_at "$shot" 500 214)" != "$red" ] || fail "the top line stayed at 214"
 drive key Up
 wait_until 5 grabbed_pixel_becomes 500 214 "$red" || fail "Up did not bring it back"
+# Held down, Down repeats at the compositor's rate (25 a second after
+# 600 ms): over a second, several steps of 10 px; let go, it stops.
+drive hold Down
+sleep 1.2
+drive let Down
+sleep 0.3
+grab
+moved=$(convert "$shot" -crop 1x400+500+215 txt:- | grep -i -m1 '#F00000' | cut -d, -f2 | cut -d: -f1 || true)
+[ -n "$moved" ] && [ "$moved" -ge 30 ] || fail "a held Down moved the top line by ${moved:-nothing}, not several steps"
+sleep 0.5
+grabbed_pixel_becomes 500 $((215 + moved)) "$red" || fail "the repeat went on after the key was let go"
+for step in $(seq 1 $(((moved + 1) / 10))); do
+  drive key Up
+done
+wait_until 5 grabbed_pixel_becomes 500 214 "$red" || fail "Up did not bring it back after the repeat"
 
 echo "== the menu: beside the pointer, Escape dismisses it, Lock by its keys"
 menu_background=f0f0f0

@@ -15,6 +15,7 @@
 //   key NAME [ctrl|shift]   a key (its keysym's name: Escape, Down, a) pressed
 //                  and let go, with Ctrl or Shift held, through a virtual
 //                  keyboard held for the whole run (a US keymap)
+//   hold NAME / let NAME   the key only pressed (held down), only let go
 // It runs until it is killed or the compositor goes.
 #include <linux/input-event-codes.h>
 #include <poll.h>
@@ -257,7 +258,10 @@ xkb_keycode_t CodeOf(xkb_keymap* keymap, xkb_keysym_t sym) {
     return 0;
 }
 
-void PressKey(const Keys& keys, uint32_t time, const std::string& name, const std::string& held) {
+// Presses and lets go a key ("key"), or only presses it ("hold") or only
+// lets it go ("let").
+void PressKey(const Keys& keys, uint32_t time, const std::string& how, const std::string& name,
+              const std::string& held) {
     if (keys.keyboard == nullptr) {
         return;
     }
@@ -274,9 +278,14 @@ void PressKey(const Keys& keys, uint32_t time, const std::string& name, const st
     const uint32_t mask = mod == XKB_MOD_INVALID ? 0 : 1u << mod;
     zwp_virtual_keyboard_v1_modifiers(keys.keyboard, mask, 0, 0, 0);
     // The keymap's codes are the kernel's plus 8.
-    zwp_virtual_keyboard_v1_key(keys.keyboard, time, code - 8, WL_KEYBOARD_KEY_STATE_PRESSED);
-    zwp_virtual_keyboard_v1_key(keys.keyboard, time + 1, code - 8, WL_KEYBOARD_KEY_STATE_RELEASED);
-    zwp_virtual_keyboard_v1_modifiers(keys.keyboard, 0, 0, 0, 0);
+    if (how != "let") {
+        zwp_virtual_keyboard_v1_key(keys.keyboard, time, code - 8, WL_KEYBOARD_KEY_STATE_PRESSED);
+    }
+    if (how != "hold") {
+        zwp_virtual_keyboard_v1_key(keys.keyboard, time + 1, code - 8,
+                                    WL_KEYBOARD_KEY_STATE_RELEASED);
+        zwp_virtual_keyboard_v1_modifiers(keys.keyboard, 0, 0, 0, 0);
+    }
 }
 
 // Sends the pointer and key commands read from standard input until it
@@ -313,11 +322,11 @@ void Drive(wl_display* display, zwlr_virtual_pointer_v1* pointer, const Keys& ke
                 uint32_t x = 0, y = 0, w = 1, h = 1;
                 line >> x >> y >> w >> h;
                 zwlr_virtual_pointer_v1_motion_absolute(pointer, time, x, y, w, h);
-            } else if (command == "key") {
+            } else if (command == "key" || command == "hold" || command == "let") {
                 std::string name;
                 std::string held;
                 line >> name >> held;
-                PressKey(keys, time, name, held);
+                PressKey(keys, time, command, name, held);
             } else if (command == "press" || command == "release") {
                 zwlr_virtual_pointer_v1_button(pointer, time, BTN_LEFT,
                                                command == "press"
