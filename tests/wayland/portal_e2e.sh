@@ -8,6 +8,8 @@
 # - the portal's Activated for the lock key locks and unlocks it, with no
 #   note (the key reaches it anywhere); for the show/hide key it hides and
 #   shows it;
+# - through XWayland (PLENWICK_BACKEND=x11) the keys come through the portal
+#   too: bound there, and its Activated locks the overlay;
 # - without the portal on the bus, the start says the keys do not work
 #   there (one message), and a second start unlocks a locked overlay.
 # Usage: tests/wayland/portal_e2e.sh BUILD_DIR WAYLAND_PROBE PORTAL_STANDIN
@@ -20,7 +22,7 @@ probe=${2:?wayland_probe}
 standin=${3:?portal_standin}
 command -v dbus-daemon >/dev/null || fail "dbus-daemon is not installed (scripts/install-deps.sh)"
 
-start_sway
+start_sway xwayland
 start_session_bus
 blue=3366cc
 red=f00000
@@ -64,6 +66,21 @@ echo "activate show-hide" >&3
 wait_until 5 grabbed_pixel_becomes 314 300 "$blue" || fail "the key did not hide it"
 echo "activate show-hide" >&3
 wait_until 5 grabbed_pixel_becomes 314 300 "$red" || fail "the key did not show it again"
+pid=$(pgrep -n -x plenwick)
+kill -TERM "$pid"
+wait_until 10 bash -c "! kill -0 $pid" || fail "the overlay did not end"
+
+echo "== through XWayland the keys come through the portal too"
+bound_before=$(grep -c '^bound lock' "$E2E_WORK/portal.log")
+session env PLENWICK_BACKEND=x11 "$build/plenwick" >"$E2E_WORK/plenwick-x11.log" 2>&1 &
+E2E_PIDS+=($!)
+wait_until 20 bash -c "[ \$(grep -c '^bound lock CTRL+ALT+l\$' '$E2E_WORK/portal.log') -gt $bound_before ]" ||
+  fail "the lock key was not bound through XWayland: $(cat "$E2E_WORK/portal.log"; cat "$E2E_WORK/plenwick-x11.log")"
+grep -q "through XWayland" "$E2E_WORK/plenwick-x11.log" || fail "it did not say it runs through XWayland"
+echo "activate lock" >&3
+wait_until 5 grep -q 'locked = true' "$folder/plenwick.toml" || fail "the portal's key did not lock it through XWayland"
+echo "activate lock" >&3
+wait_until 5 grep -q 'locked = false' "$folder/plenwick.toml" || fail "the portal's key did not unlock it through XWayland"
 pid=$(pgrep -n -x plenwick)
 kill -TERM "$pid"
 wait_until 10 bash -c "! kill -0 $pid" || fail "the overlay did not end"
