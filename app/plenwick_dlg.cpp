@@ -38,6 +38,7 @@ CPlenwickDlg::CPlenwickDlg(const OverlayHosts& hosts)
 
 bool CPlenwickDlg::OnInitDialog() {
     can_ = host_.Capabilities();
+    keeper_.SaveSooner(can_.endsWithoutNotice);
     host_.SetBigIcon(icon);
     const std::string about = LoadResourceString(kIdsAboutBox);
     if (!about.empty()) {

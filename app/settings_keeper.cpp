@@ -14,6 +14,9 @@ namespace {
 // The main file is written this long after the last change, so that a crash
 // or a power cut loses at most this much.
 constexpr uint32_t kSaveDelayMs = 3000;
+// Where the program may end without notice: still after a drag's steps
+// stop, but soon.
+constexpr uint32_t kSoonSaveDelayMs = 300;
 
 // Where a damaged extension file is kept, earlier ones kept too: the first
 // free name of `path`.damaged, .damaged.2 to .damaged.9; none when all are
@@ -134,7 +137,7 @@ void SettingsKeeper::NoteChanges() {
     std::vector<uint8_t> now = record_.Snapshot();
     if (now != lastSeen_) {
         lastSeen_ = std::move(now);
-        host_.SetTimer(kSaveTimer, kSaveDelayMs);  // restarts the wait
+        host_.SetTimer(kSaveTimer, sooner_ ? kSoonSaveDelayMs : kSaveDelayMs);  // restarts the wait
     }
 }
 

@@ -54,6 +54,9 @@ class SettingsKeeper {
     // Starts the wait before the main file is written when the record has
     // changed since the last look; writes it when the wait is over.
     void NoteChanges();
+    // Changes saved sooner after they stop (the window system may end the
+    // program without a chance to save them on the way out).
+    void SaveSooner(bool sooner) { sooner_ = sooner; }
     void SaveAfterChanges();
     // The main file at Close: a failure is shown, and read, before the
     // program ends.
@@ -77,6 +80,7 @@ class SettingsKeeper {
     // aside: it is then never written over.
     bool extensionKept_ = true;
     std::vector<uint8_t> lastSeen_;
+    bool sooner_ = false;
     std::vector<uint8_t> lastSaved_;
     bool failureShown_ = false;
 };

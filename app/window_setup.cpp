@@ -83,6 +83,7 @@ void CPlenwickDlg::OnScreensChanged() {
 
 void CPlenwickDlg::OnCapabilitiesChanged(const HostCapabilities& capabilities) {
     can_ = capabilities;
+    keeper_.SaveSooner(can_.endsWithoutNotice);
 }
 
 void CPlenwickDlg::PlaceWindow(const Rect& rect) {

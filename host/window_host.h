@@ -105,6 +105,10 @@ struct HostCapabilities {
     // window too: the host pushes that place (OnPointerSeen). Under Wayland
     // a program learns of the pointer only over its own surface.
     bool pointerAnywhere = true;
+    // The window system can end the program without a chance to save on
+    // the way out (Qt ends a program at once when its Wayland connection
+    // breaks): changes are saved sooner.
+    bool endsWithoutNotice = false;
 };
 
 // What a host calls back on the window it carries: every input the core

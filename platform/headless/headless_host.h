@@ -122,6 +122,11 @@ class HeadlessHost : public WindowHost,
     int32_t WaitedMessages() const { return waitedMessages_; }
     std::optional<int32_t> ModalResult() const { return modalResult_; }
     bool TimerRunning(uint32_t id) const { return timers_.count(id) != 0; }
+    // The period a running timer was set with, 0 for none.
+    uint32_t TimerPeriod(uint32_t id) const {
+        const auto it = timers_.find(id);
+        return it != timers_.end() ? it->second.period : 0;
+    }
     bool Hidden() const { return hidden_; }
     bool TrayIconShown() const { return trayShown_; }
     const std::optional<Hotkey>& GrabbedHotkey(HotkeyUse use = HotkeyUse::ShowHide) const {

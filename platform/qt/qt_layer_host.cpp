@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include <xkbcommon/xkbcommon-keysyms.h>
 #include <functional>
@@ -214,6 +215,8 @@ HostCapabilities QtLayerHost::Capabilities() {
     can.screenPixels = layer_->CanReadScreen();
     can.workspaces = false;
     can.pointerAnywhere = false;
+    // Qt ends the program at once when its own Wayland connection breaks.
+    can.endsWithoutNotice = true;
     return can;
 }
 
@@ -551,11 +554,12 @@ PointerEvent QtLayerHost::EventAt(Point at) const {
 
 void QtLayerHost::OnReadable() {
     if (!layer_->ReadEvents()) {
+        // As Qt ends the program when its display connection breaks: what
+        // was not saved is saved, and the program ends with status 1.
         std::fprintf(stderr, "plenwick: the Wayland compositor went away\n");
         readable_.setEnabled(false);
         ConnectionLost();
-        qApp->exit(1);
-        return;
+        std::exit(1);
     }
     if (layer_->OutputsChanged() && window_ != nullptr && placed_) {
         window_->OnScreensChanged();

@@ -104,6 +104,19 @@ TEST(Parts, TheKeeperWritesTheMainFileOnlyAfterAChangeAndTellsAFailureOnce) {
     EXPECT_EQ(host.WaitedMessages(), 1) << "the one at Close is read before the end";
 }
 
+TEST(Parts, WhereTheProgramCanEndWithoutNoticeTheKeeperSavesSooner) {
+    for (const bool sooner : {false, true}) {
+        HeadlessHost host;
+        RecordStandIn record;
+        SettingsKeeper keeper(record, host, host, std::nullopt);
+        keeper.SaveSooner(sooner);
+        keeper.Started();
+        record.bytes = {9};
+        keeper.NoteChanges();
+        EXPECT_EQ(host.TimerPeriod(kSaveTimer), sooner ? 300u : 3000u) << sooner;
+    }
+}
+
 TEST(Parts, TheLockSaysHowToUnlockWhenNoKeyCanAndASecondStartUnlocks) {
     HeadlessHost host;
     LockStandIn window;

@@ -12,7 +12,9 @@
 #   721 x 442 picture one pixel into it) and a viewport of the logical size
 #   (482 x 296), as the client's own log of its requests shows; a click
 #   inside the frame reaches the window beneath and one on the band does
-#   not.
+#   not;
+# - the compositor ending half a second after a change (an arrow key): the
+#   overlay ends, the change kept.
 # Usage: tests/wayland/overlay_scale_e2e.sh BUILD_DIR WAYLAND_PROBE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -159,5 +161,23 @@ sleep 1
 grab
 cp "$shot" "$E2E_WORK/scale1.5.png"
 stop_overlay
+echo "== the compositor ends half a second after a change: the change is kept"
+session swaymsg output HEADLESS-1 scale 1 >/dev/null
+session "$build/plenwick-settings" "$main" --guides 0 --grid 0 --size 721x442 --at 300,150
+start_overlay
+drive move 912 639 1280 720
+drive move 915 636 1280 720
+pause
+drive press
+drive release
+drive key Down
+wait_until 5 grabbed_pixel_becomes 500 174 "$red" || fail "Down did not move the frame's top line to 174"
+# Qt ends the program at once when its Wayland connection breaks, with no
+# chance to save on the way out: the overlay saves a change soon instead.
+sleep 0.5
+kill -TERM "$sway_pid"
+wait_until 10 bash -c "! pgrep -x plenwick" || fail "the overlay did not end with its compositor"
+stored=$(session "$build/plenwick-settings" --print "$main" | head -n1)
+[ "$stored" = "window 300 160 721 442" ] || fail "the change was lost: $stored"
 [ -z "${E2E_KEEP:-}" ] || cp -r "$E2E_WORK" "$E2E_KEEP"
 echo "PASS"
