@@ -7,7 +7,10 @@
 # - at scale 2, placed at an odd device pixel with an odd size, the screen
 #   shows plenwick-render's picture at scale 2 exactly, pixel for pixel
 #   (the chrome at the output's scale, every line one device pixel), also
-#   after a drag by the top handle to another odd place;
+#   after a drag by the top handle to another odd place; there a click
+#   inside reaches the window beneath, the menu opens beside the pointer
+#   and Escape closes it, and a wheel notch on a corner's mark resizes the
+#   frame;
 # - at scale 1.5 the buffer has the device pixels (723 x 444 for a
 #   721 x 442 picture one pixel into it) and a viewport of the logical size
 #   (482 x 296), as the client's own log of its requests shows; a click
@@ -41,7 +44,10 @@ printf "[hotkeys]\nshow_hide = ''\nlock = ''\n" >"$folder/plenwick.toml"
 
 # Starts the overlay, its requests to the compositor logged.
 start_overlay() {
-  session env WAYLAND_DEBUG=client "$build/plenwick" >"$E2E_WORK/plenwick.log" 2>&1 &
+  # Emptied here: the background start's own redirection may come after the
+  # first look at the log.
+  : >"$E2E_WORK/plenwick.log"
+  session env WAYLAND_DEBUG=client "$build/plenwick" >>"$E2E_WORK/plenwick.log" 2>&1 &
   E2E_PIDS+=($!)
   wait_until 20 grep -q 'wl_surface@[0-9]*\.attach' "$E2E_WORK/plenwick.log" ||
     fail "the overlay shows nothing: $(tail -n 20 "$E2E_WORK/plenwick.log")"
@@ -122,6 +128,45 @@ convert -size 721x442 "xc:#$blue" "$E2E_WORK/rendered.png" -composite "$E2E_WORK
 convert "$E2E_WORK/dragged.png" -crop 721x442+261+172 +repage "$E2E_WORK/shown.png"
 differ=$(compare -metric AE "$E2E_WORK/expected.png" "$E2E_WORK/shown.png" null: 2>&1 || true)
 [ "$differ" = 0 ] || fail "after the drag by (-40, +21) the screen differs in $differ pixels"
+
+echo "== at scale 2: a click inside passes, the menu opens and Escape closes it, the wheel resizes"
+start_overlay
+wait_until 10 grabbed_pixel_becomes 290 400 "$red" || fail "the overlay is not where it was stored"
+: >"$E2E_WORK/probe.log"
+drive move 603 397 1280 720
+drive move 600 400 1280 720
+pause
+drive press
+drive release
+wait_until 5 grep -q '^button .* pressed' "$E2E_WORK/probe.log" ||
+  fail "a click inside the frame did not reach the window: $(cat "$E2E_WORK/probe.log")"
+# A right click on the top handle's centre (621, 187): the menu there.
+drive move 621 191 1280 720
+drive move 621 187 1280 720
+pause
+cursor press button3
+cursor release button3
+wait_until 5 grabbed_pixel_becomes 631 207 f0f0f0 || fail "no menu at 621,187: $(pixel_at "$shot" 631 207)"
+cp "$shot" "$E2E_WORK/menu2.png"
+menu_gone() {
+  grab && [ "$(pixel_at "$shot" 631 207)" != f0f0f0 ]
+}
+drive key Escape
+wait_until 5 menu_gone || fail "Escape did not close the menu"
+# A wheel notch on the bottom-right corner's mark (970, 602): the frame's
+# right line (at 951) moves.
+: >"$E2E_WORK/probe.log"
+drive move 966 598 1280 720
+drive move 970 602 1280 720
+pause
+cursor press button4
+cursor release button4
+line_moved() {
+  grab && [ "$(pixel_at "$shot" 951 400)" != "$red" ]
+}
+wait_until 5 line_moved || fail "a wheel notch did not move the frame's right line"
+! grep -q '^axis' "$E2E_WORK/probe.log" || fail "the notch reached the window: $(cat "$E2E_WORK/probe.log")"
+stop_overlay
 
 echo "== at scale 1.5: a buffer of device pixels under a viewport of the logical size"
 session "$build/plenwick-settings" "$main" --guides 0 --grid 0 --size 721x442 --at 301,151
