@@ -1,7 +1,8 @@
 // The Linux host on a Wayland compositor that offers the layer shell: the
 // overlay is the program's own layer surface (platform/wayland), driven
 // from Qt's event loop, while Qt, on its own Wayland connection, runs the
-// dialogs, the tray icon and the menus.
+// dialogs and the tray icon (the menu is the program's own:
+// qt_layer_menu.cpp).
 // Implements:
 //  - the window as one layer surface on the "overlay" layer, placed by
 //    margins on the output it covers most, made anew on another output;
