@@ -121,7 +121,6 @@ class QtLayerHost : public WindowHost, public ScreenReader, private LayerInput {
     // be shown.
     void ShowMenuPanels();
     void EndMenu(uint32_t chosen);
-    double MenuScale();
     // Reads what the compositor sent; its going away ends the program.
     void OnReadable();
     // Paints the whole picture and shows it.

@@ -24,7 +24,8 @@ uint32_t QtLayerHost::TrackPopupMenu(const CMenu& model, Point screen) {
     if (!placed_ || hidden_ || menu_ != nullptr) {
         return 0;
     }
-    MenuRun run(model, MenuScale());
+    // At the scale of the output the surface, and so its popups, lie on.
+    MenuRun run(model, layer_->Scale120() / 120.0);
     const Point origin = layer_->Origin().value_or(Point{rect_.left, rect_.top});
     run.anchor = Rect{screen.x - origin.x, screen.y - origin.y, screen.x - origin.x + 1,
                       screen.y - origin.y + 1};
@@ -36,22 +37,6 @@ uint32_t QtLayerHost::TrackPopupMenu(const CMenu& model, Point screen) {
     layer_->ClosePopups(0);
     menu_ = nullptr;
     return run.chosen;
-}
-
-double QtLayerHost::MenuScale() {
-    // The scale of the output the overlay lies on most.
-    const Screens screens = GetScreens();
-    double scale = 1.0;
-    int64_t most = 0;
-    for (const ScreenArea& area : screens.areas) {
-        const Rect on = area.rect.Intersected(rect_);
-        const int64_t covered = on.IsEmpty() ? 0 : int64_t{on.Width()} * on.Height();
-        if (covered > most) {
-            most = covered;
-            scale = area.scale;
-        }
-    }
-    return scale;
 }
 
 void QtLayerHost::ShowMenuPanels() {

@@ -2,12 +2,12 @@
 // one's parent the layer surface (its get_popup), each later one's the
 // popup before it, all holding the seat (a grab) until closed.
 #include <algorithm>
-#include <numeric>
 
 #include <viewporter-client-protocol.h>
 #include <wlr-layer-shell-unstable-v1-client-protocol.h>
 #include <xdg-shell-client-protocol.h>
 #include "platform/wayland/layer_state.h"
+#include "platform/wayland/output_place.h"
 
 namespace {
 
@@ -41,24 +41,12 @@ xdg_popup_listener MakePopupListener() {
 }
 const xdg_popup_listener kPopupListener = MakePopupListener();
 
-// A length in device pixels as whole steps of the scale: the buffer's
-// length and the logical one.
-struct Steps {
-    int32_t device;
-    int32_t logical;
-};
-Steps InSteps(int32_t length, int32_t n) {
-    const int32_t g = std::gcd(n, 120);
-    const int32_t steps = (length + n / g - 1) / (n / g);
-    return Steps{steps * (n / g), steps * (120 / g)};
-}
-
 // Shows the picture in a free buffer of the popup, the buffer whole steps
 // of the scale (the rest see-through).
 bool Present(State& s, State::Popup& p, const PresentedPicture& picture, std::string* error) {
     const int32_t n = s.SurfaceScale120();
-    const int32_t w = InSteps(picture.width, n).device;
-    const int32_t h = InSteps(picture.height, n).device;
+    const int32_t w = InWholeSteps(picture.width, n).device;
+    const int32_t h = InWholeSteps(picture.height, n).device;
     ShmBuffer* free = nullptr;
     for (ShmBuffer& b : p.buffers) {
         if (!b.busy && b.width == w && b.height == h) {
@@ -91,8 +79,8 @@ bool Present(State& s, State::Popup& p, const PresentedPicture& picture, std::st
         if (p.viewport == nullptr) {
             p.viewport = wp_viewporter_get_viewport(s.viewporter, p.surface);
         }
-        wp_viewport_set_destination(p.viewport, InSteps(picture.width, n).logical,
-                                    InSteps(picture.height, n).logical);
+        wp_viewport_set_destination(p.viewport, InWholeSteps(picture.width, n).logical,
+                                    InWholeSteps(picture.height, n).logical);
     }
     wl_surface_attach(p.surface, free->buffer, 0, 0);
     free->busy = true;
@@ -160,8 +148,8 @@ int WaylandLayer::OpenPopup(int parent, const Rect& anchor, const PresentedPictu
         return static_cast<int32_t>(int64_t{device} * 120 / n);
     };
     xdg_positioner* positioner = xdg_wm_base_create_positioner(s.wmBase);
-    xdg_positioner_set_size(positioner, InSteps(picture.width, n).logical,
-                            InSteps(picture.height, n).logical);
+    xdg_positioner_set_size(positioner, InWholeSteps(picture.width, n).logical,
+                            InWholeSteps(picture.height, n).logical);
     xdg_positioner_set_anchor_rect(positioner, logical(anchor.left), logical(anchor.top),
                                    std::max(1, logical(anchor.Width())),
                                    std::max(1, logical(anchor.Height())));

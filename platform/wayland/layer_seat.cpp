@@ -27,9 +27,6 @@ void Tell(State* s, LayerPointer::Kind kind) {
         s->input->OnPointer(event);
     }
 }
-Point PointOf(const State* s, wl_fixed_t x, wl_fixed_t y) {
-    return DevicePoint(s, x, y);
-}
 void PointerEnter(void* data, wl_pointer*, uint32_t serial, wl_surface* surface, wl_fixed_t x,
                   wl_fixed_t y) {
     auto* s = static_cast<State*>(data);
@@ -38,7 +35,7 @@ void PointerEnter(void* data, wl_pointer*, uint32_t serial, wl_surface* surface,
     if (s->pointerPopup < 0 && surface != s->surface) {
         s->pointerPopup = -2;
     }
-    s->pointerAt = PointOf(s, x, y);
+    s->pointerAt = DevicePoint(s, x, y);
     s->enterSerial = serial;
     s->pointerOver = true;
     s->ShowCursor();
@@ -52,7 +49,7 @@ void PointerLeave(void* data, wl_pointer*, uint32_t, wl_surface*) {
 }
 void PointerMotion(void* data, wl_pointer*, uint32_t, wl_fixed_t x, wl_fixed_t y) {
     auto* s = static_cast<State*>(data);
-    s->pointerAt = PointOf(s, x, y);
+    s->pointerAt = DevicePoint(s, x, y);
     Tell(s, LayerPointer::Motion);
 }
 void PointerButton(void* data, wl_pointer*, uint32_t serial, uint32_t, uint32_t button,
@@ -322,9 +319,7 @@ Point DevicePoint(const WaylandLayer::State* s, wl_fixed_t x, wl_fixed_t y) {
     // 24.8 fixed logical pixels: the device pixel under them.
     const int64_t n = s->SurfaceScale120();
     const auto device = [n](wl_fixed_t v) {
-        const int64_t scaled = int64_t{v} * n;  // 256ths of a 120th
-        const int64_t unit = 256 * 120;
-        return static_cast<int32_t>(scaled >= 0 ? scaled / unit : -((-scaled + unit - 1) / unit));
+        return static_cast<int32_t>(FloorDiv(int64_t{v} * n, 256 * 120));
     };
     return Point{device(x), device(y)};
 }

@@ -67,7 +67,6 @@ struct WaylandLayer::State {
         int32_t scale = 1;          // wl_output's, a whole number
         int32_t modeWidth = 0;
         int32_t modeHeight = 0;
-        std::string connector;
     };
     std::vector<Output*> outputs;
     bool outputsChanged = false;

@@ -59,12 +59,33 @@ int32_t Round(int64_t numerator, int64_t denominator) {
     return static_cast<int32_t>(twice / (2 * denominator));
 }
 
-// Floor division for either sign.
+// The scale's step: device and logical pixels that are both whole.
+struct Step {
+    int64_t device;
+    int64_t logical;
+};
+Step StepOf(int32_t scale120) {
+    const int64_t n = scale120 > 0 ? scale120 : 120;
+    const int64_t g = std::gcd(n, int64_t{120});
+    return Step{n / g, 120 / g};
+}
+
+}  // namespace
+
 int64_t FloorDiv(int64_t a, int64_t b) {
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
-}  // namespace
+int64_t CeilDiv(int64_t a, int64_t b) {
+    return -FloorDiv(-a, b);
+}
+
+StepLength InWholeSteps(int64_t device, int32_t scale120) {
+    const Step step = StepOf(scale120);
+    const int64_t steps = CeilDiv(device, step.device);
+    return StepLength{static_cast<int32_t>(steps * step.device),
+                      static_cast<int32_t>(steps * step.logical)};
+}
 
 Rect ScaledOutput::Device() const {
     const int64_t n = scale120 > 0 ? scale120 : 120;
@@ -96,25 +117,23 @@ std::optional<ScaledPlace> PlaceScaled(const std::vector<ScaledOutput>& outputs,
     }
     const ScaledOutput& output = outputs[on->output];
     const Rect& device = devices[on->output];
-    const int64_t n = output.scale120 > 0 ? output.scale120 : 120;
-    const int64_t g = std::gcd(n, int64_t{120});
-    const int64_t deviceStep = n / g;     // device pixels a step
-    const int64_t logicalStep = 120 / g;  // logical pixels a step
+    const Step step = StepOf(output.scale120);
     ScaledPlace place;
     place.output = on->output;
     const auto axis = [&](int64_t from, int32_t* margin, int32_t* offset) {
-        const int64_t steps = FloorDiv(from, deviceStep);
-        *margin = static_cast<int32_t>(steps * logicalStep);
-        *offset = static_cast<int32_t>(from - steps * deviceStep);
+        const int64_t steps = FloorDiv(from, step.device);
+        *margin = static_cast<int32_t>(steps * step.logical);
+        *offset = static_cast<int32_t>(from - steps * step.device);
     };
     axis(int64_t{window.left} - device.left, &place.margin.x, &place.offset.x);
     axis(int64_t{window.top} - device.top, &place.margin.y, &place.offset.y);
-    const auto size = [&](int64_t picture, int32_t offset, int32_t* buffer, int32_t* logical) {
-        const int64_t steps = (offset + picture + deviceStep - 1) / deviceStep;
-        *buffer = static_cast<int32_t>(steps * deviceStep);
-        *logical = static_cast<int32_t>(steps * logicalStep);
-    };
-    size(window.Width(), place.offset.x, &place.bufferWidth, &place.logicalWidth);
-    size(window.Height(), place.offset.y, &place.bufferHeight, &place.logicalHeight);
+    const StepLength width =
+        InWholeSteps(int64_t{place.offset.x} + window.Width(), output.scale120);
+    const StepLength height =
+        InWholeSteps(int64_t{place.offset.y} + window.Height(), output.scale120);
+    place.bufferWidth = width.device;
+    place.logicalWidth = width.logical;
+    place.bufferHeight = height.device;
+    place.logicalHeight = height.logical;
     return place;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,18 @@ struct ScaledPlace {
     int32_t logicalHeight = 0;
     friend bool operator==(const ScaledPlace&, const ScaledPlace&) = default;
 };
+
+// Division rounding down and up, for either sign (b > 0).
+int64_t FloorDiv(int64_t a, int64_t b);
+int64_t CeilDiv(int64_t a, int64_t b);
+
+// A length of `device` pixels (from a step's start) as whole steps of the
+// scale: the buffer's length, a whole number of steps, and its logical one.
+struct StepLength {
+    int32_t device = 0;
+    int32_t logical = 0;
+};
+StepLength InWholeSteps(int64_t device, int32_t scale120);
 
 // `window` in the program's screen pixels (each output's Device()); on
 // output `keep` where given, else the one it covers most.

@@ -189,7 +189,7 @@ std::vector<ScaledOutput> WaylandLayer::State::ScaledOutputs() const {
     std::vector<ScaledOutput> list;
     for (const Output* o : outputs) {
         if (o->logicalKnown) {
-            list.push_back(ScaledOutput{o->logical, Scale120(o->modeWidth, o->logical.Width())});
+            list.push_back(ScaledOutput{o->logical, ::Scale120(o->modeWidth, o->logical.Width())});
         } else {
             // Without xdg-output: the output's own place, the mode's size
             // over the whole-number scale.
@@ -289,13 +289,9 @@ namespace {
 // pixels `offset` into the buffer, each covered in whole logical pixels.
 void SetRegion(State& s, const std::vector<MaskRun>& input, Point offset, int32_t n) {
     const auto down = [n](int64_t device) {
-        return static_cast<int32_t>(device * 120 >= 0 ? device * 120 / n
-                                                      : -((-device * 120 + n - 1) / n));
+        return static_cast<int32_t>(FloorDiv(device * 120, n));
     };
-    const auto up = [n](int64_t device) {
-        return static_cast<int32_t>(device * 120 >= 0 ? (device * 120 + n - 1) / n
-                                                      : -(-device * 120 / n));
-    };
+    const auto up = [n](int64_t device) { return static_cast<int32_t>(CeilDiv(device * 120, n)); };
     wl_region* region = wl_compositor_create_region(s.compositor);
     for (const MaskRun& run : input) {
         const int64_t x = int64_t{run.x} + offset.x;
@@ -530,6 +526,10 @@ std::optional<Point> WaylandLayer::Origin() const {
     const Point margin = s.waitingMargin.value_or(s.at);
     return Point{device.left + static_cast<int32_t>(int64_t{margin.x} * output.scale120 / 120),
                  device.top + static_cast<int32_t>(int64_t{margin.y} * output.scale120 / 120)};
+}
+
+int32_t WaylandLayer::Scale120() const {
+    return state_->SurfaceScale120();
 }
 
 std::vector<LayerOutput> WaylandLayer::Outputs() const {

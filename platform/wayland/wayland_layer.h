@@ -138,6 +138,8 @@ class WaylandLayer {
     // The surface's top-left in device pixels (where it was last put; the
     // picture may lie a few pixels into it), nothing while none is shown.
     std::optional<Point> Origin() const;
+    // The scale of the output the surface lies on (120ths).
+    int32_t Scale120() const;
     // The outputs, in the order the compositor announced them; and whether
     // they changed since the last call.
     std::vector<LayerOutput> Outputs() const;
